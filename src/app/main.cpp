@@ -1,0 +1,48 @@
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "logging/init_logger.h"
+#include "logging/logger.h"
+#include "logging/platform.h"
+#include "ui/mainform.h"
+
+namespace {
+// Without a display Qt would abort with a message about platform plugins; say it plainly first.
+bool displayAvailable() {
+#if defined(__linux__)
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform != nullptr && *platform != '\0') {
+        return true;
+    }
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+#else
+    return true;
+#endif
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::filesystem::path exe = executablePath(argv[0]);
+    std::string exeDir = exe.parent_path().string();
+    exeDir += std::filesystem::path::preferred_separator;
+    initLogger(exeDir, exe.filename().string(), std::vector<std::string>(argv + 1, argv + argc));
+
+    if (!displayAvailable()) {
+        logger().log(LogLevel::ERROR, "No display found: the configuration tool needs a desktop.");
+        std::fprintf(stderr,
+                     "tapperconfig: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                     "Start it from a desktop session.\n");
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    Tmainfrm mainfrm;
+    mainfrm.show();
+    return QApplication::exec();
+}

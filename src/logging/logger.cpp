@@ -1,0 +1,102 @@
+#include "logging/logger.h"
+
+#include <array>
+#include <exception>
+#include <typeinfo>
+
+#include "logging/hex_dump.h"
+#include "logging/type_name.h"
+
+namespace {
+constexpr std::array<std::string_view, LOG_LEVEL_COUNT> levelNames = {
+    "NONE", "REPORT", "ERROR", "WARNING", "INFO", "DEBUG", "DEBUG2"};
+}
+
+std::string_view logLevelName(LogLevel level) {
+    const auto index = static_cast<std::size_t>(level);
+    return index < levelNames.size() ? levelNames[index] : std::string_view("?");
+}
+
+TLogger::TLogger() = default;
+
+TLogger::~TLogger() {
+    active_ = false;
+    sinks_.clear();
+}
+
+void TLogger::log(LogLevel msgLevel, std::string_view text) {
+    if (buffering_) {
+        pending_.emplace_back(std::string(text), msgLevel);
+        return;
+    }
+    if (!active_ || msgLevel > level_) {
+        return;
+    }
+    for (std::size_t i = 0; i < sinks_.count(); ++i) {
+        sinks_.get(i).log(msgLevel, text);
+    }
+}
+
+void TLogger::logFmtArgs(LogLevel msgLevel, std::string_view format,
+                         fmt::basic_format_args<fmt::printf_context> args) {
+    if (!buffering_ && (!active_ || msgLevel > level_)) {
+        return;
+    }
+    std::string text;
+    try {
+        text = fmt::vsprintf(fmt::string_view(format.data(), format.size()), args);
+    } catch (const fmt::format_error&) {
+        log(LogLevel::WARNING,
+            std::string("Badly formatted log message -- \"").append(format).append("\"!"));
+        return;
+    } catch (const std::exception& e) {
+        log(LogLevel::WARNING, "Unhandled " + typeNameOf(e) + " exception while logging -- \"" +
+                                   e.what() + "\"!");
+        return;
+    }
+    log(msgLevel, text);
+}
+
+void TLogger::logHex(std::string_view caption, std::string_view data) {
+    if (!active_) {
+        return;
+    }
+    log(LogLevel::DEBUG, caption);
+    log(LogLevel::DEBUG, hexDump(data));
+}
+
+void TLogger::setLogLevel(LogLevel newLevel) {
+    logFmt(LogLevel::INFO, "setting loglevel=%s", logLevelName(newLevel));
+    level_ = newLevel;
+    for (std::size_t i = 0; i < sinks_.count(); ++i) {
+        sinks_.get(i).level = newLevel;
+    }
+}
+
+void TLogger::addSink(std::unique_ptr<TLogSink> sink) {
+    if (sink->level > level_) {
+        level_ = sink->level;
+    }
+    sinks_.add(std::move(sink));
+}
+
+void TLogger::endBuffering() {
+    buffering_ = false;
+    auto held = std::move(pending_);
+    pending_.clear();
+    for (const auto& [text, msgLevel] : held) {
+        log(msgLevel, text);
+    }
+}
+
+void TLogger::resetForTests() {
+    sinks_.clear();
+    pending_.clear();
+    level_ = LogLevel::NONE;
+    buffering_ = true;
+}
+
+TLogger& logger() {
+    static TLogger instance;
+    return instance;
+}

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Debug with sanitizers and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAPPER_SANITIZE=ON
+cmake --build build/debug
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1
+ctest --test-dir build/debug --output-on-failure "$@"
