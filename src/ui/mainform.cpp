@@ -15,10 +15,10 @@ Tmainfrm::Tmainfrm(QWidget* parent) : QMainWindow(parent) {
     resize(900, 600);
 
     MemoLog->clear();
-    auto sink = std::make_unique<TCallbackLogSink>(
-        LogLevel::DEBUG, [this](LogLevel level, std::string_view line) {
-            showLogLine(static_cast<int>(level), line);
-        });
+    auto sink = std::make_unique<TCallbackLogSink>(LogLevel::DEBUG,
+                                                   [this](LogLevel level, std::string_view line) {
+                                                       showLogLine(static_cast<int>(level), line);
+                                                   });
     logSink_ = sink.get();
     logger().addSink(std::move(sink));
 }

@@ -7,13 +7,13 @@ class TCallbackLogSink;
 
 class Tmainfrm : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit Tmainfrm(QWidget* parent = nullptr);
     ~Tmainfrm() override;
 
     QPlainTextEdit* MemoLog = nullptr;
 
-private:
+  private:
     void showLogLine(int level, std::string_view line);
 
     TCallbackLogSink* logSink_ = nullptr;  // owned by the logger

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "config/button_config.h"
+
+// The commands of one list, as the command grid shows and edits them.
+class CommandTableModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    enum Column { TypeColumn, Data1Column, Data2Column, Data3Column, InterpretationColumn };
+
+    explicit CommandTableModel(ButtonConfig& config, QObject* parent = nullptr);
+
+    void setCurrentList(int list);
+    int currentList() const { return list_; }
+    // Rereads everything from the configuration.
+    void refresh();
+
+    static bool isDataColumn(int column) { return column >= Data1Column && column <= Data3Column; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  Q_SIGNALS:
+    // An accepted edit changed the configuration.
+    void edited();
+
+  private:
+    Action& action(int row) const;
+    QString displayText(int row, int column) const;
+
+    ButtonConfig& config_;
+    int list_ = 0;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "config/button_config.h"
+
+// The configuration's strings in use, as the strings grid shows and edits them.
+class StringTableModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    explicit StringTableModel(ButtonConfig& config, QObject* parent = nullptr);
+
+    void refresh();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  Q_SIGNALS:
+    void edited();
+    // An edit was refused; the text says why.
+    void refused(const QString& reason);
+
+  private:
+    ButtonConfig& config_;
+};
