@@ -35,7 +35,8 @@ struct Action {
 using ActionList = std::array<Action, ACTION_COUNT_MAX>;
 
 // The device's own record layout; files and configuration strings copy these 14 bytes as they are.
-static_assert(std::endian::native == std::endian::little, "BtnPin is copied as little-endian bytes");
+static_assert(std::endian::native == std::endian::little,
+              "BtnPin is copied as little-endian bytes");
 #pragma pack(push, 1)
 struct BtnPin {
     std::uint8_t physPin = 0;
@@ -58,9 +59,14 @@ inline constexpr std::size_t BTN_PIN_SIZE = sizeof(BtnPin);
 std::array<std::uint8_t, BTN_PIN_SIZE> pinToBytes(const BtnPin& pin);
 BtnPin pinFromBytes(const std::uint8_t* bytes);
 
+// The highest list number the list selector offers while `actlistCount` lists are in use.
+inline constexpr int highestListNumber(int actlistCount) {
+    return actlistCount < 2 ? 0 : actlistCount - 1;
+}
+
 // Lets the owner of the model (the main window) follow changes it must show.
 class ButtonConfigObserver {
-public:
+  public:
     virtual ~ButtonConfigObserver() = default;
     virtual void actlistCountChanged(int count) = 0;
     virtual void listCleared(int listNumber) = 0;
