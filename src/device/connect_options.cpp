@@ -1,0 +1,52 @@
+#include "device/connect_options.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "device/virtual_device_link.h"
+#include "logging/logger.h"
+
+namespace {
+bool sameSwitch(std::string_view arg, std::string_view name) {
+    return arg.size() == name.size() &&
+           std::equal(arg.begin(), arg.end(), name.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+}  // namespace
+
+ConnectOptions parseConnectOptions(const std::vector<std::string>& args) {
+    ConnectOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (sameSwitch(args[i], "-demo")) {
+            options.demo = true;
+        } else if (sameSwitch(args[i], "-port")) {
+            if (i + 1 < args.size()) {
+                options.port = args[++i];
+            } else {
+                logger().log(LogLevel::WARNING, "-port needs a port name; searching all ports");
+            }
+        }
+    }
+    return options;
+}
+
+std::vector<std::string> windowsPortNames() {
+    std::vector<std::string> names;
+    for (std::size_t n = 1; n <= MAX_SEARCHED_PORTS; ++n) {
+        names.push_back("COM" + std::to_string(n));
+    }
+    return names;
+}
+
+SearchPlan makeSearchPlan(const ConnectOptions& options, PortLister systemPorts,
+                          LinkFactory serialLinks) {
+    if (options.demo) {
+        return {[] { return std::vector<std::string>{std::string(DEMO_PORT_NAME)}; }, makeDemoLink};
+    }
+    if (!options.port.empty()) {
+        return {[port = options.port] { return std::vector<std::string>{port}; },
+                std::move(serialLinks)};
+    }
+    return {std::move(systemPorts), std::move(serialLinks)};
+}

@@ -1,0 +1,247 @@
+#include "device/device_protocol.h"
+
+#include <chrono>
+
+#include "config/config_string.h"
+#include "logging/logger.h"
+
+namespace {
+constexpr std::size_t TRIM_ABOVE_LENGTH = 500;
+constexpr std::size_t ANSWER_TAIL_LENGTH = 7;
+constexpr int READ_WAIT_MS = 100;
+constexpr int READ_LIMIT_MS = 2000;
+constexpr int QUIET_MS = 50;
+
+class TerminalPollingPause {
+  public:
+    explicit TerminalPollingPause(DeviceEffects& effects)
+        : effects_(effects), saved_(effects.terminalPolling()) {
+        effects_.setTerminalPolling(false);
+    }
+    ~TerminalPollingPause() { effects_.setTerminalPolling(saved_); }
+    TerminalPollingPause(const TerminalPollingPause&) = delete;
+    TerminalPollingPause& operator=(const TerminalPollingPause&) = delete;
+
+  private:
+    DeviceEffects& effects_;
+    bool saved_;
+};
+
+void logLinkError(const SerialLink& link, std::string_view timeoutLine,
+                  std::string_view errorLine) {
+    if (link.LastErrorCode() == SERIAL_TIMEOUT) {
+        logger().log(LogLevel::ERROR, timeoutLine);
+    } else {
+        logger().logFmt(LogLevel::ERROR, "%s: %s", std::string(errorLine), link.LastErrorDesc());
+    }
+}
+}  // namespace
+
+struct DeviceProtocol::ShortCommand {
+    std::string_view errorLine;
+    std::string_view failureText;
+    int deadlockTimeout;
+    int waitAfterMs;
+};
+
+struct DeviceProtocol::ConfigSend {
+    std::string_view operation;
+    std::string_view what;
+    int commandTimeout;
+    int stringTimeout;
+    int waitBetweenMs;
+    int waitAfterMs;
+};
+
+namespace {
+constexpr std::string_view READ_OK_TEXT = "Button configuration successfully read";
+constexpr std::string_view READ_ERROR_TEXT = "Button configuration read error";
+constexpr std::string_view WRITE_OK_TEXT = "Button configuration successfully written";
+constexpr std::string_view WRITE_ERROR_TEXT = "Button configuration write error";
+}  // namespace
+
+std::string trimConfigAnswer(std::string_view answer) {
+    const auto start = answer.find(static_cast<char>(magic_header_id));
+    if (answer.size() <= TRIM_ABOVE_LENGTH || start == std::string_view::npos) {
+        return std::string(answer);
+    }
+    const std::size_t end = answer.size() - ANSWER_TAIL_LENGTH;
+    return std::string(answer.substr(start, end > start ? end - start : 0));
+}
+
+bool DeviceProtocol::sendFailed(std::string_view timeoutLine, std::string_view errorLine) {
+    const SerialLink& link = *session_.link;
+    if (link.LastErrorCode() == SERIAL_OK) {
+        return false;
+    }
+    logLinkError(link, timeoutLine, errorLine);
+    return true;
+}
+
+// A long answer may arrive in pieces: after the first bytes, go on while the line still carries
+// data, until it has been quiet for QUIET_MS or the read limit has passed.
+std::string DeviceProtocol::receiveWholeAnswer(int& errorCode) {
+    using Clock = std::chrono::steady_clock;
+    SerialLink& link = *session_.link;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(READ_LIMIT_MS);
+    std::string answer = link.ReceiveAvailable(READ_LIMIT_MS);
+    errorCode = link.LastErrorCode();
+    while (errorCode == SERIAL_OK) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            break;
+        }
+        const std::string more =
+            link.ReceiveAvailable(static_cast<int>(std::min<long long>(left, QUIET_MS)));
+        if (more.empty()) {
+            if (link.LastErrorCode() != SERIAL_TIMEOUT) {
+                errorCode = link.LastErrorCode();
+            }
+            break;
+        }
+        answer += more;
+    }
+    return answer;
+}
+
+bool DeviceProtocol::getCfgStrFromBtn(std::string& configStr) {
+    configStr.clear();
+    if (!session_.ready()) {
+        return false;
+    }
+    TerminalPollingPause pause(effects_);
+    SerialLink& link = *session_.link;
+    link.DeadlockTimeout = 100;
+    link.SendText("o;");
+    if (sendFailed("o; command send timeout", "o; command send error")) {
+        return false;
+    }
+    effects_.waitMs(READ_WAIT_MS);
+    int errorCode = SERIAL_OK;
+    const std::string kept = trimConfigAnswer(receiveWholeAnswer(errorCode));
+    if (errorCode != SERIAL_OK) {
+        if (errorCode == SERIAL_TIMEOUT) {
+            logger().log(LogLevel::ERROR, "o; command data receive timeout");
+        } else {
+            logger().logFmt(LogLevel::ERROR, "o; command data receive error: %s",
+                            serialErrorText(errorCode));
+        }
+        return false;
+    }
+    logger().logHex("getCfgStrFromBtn - configStr", kept);
+    session_.lastConfigStr = kept;
+    configStr = kept;
+    return true;
+}
+
+bool DeviceProtocol::Readconfig(ButtonConfig& cfg) {
+    std::string configStr;
+    const bool ok =
+        session_.ready() && getCfgStrFromBtn(configStr) && parseConfigStr(configStr, cfg);
+    if (ok) {
+        logger().log(LogLevel::INFO, READ_OK_TEXT);
+    }
+    effects_.showStatus(ok ? READ_OK_TEXT : READ_ERROR_TEXT);
+    return ok;
+}
+
+bool DeviceProtocol::sendConfigStr(const ConfigSend& send, std::string_view configStr) {
+    const std::string op(send.operation);
+    logger().logFmt(LogLevel::INFO, "%s:  %s len=%d", op, std::string(send.what), configStr.size());
+    logger().logHex(op + " - " + std::string(send.what), configStr);
+    SerialLink& link = *session_.link;
+    link.DeadlockTimeout = send.commandTimeout;
+    link.SendText("i;");
+    if (sendFailed(op + ": Send timeout 0", op + ": Send error 0")) {
+        return false;
+    }
+    if (send.waitBetweenMs > 0) {
+        effects_.waitMs(send.waitBetweenMs);
+    }
+    link.DeadlockTimeout = send.stringTimeout;
+    link.SendText(configStr);
+    if (sendFailed(op + ": Send timeout 1", op + ": Send error 1")) {
+        return false;
+    }
+    effects_.waitMs(send.waitAfterMs);
+    return true;
+}
+
+bool DeviceProtocol::WriteConfigToSer(const ButtonConfig& cfg) {
+    static constexpr ConfigSend send{"WriteConfigToSer", "getConfigStr", 100, 1000, 100, 300};
+    const bool ok = session_.ready() && sendConfigStr(send, getConfigStr(cfg));
+    const std::string_view text = ok ? WRITE_OK_TEXT : WRITE_ERROR_TEXT;
+    effects_.showStatus(text);
+    logger().logFmt(LogLevel::INFO, "%s", std::string(text));
+    return ok;
+}
+
+bool DeviceProtocol::WriteConfigStrToSer(std::string_view configStr) {
+    static constexpr ConfigSend send{"WriteConfigStrToSer", "configStr", 200, 2000, 0, 500};
+    const bool ok = session_.ready() && sendConfigStr(send, configStr);
+    if (ok) {
+        // No answer is read here: the line names the command that went before the string.
+        logger().log(LogLevel::INFO, "WriteConfigStrToSer: Serial data received:");
+        logger().log(LogLevel::INFO, "i;");
+        logger().log(LogLevel::INFO, "-------------");
+    }
+    logger().logFmt(LogLevel::INFO, "WriteConfigStrToSer: res=%d", ok ? 1 : 0);
+    return ok;
+}
+
+bool DeviceProtocol::sendShortCommand(const ShortCommand& cmd, const std::string& command,
+                                      const std::string& successText) {
+    if (session_.link == nullptr) {
+        return false;
+    }
+    SerialLink& link = *session_.link;
+    link.DeadlockTimeout = cmd.deadlockTimeout;
+    link.SendText(command);
+    if (sendFailed(cmd.errorLine, cmd.errorLine)) {
+        effects_.showStatus(cmd.failureText);
+        logger().logFmt(LogLevel::INFO, "%s", std::string(cmd.failureText));
+        return false;
+    }
+    if (cmd.waitAfterMs > 0) {
+        effects_.waitMs(cmd.waitAfterMs);
+    }
+    effects_.showStatus(successText);
+    logger().logFmt(LogLevel::INFO, "%s", successText);
+    return true;
+}
+
+bool DeviceProtocol::SendFlashCMD(bool& unflashedChanges) {
+    static constexpr ShortCommand cmd{"SendFlashCMD: error!",
+                                      "Error flashing button memory to EEPROM", 100, 300};
+    static constexpr std::string_view done = "Device successfully flashed.";
+    if (!sendShortCommand(cmd, "s;", std::string(done))) {
+        return false;
+    }
+    effects_.showInformation(done);
+    unflashedChanges = false;
+    return true;
+}
+
+bool DeviceProtocol::SendFactoryCMD() {
+    static constexpr ShortCommand cmd{"SendFactoryCMD: error!", "Error sending factory command",
+                                      100, 300};
+    static constexpr std::string_view done = "Device successfully set back to factory settings.";
+    if (!sendShortCommand(cmd, "factory;", std::string(done))) {
+        return false;
+    }
+    effects_.showInformation(done);
+    return true;
+}
+
+bool DeviceProtocol::SendCLI_CMD(std::uint8_t listIdx) {
+    static constexpr ShortCommand cmd{"SendCLI_CMD: error!", "Error sending CLI command", 50, 0};
+    return sendShortCommand(cmd, fmt::sprintf("cli=%d;", int{listIdx}),
+                            fmt::sprintf("CurrentListIdx=%d set", int{listIdx}));
+}
+
+bool DeviceProtocol::SendBSP_CMD(std::uint16_t intervalMs) {
+    static constexpr ShortCommand cmd{"SendBSP_CMD: error!", "Error sending BSP command", 50, 0};
+    return sendShortCommand(cmd, fmt::sprintf("bsp=%d;", int{intervalMs}),
+                            fmt::sprintf("bsp=%d set", int{intervalMs}));
+}

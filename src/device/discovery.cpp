@@ -1,0 +1,185 @@
+#include "device/discovery.h"
+
+#include <algorithm>
+
+#include "logging/logger.h"
+
+namespace {
+constexpr int IDENTIFY_SEND_TIMEOUT_MS = 100;
+constexpr int IDENTIFY_WAIT_MS = 100;
+constexpr int IDENTIFY_RECEIVE_MS = 100;
+constexpr int MIN_MAJOR = 2;
+constexpr int MIN_MINOR = 2;
+
+constexpr std::string_view TOO_OLD_TEXT =
+    ".\r\rThe tapperdoon/clunkel firmware version must be >=2.2.0 to work with this software."
+    " Please update the firmware. Note: Please write down/copy the screen of your current "
+    "configuration (\"?;\" cmd) in your serial terminal.";
+constexpr std::string_view NO_DEVICE_TEXT =
+    ": no USB tapperdoon or clunkel found. Please plug in your USB tapperdoon or clunkel and "
+    "click on connect.";
+
+#if defined(_WIN32)
+constexpr std::string_view PERMISSION_HINT = "Close the program that is using it and try again.";
+#elif defined(__APPLE__)
+constexpr std::string_view PERMISSION_HINT =
+    "Give your user read and write access to the port, then try again.";
+#else
+constexpr std::string_view PERMISSION_HINT =
+    "Add your user to the group that owns the port, usually \"dialout\" (sudo usermod -aG "
+    "dialout $USER), then log out and in again.";
+#endif
+
+std::string asciiLower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; });
+    return lower;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const auto& name : names) {
+        text += (text.empty() ? "" : ", ") + name;
+    }
+    return text;
+}
+
+std::string noDeviceText(const std::vector<std::string>& ports,
+                         const std::vector<std::string>& refused) {
+    std::string text = portRangeText(ports) + std::string(NO_DEVICE_TEXT);
+    if (!refused.empty()) {
+        text +=
+            "\r\nNo permission to open " + joined(refused) + ". " + std::string(PERMISSION_HINT);
+    }
+    return text;
+}
+
+// Returns whether the firmware passed the version check.
+bool reportConnected(const DeviceSession& session, DeviceEffects& effects,
+                     const std::vector<std::string>& args) {
+    const std::string caption =
+        session.versionText + " successfully connected on " + session.portName;
+    effects.showConnectStatus(caption);
+    logger().log(LogLevel::INFO, caption);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        logger().logFmt(LogLevel::INFO, "Paramstr%d=%s", i + 1, args[i]);
+    }
+    effects.showStatus(caption);
+    if (firmwareAccepted(session.versionText, args)) {
+        return true;
+    }
+    effects.showConnectStatus(caption + std::string(TOO_OLD_TEXT));
+    return false;
+}
+}  // namespace
+
+bool IdentifyDevice(DeviceSession& session, DeviceEffects& effects) {
+    session.connected = false;
+    if (session.link == nullptr) {
+        return false;
+    }
+    SerialLink& link = *session.link;
+    link.DeadlockTimeout = IDENTIFY_SEND_TIMEOUT_MS;
+    link.SendText("h;");
+    if (link.LastErrorCode() != SERIAL_OK) {
+        return false;
+    }
+    effects.waitMs(IDENTIFY_WAIT_MS);
+    const std::string answer = link.ReceiveAvailable(IDENTIFY_RECEIVE_MS);
+    if (link.LastErrorCode() != SERIAL_OK) {
+        return false;
+    }
+    const auto found = answer.find(COMPANY_STRING);
+    if (found == std::string::npos) {
+        return false;
+    }
+    const auto start = found + COMPANY_STRING.size();
+    const auto cr = answer.find('\r', start);
+    session.versionText = cr == std::string::npos ? "" : answer.substr(start, cr - start);
+    session.connected = true;
+    return true;
+}
+
+bool firmwareAccepted(std::string_view versionText, const std::vector<std::string>& args) {
+    const auto at = asciiLower(versionText).find("version");
+    if (at == std::string::npos || at + 8 + 2 >= versionText.size()) {
+        return true;
+    }
+    const std::size_t numbers = at + 8;
+    const char major = versionText[numbers];
+    const char minor = versionText[numbers + 2];
+    if (!isDigit(major) || !isDigit(minor)) {
+        return true;
+    }
+    if (!args.empty() && asciiLower(args.front()) == "-skipversionchk") {
+        logger().log(LogLevel::INFO, "Skipping button version check");
+        return true;
+    }
+    const int majorNumber = major - '0';
+    const int minorNumber = minor - '0';
+    return majorNumber > MIN_MAJOR || (majorNumber == MIN_MAJOR && minorNumber >= MIN_MINOR);
+}
+
+SearchOutcome SearchDevice(DeviceSession& session, DeviceEffects& effects,
+                           const std::vector<std::string>& ports, const LinkFactory& makeLink,
+                           const std::vector<std::string>& args) {
+    session.connected = false;
+    session.link.reset();
+    session.link = makeLink();
+    SerialLink& link = *session.link;
+    const std::size_t count = std::min(ports.size(), MAX_SEARCHED_PORTS);
+    std::vector<std::string> refused;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& port = ports[i];
+        effects.processEvents();
+        effects.showConnectStatus("checking " + port);
+        effects.processEvents();
+        link.Open(port);
+        if (link.LastErrorCode() != SERIAL_OK) {
+            if (link.LastErrorCode() == SERIAL_PERMISSION_DENIED) {
+                refused.push_back(port);
+            }
+            link.Close();
+            continue;
+        }
+        link.Configure(DEVICE_LINE_SETTINGS);
+        if (!IdentifyDevice(session, effects)) {
+            link.Close();
+            continue;
+        }
+        session.portName = port;
+        if (!reportConnected(session, effects, args)) {
+            link.Close();
+            return SearchOutcome::FirmwareTooOld;
+        }
+        return SearchOutcome::DeviceAccepted;
+    }
+    link.Close();
+    effects.showConnectStatus(noDeviceText(ports, refused));
+    return SearchOutcome::NoDevice;
+}
+
+std::string portRangeText(const std::vector<std::string>& ports) {
+    if (ports.empty()) {
+        return "No serial ports";
+    }
+    const std::string& first = ports.front();
+    const std::string& last = ports[std::min(ports.size(), MAX_SEARCHED_PORTS) - 1];
+    if (ports.size() == 1) {
+        return first;
+    }
+    std::size_t common = 0;
+    while (common < first.size() && common < last.size() && first[common] == last[common] &&
+           !isDigit(first[common])) {
+        ++common;
+    }
+    const std::string_view lastRest = std::string_view(last).substr(common);
+    const bool numbered =
+        !lastRest.empty() && std::all_of(lastRest.begin(), lastRest.end(), isDigit);
+    return first + ".." + (numbered ? std::string(lastRest) : last);
+}
