@@ -9,6 +9,7 @@
 
 #include "logging/init_logger.h"
 #include "logging/logger.h"
+#include "logging/path_text.h"
 #include "logging/platform.h"
 #include "ui/mainform.h"
 
@@ -28,16 +29,19 @@ bool displayAvailable() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const std::filesystem::path exe = executablePath(argv[0]);
-    std::string exeDir = exe.parent_path().string();
-    exeDir += std::filesystem::path::preferred_separator;
-    initLogger(exeDir, exe.filename().string(), std::vector<std::string>(argv + 1, argv + argc));
+    std::string exe = executablePath();
+    if (exe.empty()) {
+        exe = std::filesystem::absolute(argv[0]).string();
+    }
+    initLogger(directoryPart(exe), exe.substr(directoryPart(exe).size()),
+               std::vector<std::string>(argv + 1, argv + argc));
 
     if (!displayAvailable()) {
         logger().log(LogLevel::ERROR, "No display found: the configuration tool needs a desktop.");
-        std::fprintf(stderr,
-                     "tapperconfig: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                     "Start it from a desktop session.\n");
+        std::fprintf(
+            stderr,
+            "tapperconfig: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+            "Start it from a desktop session.\n");
         return 1;
     }
 

@@ -42,19 +42,15 @@ void TLogger::logFmtArgs(LogLevel msgLevel, std::string_view format,
     if (!buffering_ && (!active_ || msgLevel > level_)) {
         return;
     }
-    std::string text;
     try {
-        text = fmt::vsprintf(fmt::string_view(format.data(), format.size()), args);
+        log(msgLevel, fmt::vsprintf(fmt::string_view(format.data(), format.size()), args));
     } catch (const fmt::format_error&) {
         log(LogLevel::WARNING,
             std::string("Badly formatted log message -- \"").append(format).append("\"!"));
-        return;
     } catch (const std::exception& e) {
-        log(LogLevel::WARNING, "Unhandled " + typeNameOf(e) + " exception while logging -- \"" +
-                                   e.what() + "\"!");
-        return;
+        log(LogLevel::WARNING,
+            "Unhandled " + typeNameOf(e) + " exception while logging -- \"" + e.what() + "\"!");
     }
-    log(msgLevel, text);
 }
 
 void TLogger::logHex(std::string_view caption, std::string_view data) {
@@ -91,6 +87,7 @@ void TLogger::endBuffering() {
 
 void TLogger::resetForTests() {
     sinks_.clear();
+    active_ = true;
     pending_.clear();
     level_ = LogLevel::NONE;
     buffering_ = true;

@@ -18,7 +18,7 @@ inline constexpr int LOG_LEVEL_COUNT = 7;
 std::string_view logLevelName(LogLevel level);
 
 class TLogSink {
-public:
+  public:
     explicit TLogSink(LogLevel sinkLevel) : level(sinkLevel) {}
     virtual ~TLogSink() = default;
     TLogSink(const TLogSink&) = delete;
@@ -30,12 +30,12 @@ public:
     LogLevel level;
     bool enabled = true;
 
-protected:
+  protected:
     virtual void emit(LogLevel msgLevel, std::string_view line) = 0;
 };
 
 class TLogger {
-public:
+  public:
     TLogger();
     ~TLogger();
     TLogger(const TLogger&) = delete;
@@ -64,7 +64,7 @@ public:
     // Drops every sink and starts buffering again, as at program start; for tests.
     void resetForTests();
 
-private:
+  private:
     void logFmtArgs(LogLevel msgLevel, std::string_view format,
                     fmt::basic_format_args<fmt::printf_context> args);
 

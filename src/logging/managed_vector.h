@@ -7,14 +7,14 @@
 #include <vector>
 
 class EBadIndex : public std::out_of_range {
-public:
+  public:
     EBadIndex() : std::out_of_range("Bad index passed to vector get!") {}
 };
 
 // An owning vector of objects whose get() reports a bad index with EBadIndex.
 template <typename T>
 class TManagedVector {
-public:
+  public:
     explicit TManagedVector(std::size_t initialCapacity = 0) { items_.reserve(initialCapacity); }
 
     std::size_t add(std::unique_ptr<T> item) {
@@ -30,8 +30,18 @@ public:
     }
 
     std::size_t count() const { return items_.size(); }
-    void clear() { items_.clear(); }
+    // Frees the items first to last, as the logger expects of its sinks.
+    void clear() {
+        for (auto& item : items_) {
+            item.reset();
+        }
+        items_.clear();
+    }
 
-private:
+    ~TManagedVector() { clear(); }
+    TManagedVector(const TManagedVector&) = delete;
+    TManagedVector& operator=(const TManagedVector&) = delete;
+
+  private:
     std::vector<std::unique_ptr<T>> items_;
 };

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "logging/init_logger.h"
+#include "logging/logger.h"
+#include "temp_dir.h"
+
+namespace {
+std::vector<std::string> splitCrLf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (auto end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    EXPECT_EQ(start, text.size()) << "text after the last CR LF";
+    return lines;
+}
+
+// "INFO    : hh:mm:ss tid      text" -> level name and text.
+void expectLine(const std::string& line, const std::string& level, const std::string& text) {
+    EXPECT_EQ(line.substr(0, 10), (level + "        ").substr(0, 8) + ": ") << line;
+    EXPECT_EQ(line.substr(line.size() - std::min(line.size(), text.size())), text) << line;
+}
+
+class InitLoggerTest : public testing::Test {
+  protected:
+    void SetUp() override { logger().resetForTests(); }
+    void TearDown() override { logger().resetForTests(); }
+
+    std::vector<std::string> start(const std::vector<std::string>& args) {
+        initLogger(dir.dir(), "Tapper.EXE", args);
+        return logLines();
+    }
+    std::vector<std::string> logLines() const {
+        logger().resetForTests();  // closes the file
+        return splitCrLf(readFile(defaultFile()));
+    }
+    std::filesystem::path defaultFile() const { return dir.path() / "tapper_log.txt"; }
+
+    TempDir dir;
+};
+
+TEST_F(InitLoggerTest, WithoutArgumentsTheFileBeginsWithTheThreeLoggerLines) {
+    const auto lines = start({});
+    ASSERT_GE(lines.size(), 3U);
+    expectLine(lines[0], "INFO", " setting loglevel=DEBUG");
+    expectLine(lines[1], "INFO",
+               " -----------------------logger started--------------------------");
+    expectLine(lines[2], "INFO", " args: ");
+    EXPECT_TRUE(lines[0].find("INFO    : ") == 0);
+}
+
+TEST_F(InitLoggerTest, FileIsCreatedAnew) {
+    { std::ofstream(defaultFile()) << "old content\n"; }
+    const auto lines = start({});
+    EXPECT_EQ(readFile(defaultFile()).find("old content"), std::string::npos);
+    EXPECT_FALSE(lines.empty());
+}
+
+TEST_F(InitLoggerTest, MessagesLoggedBeforeStartComeFirstFilteredByTheLevelsThen) {
+    logger().log(LogLevel::WARNING, "early bird");
+    logger().log(LogLevel::DEBUG2, "too detailed");
+    const auto lines = start({"-x", "y"});
+    ASSERT_GE(lines.size(), 4U);
+    expectLine(lines[0], "WARNING", " early bird");
+    expectLine(lines[1], "INFO", " setting loglevel=DEBUG");
+    expectLine(lines[3], "INFO", " args: -x y ");
+    EXPECT_EQ(readFile(defaultFile()).find("too detailed"), std::string::npos);
+}
+
+TEST_F(InitLoggerTest, LogInfoKeepsDebugLinesOutOfTheFile) {
+    initLogger(dir.dir(), "Tapper.EXE", {"-log", "info"});
+    logger().log(LogLevel::DEBUG, "debug line");
+    logger().log(LogLevel::INFO, "info line");
+    const auto lines = logLines();
+    ASSERT_GE(lines.size(), 4U);
+    expectLine(lines[0], "INFO", " setting loglevel=DEBUG");
+    expectLine(lines[1], "INFO", " setting loglevel=INFO");
+    const std::string text = readFile(defaultFile());
+    EXPECT_EQ(text.find("DEBUG"), text.find("DEBUG\r\n"));  // only in the level line
+    EXPECT_EQ(text.find("debug line"), std::string::npos);
+    EXPECT_NE(text.find("info line"), std::string::npos);
+}
+
+TEST_F(InitLoggerTest, ConstantFlushWritesItsWarningFirst) {
+    const auto lines = start({"-constantflush"});
+    ASSERT_GE(lines.size(), 2U);
+    EXPECT_EQ(lines[0],
+              "WARNING : constant flush is active! consider to turn it off if speed is an issue!");
+    expectLine(lines[1], "INFO", " setting loglevel=DEBUG");
+}
+
+TEST_F(InitLoggerTest, LogfileSwitchNamesTheFile) {
+    const auto other = dir.path() / "other.txt";
+    initLogger(dir.dir(), "Tapper.EXE", {"-logfile", other.string()});
+    logger().resetForTests();
+    EXPECT_FALSE(std::filesystem::exists(defaultFile()));
+    EXPECT_NE(readFile(other).find("logger started"), std::string::npos);
+}
+
+TEST_F(InitLoggerTest, LogfileAsLastArgumentKeepsTheDefault) {
+    const auto lines = start({"-logfile"});
+    ASSERT_GE(lines.size(), 3U);
+    expectLine(lines[2], "INFO", " args: -logfile ");
+}
+
+TEST_F(InitLoggerTest, NoLogFileWithConsoleCreatesNoFile) {
+    initLogger(dir.dir(), "Tapper.EXE", {"-nologfile", "-console"});
+    ASSERT_EQ(logger().sinkCount(), 1U);
+    logger().resetForTests();
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST_F(InitLoggerTest, UnwritableNamedFileLeavesADisabledSink) {
+    initLogger(dir.dir(), "Tapper.EXE", {"-logfile", (dir.path() / "no/such/dir/x.txt").string()});
+    ASSERT_EQ(logger().sinkCount(), 1U);
+    EXPECT_FALSE(logger().sink(0).enabled);
+    logger().log(LogLevel::ERROR, "goes nowhere");
+}
+
+TEST_F(InitLoggerTest, UnwritableProgramFolderMovesTheFileToTheStateFolder) {
+    const std::string state = (dir.path() / "state").string();
+    const char* saved = std::getenv("XDG_STATE_HOME");
+    const std::string savedValue = saved != nullptr ? saved : "";
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
+    initLogger(dir.dir() + "missing/", "Tapper.EXE", {});
+    saved != nullptr ? setenv("XDG_STATE_HOME", savedValue.c_str(), 1) : unsetenv("XDG_STATE_HOME");
+    logger().resetForTests();
+
+    const std::string moved = state + "/tapperconfig/tapper_log.txt";
+    const auto lines = splitCrLf(readFile(moved));
+    ASSERT_GE(lines.size(), 4U);
+    expectLine(lines[2], "INFO", " args: ");
+    expectLine(lines[3], "INFO", " Log file: " + moved + " (the program's folder is not writable)");
+}
+}  // namespace
