@@ -1,5 +1,7 @@
 #include "config/config_string.h"
 
+#include "config/config_bytes.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <optional>
@@ -7,11 +9,6 @@
 #include "logging/logger.h"
 
 namespace {
-
-constexpr unsigned char LISTS_END_ID = 0xA3;
-constexpr unsigned char PINS_END_ID = 0xB2;
-constexpr unsigned char STRINGS_END_ID = 0xDF;
-constexpr unsigned char END_SIGNATURE_ID = 0xEF;
 
 void appendWord(std::string& out, std::uint16_t w) {
     out += static_cast<char>(w & 0xFF);
@@ -61,35 +58,6 @@ void appendStrings(std::string& out, const ButtonConfig& cfg) {
     }
     out += static_cast<char>(STRINGS_END_ID);
 }
-
-// 1-based view of the received bytes; a byte past the end reads as 0.
-class ConfigBytes {
-  public:
-    explicit ConfigBytes(std::string_view bytes) : s_(bytes) {}
-
-    int length() const { return static_cast<int>(s_.size()); }
-
-    std::uint8_t at(int p) const {
-        return (p >= 1 && p <= length()) ? static_cast<std::uint8_t>(s_[p - 1]) : 0;
-    }
-
-    std::optional<int> find(unsigned char marker, int from) const {
-        const auto start = static_cast<std::size_t>(std::max(from, 1) - 1);
-        if (start >= s_.size()) {
-            return std::nullopt;
-        }
-        const auto found = s_.find(static_cast<char>(marker), start);
-        if (found == std::string_view::npos) {
-            return std::nullopt;
-        }
-        return static_cast<int>(found) + 1;
-    }
-
-    std::string_view view() const { return s_; }
-
-  private:
-    std::string_view s_;
-};
 
 std::uint8_t clampedCount(std::uint8_t value, int max, const char* format) {
     if (value > max) {
@@ -145,8 +113,7 @@ std::optional<int> readPins(const ConfigBytes& s, int pos, ButtonConfig& cfg) {
                             k, pos, s.length(), BTN_PIN_SIZE);
             return std::nullopt;
         }
-        cfg.pins[k] =
-            pinFromBytes(reinterpret_cast<const std::uint8_t*>(s.view().data()) + pos - 1);
+        cfg.pins[k] = pinAt(s, pos);
         pos += static_cast<int>(BTN_PIN_SIZE);
     }
     return pos;
@@ -172,7 +139,7 @@ std::optional<int> readString(const ConfigBytes& s, int pos, int k, ButtonConfig
                         pos, s.length() - pos + 1, s.length());
         return std::nullopt;
     }
-    cfg.strings[k].assign(s.view().substr(static_cast<std::size_t>(pos), n));
+    cfg.strings[k].assign(s.from(pos + 1, n));
     return pos + n + 1;
 }
 

@@ -6,6 +6,10 @@
 #include "config/button_config.h"
 
 inline constexpr unsigned char magic_header_id = 0xEE;
+inline constexpr unsigned char LISTS_END_ID = 0xA3;
+inline constexpr unsigned char PINS_END_ID = 0xB2;
+inline constexpr unsigned char STRINGS_END_ID = 0xDF;
+inline constexpr unsigned char END_SIGNATURE_ID = 0xEF;
 
 // The configuration string of `cfg`: the bytes the device and the configuration file hold.
 std::string getConfigStr(const ButtonConfig& cfg);

@@ -8,34 +8,6 @@
 
 namespace {
 
-// What parsing `source`'s string into `target` must give: the entries in use come from
-// `source`, everything beyond the counts stays as `target` had it.
-ButtonConfig expectedAfterRoundTrip(const ButtonConfig& source, const ButtonConfig& target) {
-    ButtonConfig want = target;
-    want.ACTLIST_COUNT = source.ACTLIST_COUNT;
-    want.ACTION_COUNT = source.ACTION_COUNT;
-    want.DATA_COUNT = source.DATA_COUNT;
-    want.btnPinsCnt = source.btnPinsCnt;
-    want.strLst_Count = source.strLst_Count;
-    for (int i = 0; i < source.ACTLIST_COUNT; ++i) {
-        for (int j = 0; j < source.ACTION_COUNT; ++j) {
-            want.lists[i][j].type = source.lists[i][j].type;
-            for (int d = 0; d < source.DATA_COUNT; ++d) {
-                want.lists[i][j].data[d] = source.lists[i][j].data[d];
-            }
-        }
-    }
-    for (int k = 0; k < source.btnPinsCnt; ++k) {
-        want.pins[k] = source.pins[k];
-    }
-    for (int k = 0; k < source.strLst_Count; ++k) {
-        want.strings[k] = source.strings[k];
-    }
-    want.keyboardLayout = source.keyboardLayout;
-    want.buttonStatePollingInterval = source.buttonStatePollingInterval;
-    return want;
-}
-
 TEST(ConfigStringTest, SmallModelGivesKnownBytes) {
     ButtonConfig cfg;
     cfg.ACTLIST_COUNT = 1;
@@ -93,7 +65,7 @@ TEST(ConfigStringTest, RandomModelsSurviveTheRoundTrip) {
     for (int round = 0; round < 300; ++round) {
         const ButtonConfig source = randomConfig(rng);
         ButtonConfig target = randomConfig(rng);
-        const ButtonConfig want = expectedAfterRoundTrip(source, target);
+        const ButtonConfig want = withEntriesInUse(source, target);
         ASSERT_TRUE(parseConfigStr(getConfigStr(source), target)) << "round " << round;
         ASSERT_TRUE(sameContent(target, want)) << "round " << round;
     }

@@ -7,7 +7,7 @@
 
 #include "logging/logger.h"
 
-// Collects what the logger emits while it lives; one at a time.
+// Collects what the logger emits while it lives; an inner capture takes over until it ends.
 class LogCapture {
   public:
     LogCapture();
@@ -22,4 +22,7 @@ class LogCapture {
     std::string dump() const;
 
     std::vector<std::pair<LogLevel, std::string>> lines;
+
+  private:
+    LogCapture* previous_;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string_view>
+
+#include "config/button_config.h"
+#include "config/file_flow_effects.h"
+
+// The largest file this program writes (16 lists of 16 commands, 6 pins, 16 strings of 255
+// bytes); a bigger one is not a configuration file of ours.
+inline constexpr std::size_t CONFIG_FILE_SIZE_MAX = 6001;
+
+// Saves the configuration string of `cfg`; an existing file is replaced only when all is written.
+bool WriteConfigToFile(const std::filesystem::path& fileName, const ButtonConfig& cfg);
+
+// Reads a configuration file and imports it into `cfg`, asking before each section.
+bool fileToMem(const std::filesystem::path& fileName, ButtonConfig& cfg, FileFlowEffects& effects);
+
+// Imports the bytes of a configuration file section by section as the user allows; `cfg` changes
+// only when every section marker was found.
+bool importConfigFile(std::string_view s, ButtonConfig& cfg, FileFlowEffects& effects);

@@ -1,0 +1,130 @@
+#include <algorithm>
+#include <optional>
+
+#include "config/config_bytes.h"
+#include "config/config_file.h"
+#include "config/config_string.h"
+#include "logging/logger.h"
+
+namespace {
+
+constexpr const char* QUESTION_TITLE = "Question";
+
+// One import run over the file's bytes into a working copy of the model.
+struct FileImport {
+    ConfigBytes s;
+    ButtonConfig& cfg;
+    FileFlowEffects& effects;
+    int pos = 5;
+
+    template <typename... Args>
+    bool ask(const char* format, const Args&... args) {
+        return effects.askYesNo(QUESTION_TITLE, fmt::sprintf(format, args...));
+    }
+
+    bool skipPastMarker(unsigned char marker, const char* missingText) {
+        const auto found = s.find(marker, pos);
+        if (!found) {
+            logger().log(LogLevel::ERROR, missingText);
+            return false;
+        }
+        pos = *found + 1;
+        return true;
+    }
+
+    bool commandLists() {
+        const int lf = s.at(2);
+        const int af = s.at(3);
+        const int df = s.at(4);
+        logger().logFmt(LogLevel::INFO, "actList_cnt_file=%d", lf);
+        logger().logFmt(LogLevel::INFO, "action_cnt_file=%d", af);
+        logger().logFmt(LogLevel::INFO, "data_cnt_file=%d", df);
+        const bool import =
+            ask("This file contains %d command lists- do you want to import them?", lf);
+        const int commandSize = 1 + 2 * df;
+        if (import) {
+            const int lists = std::min({lf, int{cfg.ACTLIST_COUNT}, ACTLIST_COUNT_MAX});
+            const int actions = std::min({af, int{cfg.ACTION_COUNT}, ACTION_COUNT_MAX});
+            for (int i = 0; i < lists; ++i) {
+                for (int j = 0; j < actions; ++j) {
+                    readCommand(pos + (i * af + j) * commandSize, df, cfg.lists[i][j]);
+                }
+            }
+        }
+        pos += lf * af * commandSize;
+        return skipPastMarker(LISTS_END_ID, "No magic id $A3 (end of command lists) found");
+    }
+
+    void readCommand(int at, int df, Action& action) const {
+        action.type = s.at(at);
+        for (int d = 0; d < std::min(df, DATA_COUNT_MAX); ++d) {
+            action.data[d] =
+                static_cast<std::uint16_t>(s.at(at + 1 + 2 * d) + 256 * s.at(at + 2 + 2 * d));
+        }
+    }
+
+    bool pins() {
+        const int pf = s.at(pos);
+        logger().logFmt(LogLevel::INFO, "btnPinsCnt_file=%d", pf);
+        ++pos;
+        if (ask("This file contains %d pin configurations- do you want to import them?", pf)) {
+            const int count = std::min({pf, int{cfg.btnPinsCnt}, btnPinsCnt_max});
+            for (int k = 0; k < count; ++k) {
+                cfg.pins[k] = pinAt(s, pos + k * static_cast<int>(BTN_PIN_SIZE));
+            }
+        }
+        pos += pf * static_cast<int>(BTN_PIN_SIZE);
+        return skipPastMarker(PINS_END_ID, "No magic id $B2 (end of pins) found");
+    }
+
+    bool strings() {
+        const int sf = s.at(pos);
+        ++pos;
+        logger().logFmt(LogLevel::INFO, "strLst_Count_file=%d", sf);
+        const bool import = ask("This file contains %d strings- do you want to import them?", sf);
+        for (int k = 0; k < sf; ++k) {
+            const int index = s.at(pos);
+            const int n = s.at(pos + 1);
+            pos += 2;
+            if (import && k < cfg.strLst_Count && index < strLst_Count_max) {
+                cfg.strings[index].assign(s.from(pos, n));
+            }
+            pos += n;
+        }
+        return skipPastMarker(STRINGS_END_ID, "No magic id $DF (end of strings) found");
+    }
+
+    bool variables() {
+        const std::uint8_t layout = s.at(pos);
+        ++pos;
+        if (ask("This file wants to set additional variables (keyboard layout/"
+                "buttonStatePollingInterval)- allow?")) {
+            cfg.keyboardLayout = layout;
+            cfg.buttonStatePollingInterval =
+                static_cast<std::uint16_t>(s.at(pos) + 256 * s.at(pos + 1));
+        }
+        pos += 2;
+        if (!s.find(END_SIGNATURE_ID, pos)) {
+            logger().log(LogLevel::ERROR, "No magic id $EF (end of file) found");
+            return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+bool importConfigFile(std::string_view s, ButtonConfig& cfg, FileFlowEffects& effects) {
+    if (s.empty() || static_cast<unsigned char>(s.front()) != magic_header_id) {
+        logger().log(LogLevel::ERROR, "Wrong magic id $EE (start)");
+        return false;
+    }
+    ButtonConfig work = cfg;
+    work.observer = nullptr;
+    FileImport run{ConfigBytes(s), work, effects};
+    if (!run.commandLists() || !run.pins() || !run.strings() || !run.variables()) {
+        return false;
+    }
+    cfg.takeOver(work);
+    return true;
+}

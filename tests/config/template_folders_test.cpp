@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "config/template_folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(TemplateFoldersTest, TemplatesLieBesideTheProgram) {
+    const std::string exeDir =
+        (fs::path("opt") / "tapper").string() + fs::path::preferred_separator;
+    EXPECT_EQ(templatesFolder(exeDir), fs::path(exeDir + "templates"));
+}
+
+TEST(TemplateFoldersTest, UserTemplatesLieBelowTheDataFolder) {
+    const std::string home = (fs::path("data") / "share").string();
+    EXPECT_EQ(userTemplatesFolderIn(home), fs::path(home) / "Tapperdoon_clunkel_user_templates");
+}
+
+#ifndef _WIN32
+// Sets an environment variable for the scope and puts the old value back.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        if (value != nullptr) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(TemplateFoldersTest, XdgDataHomeComesFirstThenTheHomeFolder) {
+    ScopedEnv home("HOME", "/home/user");
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "/data");
+        EXPECT_EQ(userTemplatesFolder(), fs::path("/data/Tapperdoon_clunkel_user_templates"));
+    }
+    for (const char* unset : {static_cast<const char*>(nullptr), ""}) {
+        ScopedEnv xdg("XDG_DATA_HOME", unset);
+        EXPECT_EQ(userTemplatesFolder(),
+                  fs::path("/home/user/.local/share/Tapperdoon_clunkel_user_templates"));
+    }
+}
+#endif
+
+}  // namespace
