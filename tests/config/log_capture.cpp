@@ -29,13 +29,13 @@ std::string_view withoutLineEnd(std::string_view line) {
 }
 }  // namespace
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture() : previous_(active) {
     installSinkOnce();
     active = this;
 }
 
 LogCapture::~LogCapture() {
-    active = nullptr;
+    active = previous_;
 }
 
 bool LogCapture::has(LogLevel level, std::string_view text) const {
