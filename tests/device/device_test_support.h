@@ -1,0 +1,129 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "device/device_effects.h"
+#include "device/serial_link.h"
+#include "device/virtual_device_link.h"
+#include "logging/logger.h"
+
+// One timeline of everything the code under test did to the link and to its surroundings.
+using Trace = std::vector<std::string>;
+
+// Records the effects into the trace instead of showing or sleeping.
+class RecordingEffects : public DeviceEffects {
+  public:
+    explicit RecordingEffects(Trace& trace) : trace_(trace) {}
+
+    void showStatus(std::string_view text) override;
+    void showConnectStatus(std::string_view text) override;
+    void showInformation(std::string_view text) override;
+    QuestionAnswer askQuestion(std::string_view text, bool withCancel) override;
+    bool terminalPolling() const override { return polling; }
+    void setTerminalPolling(bool enabled) override;
+    void processEvents() override;
+    void waitMs(int ms) override;
+
+    bool polling = true;
+    std::string mainStatus;
+    std::string connectStatus;
+
+  private:
+    Trace& trace_;
+};
+
+// Wraps a link and writes each operation into the trace: sends with their bytes and the
+// DeadlockTimeout in force, receives with their time-out. A send can be made to time out.
+class TracingLink : public SerialLink {
+  public:
+    TracingLink(std::unique_ptr<SerialLink> inner, Trace& trace)
+        : inner_(std::move(inner)), trace_(trace) {}
+
+    void Open(const std::string& port) override;
+    void Configure(const LineSettings& settings) override;
+    void SendText(std::string_view data) override;
+    std::string ReceiveAvailable(int timeoutMs) override;
+    bool WaitReadable(int timeoutMs) override;
+    bool WaitWritable(int timeoutMs) override;
+    void Close() override;
+    std::string LastErrorDesc() const override { return inner_->LastErrorDesc(); }
+
+    // Sends counted from 0 that report a time-out without reaching the device.
+    std::set<int> timedOutSends;
+    std::vector<std::string> sentBytes;
+
+  private:
+    void takeError() { setLastError(inner_->LastErrorCode()); }
+
+    std::unique_ptr<SerialLink> inner_;
+    Trace& trace_;
+    int sendCount_ = 0;
+};
+
+// A device that answers each receive with the next canned piece, whatever was sent.
+class CannedLink : public SerialLink {
+  public:
+    explicit CannedLink(std::deque<std::string> pieces) : pieces_(std::move(pieces)) {}
+
+    void Open(const std::string&) override { setLastError(SERIAL_OK); }
+    void Configure(const LineSettings&) override {}
+    void SendText(std::string_view) override { setLastError(SERIAL_OK); }
+    std::string ReceiveAvailable(int timeoutMs) override;
+    bool WaitReadable(int) override { return !pieces_.empty(); }
+    bool WaitWritable(int) override { return true; }
+    void Close() override {}
+
+  private:
+    std::deque<std::string> pieces_;
+};
+
+// Serial ports by name, each a virtual device, missing, or refused for lack of permission.
+struct PortBoard {
+    std::map<std::string, std::shared_ptr<VirtualDevice>> devices;
+    std::set<std::string> denied;
+    int linksMade = 0;
+};
+
+// The link a search makes: opens the board's ports by name.
+class BoardLink : public SerialLink {
+  public:
+    explicit BoardLink(PortBoard& board) : board_(board) {}
+
+    void Open(const std::string& port) override;
+    void Configure(const LineSettings& settings) override;
+    void SendText(std::string_view data) override;
+    std::string ReceiveAvailable(int timeoutMs) override;
+    bool WaitReadable(int timeoutMs) override;
+    bool WaitWritable(int timeoutMs) override;
+    void Close() override;
+
+  private:
+    bool ready();
+
+    PortBoard& board_;
+    std::unique_ptr<VirtualDeviceLink> open_;
+};
+
+// Collects the log lines of one test.
+class LogCapture {
+  public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    // A line at `level` that ends with `text`.
+    bool has(LogLevel level, std::string_view text) const;
+    bool contains(std::string_view part) const;
+    std::string dump() const;
+
+    std::vector<std::pair<LogLevel, std::string>> lines;
+};
+
+std::string sendEntry(std::string_view bytes, int deadlockTimeout);

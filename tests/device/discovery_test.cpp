@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "device/connect_options.h"
+#include "device/discovery.h"
+#include "device_test_support.h"
+
+namespace {
+const std::string NO_DEVICE_TEXT =
+    "COM1..63: no USB tapperdoon or clunkel found. Please plug in your USB tapperdoon or clunkel "
+    "and click on connect.";
+const std::string VIRTUAL_VERSION_TEXT = " firmware version 2.3.0 (virtual device)";
+
+class SearchTest : public ::testing::Test {
+  protected:
+    SearchOutcome search(const std::vector<std::string>& args = {}) {
+        return SearchDevice(session, effects, ports, makeLink, args);
+    }
+    std::shared_ptr<VirtualDevice> plugIn(const std::string& port) {
+        auto device = std::make_shared<VirtualDevice>();
+        board.devices[port] = device;
+        return device;
+    }
+    std::size_t traced(const std::string& entry) const {
+        return static_cast<std::size_t>(std::count(trace.begin(), trace.end(), entry));
+    }
+
+    LogCapture log;
+    PortBoard board;
+    Trace trace;
+    RecordingEffects effects{trace};
+    DeviceSession session;
+    std::vector<std::string> ports = windowsPortNames();
+    LinkFactory makeLink = [this]() -> std::unique_ptr<SerialLink> {
+        ++board.linksMade;
+        return std::make_unique<TracingLink>(std::make_unique<BoardLink>(board), trace);
+    };
+};
+
+TEST_F(SearchTest, FindsDeviceOnTheLastPort) {
+    plugIn("COM63");
+    ASSERT_EQ(search(), SearchOutcome::DeviceAccepted);
+    EXPECT_TRUE(session.connected);
+    EXPECT_EQ(session.portName, "COM63");
+    EXPECT_EQ(traced("connect: checking COM1"), 1u);
+    EXPECT_EQ(traced("connect: checking COM63"), 1u);
+    const std::string caption = VIRTUAL_VERSION_TEXT + " successfully connected on COM63";
+    EXPECT_EQ(effects.connectStatus, caption);
+    EXPECT_EQ(effects.mainStatus, caption);
+    EXPECT_TRUE(log.has(LogLevel::INFO, caption));
+    EXPECT_EQ(trace.back(), "status: " + caption);
+}
+
+TEST_F(SearchTest, NeverTriesMoreThan63Ports) {
+    ports.push_back("COM64");
+    plugIn("COM64");
+    EXPECT_EQ(search(), SearchOutcome::NoDevice);
+    EXPECT_EQ(traced("open COM64"), 0u);
+    EXPECT_EQ(effects.connectStatus, NO_DEVICE_TEXT);
+}
+
+TEST_F(SearchTest, SilentPortIsClosedBeforeTheNextIsOpened) {
+    plugIn("COM3")->faults.silent = true;
+    plugIn("COM4");
+    ASSERT_EQ(search(), SearchOutcome::DeviceAccepted);
+    EXPECT_EQ(session.portName, "COM4");
+    const auto at = std::find(trace.begin(), trace.end(), "open COM3");
+    ASSERT_NE(at, trace.end());
+    const Trace expected{"open COM3", "send h; dl=100",         "wait 100", "recv 100", "close",
+                         "events",    "connect: checking COM4", "events",   "open COM4"};
+    EXPECT_EQ(Trace(at, at + static_cast<long>(expected.size())), expected);
+    EXPECT_EQ(effects.mainStatus, VIRTUAL_VERSION_TEXT + " successfully connected on COM4");
+}
+
+TEST_F(SearchTest, WrongCaseCompanyStringIsNoDevice) {
+    plugIn("COM2")->faults.wrongCompanyString = true;
+    EXPECT_EQ(search(), SearchOutcome::NoDevice);
+    EXPECT_FALSE(session.connected);
+    EXPECT_EQ(effects.connectStatus, NO_DEVICE_TEXT);
+    EXPECT_EQ(trace.back(), "connect: " + NO_DEVICE_TEXT);
+}
+
+TEST_F(SearchTest, OldFirmwareClosesTheLinkAndExplains) {
+    plugIn("COM5")->faults.oldFirmware = true;
+    ASSERT_EQ(search(), SearchOutcome::FirmwareTooOld);
+    EXPECT_TRUE(session.connected);
+    EXPECT_EQ(trace.back(), "close");
+    EXPECT_EQ(effects.connectStatus,
+              " firmware version 2.1.0 (virtual device) successfully connected on COM5.\r\r"
+              "The tapperdoon/clunkel firmware version must be >=2.2.0 to work with this "
+              "software. Please update the firmware. Note: Please write down/copy the screen of "
+              "your current configuration (\"?;\" cmd) in your serial terminal.");
+}
+
+TEST_F(SearchTest, SkipSwitchAcceptsOldFirmwareAndArgumentsAreLogged) {
+    plugIn("COM1")->faults.oldFirmware = true;
+    EXPECT_EQ(search({"-SkipVersionChk", "-log", "DEBUG"}), SearchOutcome::DeviceAccepted);
+    EXPECT_TRUE(log.has(LogLevel::INFO, "Skipping button version check"));
+    EXPECT_TRUE(log.has(LogLevel::INFO, "Paramstr1=-SkipVersionChk"));
+    EXPECT_TRUE(log.has(LogLevel::INFO, "Paramstr3=DEBUG"));
+}
+
+TEST_F(SearchTest, RefusedPortsAreNamedWithTheFix) {
+    board.denied = {"COM2", "COM7"};
+    EXPECT_EQ(search(), SearchOutcome::NoDevice);
+    const auto& text = effects.connectStatus;
+    EXPECT_TRUE(text.starts_with(NO_DEVICE_TEXT + "\r\nNo permission to open COM2, COM7. "))
+        << text;
+#if defined(__linux__)
+    EXPECT_NE(text.find("\"dialout\""), std::string::npos);
+#endif
+}
+
+TEST_F(SearchTest, NewSearchMakesANewLink) {
+    EXPECT_EQ(search(), SearchOutcome::NoDevice);
+    plugIn("COM9");
+    EXPECT_EQ(search(), SearchOutcome::DeviceAccepted);
+    EXPECT_EQ(board.linksMade, 2);
+    EXPECT_EQ(session.portName, "COM9");
+}
+
+TEST_F(SearchTest, SystemPortNamesAppearInEveryText) {
+    ports = {"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2"};
+    EXPECT_EQ(search(), SearchOutcome::NoDevice);
+    EXPECT_EQ(traced("connect: checking /dev/ttyS1"), 1u);
+    EXPECT_TRUE(effects.connectStatus.starts_with("/dev/ttyS0..2: no USB tapperdoon"));
+}
+
+// Identification and the version check on the device's own answer to "h;".
+struct BannerCase {
+    const char* name;
+    std::string answer;
+    std::vector<std::string> args;
+    SearchOutcome outcome;
+    std::string versionText;
+};
+
+const std::string COMPANY(COMPANY_STRING);
+
+const BannerCase bannerCases[] = {
+    {"Version220",
+     COMPANY + " firmware version 2.2.0\r\n",
+     {},
+     SearchOutcome::DeviceAccepted,
+     " firmware version 2.2.0"},
+    {"Version295",
+     COMPANY + " firmware version 2.9.5\r\n",
+     {},
+     SearchOutcome::DeviceAccepted,
+     " firmware version 2.9.5"},
+    {"Version300",
+     COMPANY + " firmware version 3.0.0\r\n",
+     {},
+     SearchOutcome::DeviceAccepted,
+     " firmware version 3.0.0"},
+    {"Version19x",
+     COMPANY + " firmware version 1.9.7\r\n",
+     {},
+     SearchOutcome::FirmwareTooOld,
+     " firmware version 1.9.7"},
+    {"Version21x",
+     COMPANY + " firmware version 2.1.9\r\n",
+     {},
+     SearchOutcome::FirmwareTooOld,
+     " firmware version 2.1.9"},
+    {"CapitalVersion",
+     COMPANY + " Firmware Version 2.1.0\r\n",
+     {},
+     SearchOutcome::FirmwareTooOld,
+     " Firmware Version 2.1.0"},
+    {"SkipFirst",
+     COMPANY + " version 1.0.0\r\n",
+     {"-SKIPVERSIONCHK"},
+     SearchOutcome::DeviceAccepted,
+     " version 1.0.0"},
+    {"SkipSecondDoesNotCount",
+     COMPANY + " version 1.0.0\r\n",
+     {"-demo", "-skipversionchk"},
+     SearchOutcome::FirmwareTooOld,
+     " version 1.0.0"},
+    {"NoVersionWord", COMPANY + " build 7\r\n", {}, SearchOutcome::DeviceAccepted, " build 7"},
+    {"VersionWithoutDigits",
+     COMPANY + " version x.y.z\r\n",
+     {},
+     SearchOutcome::DeviceAccepted,
+     " version x.y.z"},
+    {"NoCarriageReturn",
+     "banner " + COMPANY + " version 1.0.0",
+     {},
+     SearchOutcome::DeviceAccepted,
+     ""},
+    {"BlanksAroundAmpersand",
+     "Morq GmbH Hardware & Software Solutions version 3.0.0\r\n",
+     {},
+     SearchOutcome::NoDevice,
+     ""},
+    {"CompanyNotComplete", "Morq GmbH Hardware&Soft", {}, SearchOutcome::NoDevice, ""},
+};
+
+class BannerTest : public ::testing::TestWithParam<BannerCase> {};
+
+TEST_P(BannerTest, DecidesOnTheAnswer) {
+    const auto& c = GetParam();
+    LogCapture log;
+    Trace trace;
+    RecordingEffects effects{trace};
+    DeviceSession session;
+    const LinkFactory makeLink = [&c] {
+        return std::make_unique<CannedLink>(std::deque<std::string>{c.answer});
+    };
+    EXPECT_EQ(SearchDevice(session, effects, {"COM4"}, makeLink, c.args), c.outcome);
+    EXPECT_EQ(session.versionText, c.versionText);
+    if (c.outcome != SearchOutcome::NoDevice) {
+        EXPECT_TRUE(
+            effects.mainStatus.starts_with(c.versionText + " successfully connected on COM4"))
+            << effects.mainStatus;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Discovery, BannerTest, ::testing::ValuesIn(bannerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IdentifyTest, WithoutLinkFails) {
+    Trace trace;
+    RecordingEffects effects{trace};
+    DeviceSession session;
+    session.connected = true;
+    EXPECT_FALSE(IdentifyDevice(session, effects));
+    EXPECT_FALSE(session.connected);
+}
+
+TEST(IdentifyTest, SendTimeoutFailsWithoutWaiting) {
+    Trace trace;
+    RecordingEffects effects{trace};
+    DeviceSession session;
+    auto link = std::make_unique<TracingLink>(
+        std::make_unique<CannedLink>(std::deque<std::string>{COMPANY + " version 3.0.0\r\n"}),
+        trace);
+    link->timedOutSends = {0};
+    session.link = std::move(link);
+    EXPECT_FALSE(IdentifyDevice(session, effects));
+    EXPECT_EQ(trace, Trace{"send h; dl=100"});
+}
+}  // namespace

@@ -1,0 +1,113 @@
+#include <functional>
+
+#include "protocol_fixture.h"
+
+namespace {
+struct ShortCommandCase {
+    const char* name;
+    std::function<bool(DeviceProtocol&, bool& unflashed)> run;
+    std::string bytes;
+    int deadlockTimeout;
+    int waitMs;
+    std::string successText;
+    std::string failureText;
+    std::string errorLine;
+    std::string informationBox;
+};
+
+const ShortCommandCase shortCommandCases[] = {
+    {"Flash", [](DeviceProtocol& p, bool& unflashed) { return p.SendFlashCMD(unflashed); }, "s;",
+     100, 300, "Device successfully flashed.", "Error flashing button memory to EEPROM",
+     "SendFlashCMD: error!", "Device successfully flashed."},
+    {"Factory", [](DeviceProtocol& p, bool&) { return p.SendFactoryCMD(); }, "factory;", 100, 300,
+     "Device successfully set back to factory settings.", "Error sending factory command",
+     "SendFactoryCMD: error!", "Device successfully set back to factory settings."},
+    {"ListIndex3", [](DeviceProtocol& p, bool&) { return p.SendCLI_CMD(3); }, "cli=3;", 50, 0,
+     "CurrentListIdx=3 set", "Error sending CLI command", "SendCLI_CMD: error!", ""},
+    {"ListIndex15", [](DeviceProtocol& p, bool&) { return p.SendCLI_CMD(15); }, "cli=15;", 50, 0,
+     "CurrentListIdx=15 set", "Error sending CLI command", "SendCLI_CMD: error!", ""},
+    {"PollingInterval65535", [](DeviceProtocol& p, bool&) { return p.SendBSP_CMD(65535); },
+     "bsp=65535;", 50, 0, "bsp=65535 set", "Error sending BSP command", "SendBSP_CMD: error!", ""},
+    {"PollingInterval0", [](DeviceProtocol& p, bool&) { return p.SendBSP_CMD(0); }, "bsp=0;", 50, 0,
+     "bsp=0 set", "Error sending BSP command", "SendBSP_CMD: error!", ""},
+};
+
+class ShortCommandTest : public ProtocolFixture,
+                         public ::testing::WithParamInterface<ShortCommandCase> {};
+
+TEST_P(ShortCommandTest, SendsCommandWaitsAndReportsSuccess) {
+    const auto& c = GetParam();
+    bool unflashed = true;
+    ASSERT_TRUE(c.run(protocol, unflashed));
+
+    Trace expected{sendEntry(c.bytes, c.deadlockTimeout)};
+    if (c.waitMs > 0) {
+        expected.push_back("wait " + std::to_string(c.waitMs));
+    }
+    expected.push_back("status: " + c.successText);
+    if (!c.informationBox.empty()) {
+        expected.push_back("info: " + c.informationBox);
+    }
+    EXPECT_EQ(trace, expected);
+    EXPECT_EQ(link->sentBytes, std::vector<std::string>{c.bytes});
+    EXPECT_TRUE(log.has(LogLevel::INFO, c.successText)) << log.dump();
+}
+
+TEST_P(ShortCommandTest, SendTimeoutReportsFailure) {
+    const auto& c = GetParam();
+    link->timedOutSends = {0};
+    bool unflashed = true;
+    EXPECT_FALSE(c.run(protocol, unflashed));
+    EXPECT_TRUE(unflashed);
+    EXPECT_EQ(trace, (Trace{sendEntry(c.bytes, c.deadlockTimeout), "status: " + c.failureText}));
+    EXPECT_TRUE(log.has(LogLevel::ERROR, c.errorLine)) << log.dump();
+    EXPECT_TRUE(log.has(LogLevel::INFO, c.failureText)) << log.dump();
+}
+
+TEST_P(ShortCommandTest, WithoutLinkDoesNothing) {
+    session.link.reset();
+    bool unflashed = true;
+    EXPECT_FALSE(GetParam().run(protocol, unflashed));
+    EXPECT_TRUE(trace.empty());
+}
+
+TEST_P(ShortCommandTest, VanishedDeviceIsAFailureWithItsReason) {
+    const auto& c = GetParam();
+    auto gone = std::make_unique<VirtualDeviceLink>(device);
+    gone->unplug();
+    connectTo(std::move(gone));
+    bool unflashed = true;
+    EXPECT_FALSE(c.run(protocol, unflashed));
+    EXPECT_EQ(effects.mainStatus, c.failureText);
+    EXPECT_TRUE(log.has(LogLevel::ERROR, c.errorLine + ": Device disconnected")) << log.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Protocol, ShortCommandTest, ::testing::ValuesIn(shortCommandCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using ShortCommandEffectTest = ProtocolFixture;
+
+TEST_F(ShortCommandEffectTest, FlashClearsUnflashedMarkAndSavesWorkingMemory) {
+    device->receive("1,2,5,0x64,0x0,0x0;");
+    ASSERT_NE(device->flash().lists[1][2], device->workingMemory().lists[1][2]);
+    bool unflashed = true;
+    ASSERT_TRUE(protocol.SendFlashCMD(unflashed));
+    EXPECT_FALSE(unflashed);
+    EXPECT_EQ(device->flash().lists[1][2], (Action{5, {100, 0, 0}}));
+}
+
+TEST_F(ShortCommandEffectTest, DeviceTakesListIndexAndPollingInterval) {
+    ASSERT_TRUE(protocol.SendCLI_CMD(3));
+    ASSERT_TRUE(protocol.SendBSP_CMD(65535));
+    EXPECT_EQ(device->currentListIdx(), 3);
+    EXPECT_EQ(device->workingMemory().buttonStatePollingInterval, 65535);
+}
+
+TEST_F(ShortCommandEffectTest, FactoryRestoresTheDevicesFirstConfiguration) {
+    const std::string original = device->workingConfigStr();
+    device->receive("str0=changed;bsp=7;");
+    ASSERT_NE(device->workingConfigStr(), original);
+    ASSERT_TRUE(protocol.SendFactoryCMD());
+    EXPECT_EQ(device->workingConfigStr(), original);
+}
+}  // namespace
