@@ -48,38 +48,24 @@ std::string flaggedKeyName(std::uint16_t code) {
     return {};
 }
 
-// System and consumer codes read like keyboard codes: bit 13 means nothing to them and is ignored,
-// bit 15 is named as "(RELEASE)" after the name of the code without it.
-std::string hidCodeName(std::span<const THIDInfoType> table, std::uint16_t code) {
+// Zero names nothing and 0x8000 alone releases all keys; otherwise bit 15 is named by "(RELEASE)"
+// after the name of the code without it.
+template <typename NameOfKey>
+std::string codeName(std::uint16_t code, NameOfKey nameOfKey) {
     if (code == 0) {
         return {};
     }
     if (code == RELEASE_ALL_KEYS) {
         return std::string(RELEASE_ALL_KEYS_NAME);
     }
-    const auto key = static_cast<std::uint16_t>(code & ~(KEY_FLAG_RELEASE | KEY_FLAG_CTRL));
-    std::string name;
-    if (key != 0) {
-        const auto* row = findInfoRow(table, key);
-        name = row ? std::string(row->name) : fmt::sprintf("UNKNOWN_HIDSYSCODE %d", key);
-    }
+    std::string name = nameOfKey(static_cast<std::uint16_t>(code & ~KEY_FLAG_RELEASE));
     if ((code & KEY_FLAG_RELEASE) != 0) {
         name += RELEASE_SUFFIX;
     }
     return name;
 }
 
-}  // namespace
-
-std::string keyboardCodeName(std::uint16_t code, const ButtonConfig& config) {
-    if (code == 0) {
-        return {};
-    }
-    if (code == RELEASE_ALL_KEYS) {
-        return std::string(RELEASE_ALL_KEYS_NAME);
-    }
-    const bool release = (code & KEY_FLAG_RELEASE) != 0;
-    const auto key = static_cast<std::uint16_t>(code & ~KEY_FLAG_RELEASE);
+std::string keyboardKeyName(std::uint16_t key, const ButtonConfig& config) {
     std::string name;
     if ((key & (KEY_FLAG_CTRL | KEY_FLAG_RAW)) != 0) {
         name = flaggedKeyName(key);
@@ -87,18 +73,31 @@ std::string keyboardCodeName(std::uint16_t code, const ButtonConfig& config) {
     if (name.empty() && key <= 0xFF) {
         name = "ASCII: " + layoutCharName(static_cast<std::uint8_t>(key), config);
     }
-    if (release) {
-        name += RELEASE_SUFFIX;
-    }
     return name;
 }
 
+// System and consumer codes are named like keyboard codes; bit 13 means nothing to them.
+std::string hidKeyName(std::span<const THIDInfoType> table, std::uint16_t key) {
+    key = static_cast<std::uint16_t>(key & ~KEY_FLAG_CTRL);
+    if (key == 0) {
+        return {};
+    }
+    const auto* row = findInfoRow(table, key);
+    return row ? std::string(row->name) : fmt::sprintf("UNKNOWN_HIDSYSCODE %d", key);
+}
+
+}  // namespace
+
+std::string keyboardCodeName(std::uint16_t code, const ButtonConfig& config) {
+    return codeName(code, [&config](std::uint16_t key) { return keyboardKeyName(key, config); });
+}
+
 std::string systemCodeName(std::uint16_t code) {
-    return hidCodeName(hidSystemTable, code);
+    return codeName(code, [](std::uint16_t key) { return hidKeyName(hidSystemTable, key); });
 }
 
 std::string consumerCodeName(std::uint16_t code) {
-    return hidCodeName(hidConsumerTable, code);
+    return codeName(code, [](std::uint16_t key) { return hidKeyName(hidConsumerTable, key); });
 }
 
 std::string layoutCharName(std::uint8_t c, const ButtonConfig& config) {
