@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "keycodes/action_interpretation.h"
+#include "keycodes/interpretation.h"
 #include "name_padding.h"
 
 namespace {

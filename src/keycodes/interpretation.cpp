@@ -1,4 +1,4 @@
-#include "keycodes/action_interpretation.h"
+#include "keycodes/interpretation.h"
 
 #include <fmt/printf.h>
 
