@@ -1,11 +1,9 @@
 #include "config/config_string.h"
 
-#include "config/config_bytes.h"
-
 #include <algorithm>
-#include <cstddef>
 #include <optional>
 
+#include "config/config_bytes.h"
 #include "logging/logger.h"
 
 namespace {
