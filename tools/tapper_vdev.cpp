@@ -1,0 +1,138 @@
+// The virtual device on a pseudo-terminal: prints the terminal's path on the first line of
+// standard output, then answers on it until it is killed.
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "device/virtual_device.h"
+#include "logging/logger.h"
+
+namespace {
+volatile std::sig_atomic_t stopRequested = 0;
+
+void requestStop(int) {
+    stopRequested = 1;
+}
+
+constexpr int POLL_MS = 100;
+constexpr auto PIECE_GAP = std::chrono::milliseconds(20);
+
+struct Switch {
+    std::string_view name;
+    bool VirtualDeviceFaults::*fault;
+    std::string_view help;
+};
+
+constexpr Switch switches[] = {
+    {"--silent", &VirtualDeviceFaults::silent, "take every command, answer nothing"},
+    {"--wrong-company", &VirtualDeviceFaults::wrongCompanyString,
+     "company string in other letter case"},
+    {"--old-firmware", &VirtualDeviceFaults::oldFirmware, "report firmware 2.1.0"},
+    {"--slow", &VirtualDeviceFaults::slowPieces, "answer in small pieces"},
+};
+
+bool parseSwitches(int argc, char** argv, VirtualDeviceFaults& faults) {
+    for (int i = 1; i < argc; ++i) {
+        bool known = false;
+        for (const auto& s : switches) {
+            if (argv[i] == s.name) {
+                faults.*s.fault = true;
+                known = true;
+            }
+        }
+        if (!known) {
+            std::fprintf(stderr, "usage: tapper-vdev [switches]\n");
+            for (const auto& s : switches) {
+                std::fprintf(stderr, "  %-16s %s\n", s.name.data(), s.help.data());
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Our own handle on the terminal keeps it alive between clients and sets it raw, so that
+// bytes pass unchanged and nothing is echoed.
+int openRawTerminal(const char* path) {
+    const int fd = open(path, O_RDWR | O_NOCTTY);
+    termios tio{};
+    if (fd < 0 || tcgetattr(fd, &tio) != 0) {
+        return -1;
+    }
+    cfmakeraw(&tio);
+    tcsetattr(fd, TCSANOW, &tio);
+    return fd;
+}
+
+void serve(int master, VirtualDevice& device) {
+    char buffer[4096];
+    while (stopRequested == 0) {
+        pollfd p{master, POLLIN, 0};
+        if (poll(&p, 1, POLL_MS) <= 0 || (p.revents & POLLIN) == 0) {
+            continue;
+        }
+        const ssize_t n = read(master, buffer, sizeof buffer);
+        if (n <= 0) {
+            continue;
+        }
+        device.receive(std::string_view(buffer, static_cast<std::size_t>(n)));
+        while (device.hasOutput() && writeAll(master, device.takeOutput())) {
+            if (device.faults.slowPieces) {
+                std::this_thread::sleep_for(PIECE_GAP);
+            }
+        }
+    }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    VirtualDevice device;
+    if (!parseSwitches(argc, argv, device.faults)) {
+        return 2;
+    }
+    // No sinks: the device's own parsing would otherwise be held back in memory for ever.
+    logger().endBuffering();
+
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        std::perror("tapper-vdev: pseudo-terminal");
+        return 1;
+    }
+    const char* path = ptsname(master);
+    const int keeper = path != nullptr ? openRawTerminal(path) : -1;
+    if (keeper < 0) {
+        std::perror("tapper-vdev: pseudo-terminal");
+        return 1;
+    }
+    std::signal(SIGTERM, requestStop);
+    std::signal(SIGINT, requestStop);
+    std::printf("%s\n", path);
+    std::fflush(stdout);
+    std::fprintf(stderr, "tapper-vdev: virtual device on %s (Ctrl+C ends)\n", path);
+
+    serve(master, device);
+    close(keeper);
+    close(master);
+    return 0;
+}
