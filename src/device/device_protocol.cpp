@@ -32,7 +32,7 @@ void logLinkError(const SerialLink& link, std::string_view timeoutLine,
     if (link.LastErrorCode() == SERIAL_TIMEOUT) {
         logger().log(LogLevel::ERROR, timeoutLine);
     } else {
-        logger().logFmt(LogLevel::ERROR, "%s: %s", std::string(errorLine), link.LastErrorDesc());
+        logger().logFmt(LogLevel::ERROR, "%s %s", std::string(errorLine), link.LastErrorDesc());
     }
 }
 }  // namespace
@@ -114,7 +114,7 @@ bool DeviceProtocol::getCfgStrFromBtn(std::string& configStr) {
     SerialLink& link = *session_.link;
     link.DeadlockTimeout = 100;
     link.SendText("o;");
-    if (sendFailed("o; command send timeout", "o; command send error")) {
+    if (sendFailed("o; command send timeout", "o; command send error:")) {
         return false;
     }
     effects_.waitMs(READ_WAIT_MS);
@@ -153,7 +153,7 @@ bool DeviceProtocol::sendConfigStr(const ConfigSend& send, std::string_view conf
     SerialLink& link = *session_.link;
     link.DeadlockTimeout = send.commandTimeout;
     link.SendText("i;");
-    if (sendFailed(op + ": Send timeout 0", op + ": Send error 0")) {
+    if (sendFailed(op + ": Send timeout 0", op + ": Send error 0:")) {
         return false;
     }
     if (send.waitBetweenMs > 0) {
@@ -161,7 +161,7 @@ bool DeviceProtocol::sendConfigStr(const ConfigSend& send, std::string_view conf
     }
     link.DeadlockTimeout = send.stringTimeout;
     link.SendText(configStr);
-    if (sendFailed(op + ": Send timeout 1", op + ": Send error 1")) {
+    if (sendFailed(op + ": Send timeout 1", op + ": Send error 1:")) {
         return false;
     }
     effects_.waitMs(send.waitAfterMs);

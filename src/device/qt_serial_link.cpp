@@ -87,7 +87,8 @@ bool QtSerialLink::takePortError() {
         port_.clearError();
         return false;
     }
-    portError_ = port_.errorString();
+    // The port's own text here tends to carry a stale system error; ours says what happened.
+    portError_.clear();
     port_.clearError();
     port_.close();
     gone_ = true;

@@ -79,7 +79,7 @@ TEST_P(ShortCommandTest, VanishedDeviceIsAFailureWithItsReason) {
     bool unflashed = true;
     EXPECT_FALSE(c.run(protocol, unflashed));
     EXPECT_EQ(effects.mainStatus, c.failureText);
-    EXPECT_TRUE(log.has(LogLevel::ERROR, c.errorLine + ": Device disconnected")) << log.dump();
+    EXPECT_TRUE(log.has(LogLevel::ERROR, c.errorLine + " Device disconnected")) << log.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Protocol, ShortCommandTest, ::testing::ValuesIn(shortCommandCases),

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <memory>
+#include <thread>
+
+#include "device/device_protocol.h"
+#include "device/discovery.h"
+#include "device/qt_serial_link.h"
+#include "device_test_support.h"
+#include "vdev_process.h"
+
+// Records like the unit tests' effects, but really waits: the device on the other end of the
+// pseudo-terminal needs the time the protocol gives it.
+class PacedEffects : public RecordingEffects {
+  public:
+    using RecordingEffects::RecordingEffects;
+    void waitMs(int ms) override {
+        RecordingEffects::waitMs(ms);
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+};
+
+inline void ensureApplication() {
+    static int argc = 1;
+    static char name[] = "e2e_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+}
+
+// tapper-vdev on a pseudo-terminal, found by a search over the real Qt serial link.
+class E2EFixture : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { ensureApplication(); }
+
+    void start(const std::vector<std::string>& switches = {}) {
+        vdev = std::make_unique<VdevProcess>(switches);
+        ASSERT_FALSE(vdev->path().empty()) << "tapper-vdev did not report its terminal";
+    }
+
+    SearchOutcome search(const std::vector<std::string>& ports) {
+        return SearchDevice(session, effects, ports,
+                            [] { return std::make_unique<QtSerialLink>(); }, {});
+    }
+
+    void connect() {
+        start();
+        ASSERT_EQ(search({vdev->path()}), SearchOutcome::DeviceAccepted) << log.dump();
+    }
+
+    LogCapture log;
+    std::unique_ptr<VdevProcess> vdev;
+    Trace trace;
+    PacedEffects effects{trace};
+    DeviceSession session;
+    DeviceProtocol protocol{session, effects};
+};

@@ -1,0 +1,102 @@
+#include "config/config_string.h"
+#include "device/virtual_device.h"
+#include "e2e_fixture.h"
+
+namespace {
+using QtSerialLinkTest = E2EFixture;
+
+TEST_F(QtSerialLinkTest, SearchSkipsMissingPortAndIdentifiesDevice) {
+    start();
+    ASSERT_EQ(search({"/dev/tapper-no-such-port", vdev->path()}), SearchOutcome::DeviceAccepted)
+        << log.dump();
+    EXPECT_EQ(session.portName, vdev->path());
+    EXPECT_EQ(session.versionText, " firmware version 2.3.0 (virtual device)");
+    EXPECT_EQ(effects.mainStatus,
+              session.versionText + " successfully connected on " + vdev->path());
+}
+
+TEST_F(QtSerialLinkTest, OldFirmwareIsRefusedOverTheLine) {
+    start({"--old-firmware"});
+    EXPECT_EQ(search({vdev->path()}), SearchOutcome::FirmwareTooOld);
+}
+
+TEST_F(QtSerialLinkTest, ReadsTheFactoryConfiguration) {
+    connect();
+    std::string configStr;
+    ASSERT_TRUE(protocol.getCfgStrFromBtn(configStr)) << log.dump();
+    EXPECT_EQ(configStr, getConfigStr(virtualFactoryConfig()));
+    ButtonConfig cfg;
+    ASSERT_TRUE(protocol.Readconfig(cfg)) << log.dump();
+    EXPECT_EQ(cfg.strings[0], virtualFactoryConfig().strings[0]);
+}
+
+TEST_F(QtSerialLinkTest, SlowAnswerIsReadWhole) {
+    start({"--slow"});
+    ASSERT_EQ(search({vdev->path()}), SearchOutcome::DeviceAccepted) << log.dump();
+    std::string configStr;
+    ASSERT_TRUE(protocol.getCfgStrFromBtn(configStr)) << log.dump();
+    EXPECT_EQ(configStr, getConfigStr(virtualFactoryConfig()));
+}
+
+TEST_F(QtSerialLinkTest, WrittenConfigurationReadsBack) {
+    connect();
+    ButtonConfig cfg = virtualFactoryConfig();
+    cfg.strings[5] = "over the pseudo-terminal";
+    cfg.lists[6][6] = Action{4, {0xE9, 0, 0}};
+    cfg.buttonStatePollingInterval = 40;
+    ASSERT_TRUE(protocol.WriteConfigToSer(cfg)) << log.dump();
+    ButtonConfig readBack;
+    ASSERT_TRUE(protocol.Readconfig(readBack)) << log.dump();
+    EXPECT_EQ(readBack.strings[5], cfg.strings[5]);
+    EXPECT_EQ(readBack.lists[6][6], cfg.lists[6][6]);
+    EXPECT_EQ(readBack.buttonStatePollingInterval, 40);
+}
+
+TEST_F(QtSerialLinkTest, FlashReachesTheDevice) {
+    connect();
+    bool unflashed = true;
+    ASSERT_TRUE(protocol.SendFlashCMD(unflashed)) << log.dump();
+    EXPECT_FALSE(unflashed);
+    SerialLink& link = *session.link;
+    ASSERT_TRUE(link.WaitReadable(2000));
+    EXPECT_NE(link.ReceiveAvailable(0).find("saved to flash"), std::string::npos);
+}
+
+TEST_F(QtSerialLinkTest, DeviceGoingAwayGivesClearErrors) {
+    connect();
+    vdev->kill();
+    std::string configStr;
+    EXPECT_FALSE(protocol.getCfgStrFromBtn(configStr));
+    EXPECT_TRUE(log.has(LogLevel::ERROR, "o; command send error: Device disconnected"))
+        << log.dump();
+    bool unflashed = true;
+    EXPECT_FALSE(protocol.SendFlashCMD(unflashed));
+    EXPECT_TRUE(unflashed);
+    EXPECT_EQ(effects.mainStatus, "Error flashing button memory to EEPROM");
+    EXPECT_FALSE(protocol.WriteConfigToSer(virtualFactoryConfig()));
+    EXPECT_EQ(session.link->LastErrorCode(), SERIAL_DEVICE_GONE);
+}
+
+TEST_F(QtSerialLinkTest, ClosedLinkOpensAgain) {
+    connect();
+    SerialLink& link = *session.link;
+    link.Close();
+    link.Open(vdev->path());
+    ASSERT_EQ(link.LastErrorCode(), SERIAL_OK) << link.LastErrorDesc();
+    EXPECT_TRUE(IdentifyDevice(session, effects));
+}
+
+TEST_F(QtSerialLinkTest, ReceiveOnSilentDeviceTimesOut) {
+    start({"--silent"});
+    QtSerialLink link;
+    link.Open(vdev->path());
+    ASSERT_EQ(link.LastErrorCode(), SERIAL_OK) << link.LastErrorDesc();
+    link.Configure(DEVICE_LINE_SETTINGS);
+    link.DeadlockTimeout = 100;
+    link.SendText("h;");
+    EXPECT_EQ(link.LastErrorCode(), SERIAL_OK);
+    EXPECT_EQ(link.ReceiveAvailable(100), "");
+    EXPECT_EQ(link.LastErrorCode(), SERIAL_TIMEOUT);
+    EXPECT_FALSE(link.WaitReadable(0));
+}
+}  // namespace
