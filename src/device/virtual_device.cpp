@@ -9,6 +9,7 @@
 #include "config/command_types.h"
 #include "config/config_string.h"
 #include "config/parse_integer.h"
+#include "config/serial_cmds.h"
 #include "device/config_frame.h"
 #include "device/discovery.h"
 
@@ -206,11 +207,7 @@ void VirtualDevice::onFactory(std::string_view) {
 }
 
 void VirtualDevice::onPrint(std::string_view) {
-    const ButtonConfig cfg = decode(working_);
-    answer(fmt::sprintf("lists=%d commands=%d words=%d pins=%d strings=%d\r\n", cfg.ACTLIST_COUNT,
-                        cfg.ACTION_COUNT, cfg.DATA_COUNT, cfg.btnPinsCnt, cfg.strLst_Count));
-    answer(fmt::sprintf("layout=%d bsp=%d cli=%d\r\n", cfg.keyboardLayout,
-                        cfg.buttonStatePollingInterval, currentListIdx_));
+    answer(ConfigToSerialCmds(decode(working_)));
 }
 
 void VirtualDevice::onListIndex(std::string_view arg) {

@@ -70,11 +70,12 @@ TEST_F(VirtualDeviceTest, BadCommandsAreRefusedAndChangeNothing) {
     EXPECT_EQ(device.workingConfigStr(), before);
 }
 
-TEST_F(VirtualDeviceTest, PrintShowsCountsAndSettings) {
-    exchange("cli=2;bsp=30;");
+TEST_F(VirtualDeviceTest, PrintListsTheConfigurationAsSerialCommands) {
+    exchange("2,3,5,0x8000,0x0,0x1F;");
     const std::string answer = exchange("?;");
-    EXPECT_NE(answer.find("lists=8 commands=8 words=3 pins=4 strings=16"), std::string::npos);
-    EXPECT_NE(answer.find("bsp=30 cli=2"), std::string::npos);
+    EXPECT_TRUE(answer.starts_with("?;\r\n-COMMAND LISTS-"));
+    EXPECT_NE(answer.find("2,3,5,0x8000,0x0,0x1F; \r\n"), std::string::npos);
+    EXPECT_NE(answer.find("str0=Hello from the virtual Tapperdoon;\r\n"), std::string::npos);
 }
 
 TEST_F(VirtualDeviceTest, FaultsChangeTheAnswers) {
