@@ -11,6 +11,14 @@ constexpr int CLIENT_HEIGHT = 358;
 constexpr int TEXT_PIXELS = 20;
 constexpr int PENDING_EVENT_ROUNDS = 101;
 
+// The core's texts break lines with CR and CR LF; a label wants LF.
+QString labelText(std::string_view text) {
+    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    s.replace("\r\n", "\n");
+    s.replace('\r', '\n');
+    return s;
+}
+
 QFont pixelFont(const QWidget* w, bool bold = false) {
     QFont font = w->font();
     font.setPixelSize(TEXT_PIXELS);
@@ -19,12 +27,34 @@ QFont pixelFont(const QWidget* w, bool bold = false) {
 }
 }  // namespace
 
-TFormConnect::TFormConnect(DeviceSession& session, QtDeviceEffects& effects, SearchPlan plan,
+class TFormConnect::Effects : public DeviceEffects {
+  public:
+    Effects(DeviceEffects& outer, TFormConnect& form) : outer_(outer), form_(form) {}
+
+    void showStatus(std::string_view text) override { outer_.showStatus(text); }
+    void showConnectStatus(std::string_view text) override {
+        form_.LabelStatus->setText(labelText(text));
+    }
+    void showInformation(std::string_view text) override { outer_.showInformation(text); }
+    QuestionAnswer askQuestion(std::string_view text, bool withCancel) override {
+        return outer_.askQuestion(text, withCancel);
+    }
+    bool terminalPolling() const override { return outer_.terminalPolling(); }
+    void setTerminalPolling(bool enabled) override { outer_.setTerminalPolling(enabled); }
+    void processEvents() override { outer_.processEvents(); }
+    void waitMs(int ms) override { outer_.waitMs(ms); }
+
+  private:
+    DeviceEffects& outer_;
+    TFormConnect& form_;
+};
+
+TFormConnect::TFormConnect(DeviceSession& session, DeviceEffects& effects, SearchPlan plan,
                            std::vector<std::string> args, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       session_(session),
-      effects_(effects),
+      effects_(std::make_unique<Effects>(effects, *this)),
       plan_(std::move(plan)),
       args_(std::move(args)) {
     setObjectName("FormConnect");
@@ -50,12 +80,9 @@ TFormConnect::TFormConnect(DeviceSession& session, QtDeviceEffects& effects, Sea
     connect(ButtonConnect, &QPushButton::clicked, this, &TFormConnect::ButtonConnectClick);
     connect(this, &TFormConnect::terminateRequested, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
-
-    effects_.connectStatus = [this](const QString& text) { LabelStatus->setText(text); };
 }
 
 TFormConnect::~TFormConnect() {
-    effects_.connectStatus = nullptr;
     session_.connected = false;
     session_.link.reset();
 }
@@ -93,7 +120,7 @@ void TFormConnect::ButtonConnectClick() {
 void TFormConnect::SearchDevice() {
     closeOnClick = false;
     const SearchOutcome outcome =
-        ::SearchDevice(session_, effects_, plan_.listPorts(), plan_.makeLink, args_);
+        ::SearchDevice(session_, *effects_, plan_.listPorts(), plan_.makeLink, args_);
     switch (outcome) {
         case SearchOutcome::FirmwareTooOld:
             closeOnClick = true;

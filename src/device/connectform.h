@@ -2,24 +2,26 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "device/connect_options.h"
+#include "device/device_effects.h"
 #include "device/device_session.h"
 #include "device/discovery.h"
-#include "device/qt_device_effects.h"
 
 class QLabel;
 class QPushButton;
 
 // The connect window: searches for the device and hands over to the main window. It owns the
-// session's link and destroys it with itself.
+// session's link and destroys it with itself. It shows the search's connect texts on its own
+// LabelStatus and passes every other effect on to the one it is given.
 class TFormConnect : public QWidget {
     Q_OBJECT
   public:
     // `args` are the command-line arguments after the program's path.
-    TFormConnect(DeviceSession& session, QtDeviceEffects& effects, SearchPlan plan,
+    TFormConnect(DeviceSession& session, DeviceEffects& effects, SearchPlan plan,
                  std::vector<std::string> args, QWidget* parent = nullptr);
     ~TFormConnect() override;
 
@@ -45,8 +47,10 @@ class TFormConnect : public QWidget {
     bool event(QEvent* e) override;
 
   private:
+    class Effects;
+
     DeviceSession& session_;
-    QtDeviceEffects& effects_;
+    std::unique_ptr<Effects> effects_;
     SearchPlan plan_;
     std::vector<std::string> args_;
 };

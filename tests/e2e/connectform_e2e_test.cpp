@@ -23,7 +23,8 @@ class ConnectFormTest : public ::testing::Test {
     }
 
     LogCapture log;
-    QtDeviceEffects effects;
+    Trace trace;
+    PacedEffects effects{trace};
     DeviceSession session;
     int accepted = 0;
     int terminate = 0;
@@ -49,6 +50,7 @@ TEST_F(ConnectFormTest, DemoConnectsAndHandsOver) {
     EXPECT_TRUE(form->connected());
     EXPECT_FALSE(form->ButtonConnect->isEnabled());
     EXPECT_TRUE(form->LabelStatus->text().endsWith("successfully connected on virtual device"));
+    EXPECT_EQ(QString::fromStdString(effects.mainStatus), form->LabelStatus->text());
     form->FormActivate();
     EXPECT_EQ(accepted, 1);
 }
@@ -83,7 +85,9 @@ TEST_F(ConnectFormTest, OldFirmwareTurnsTheButtonIntoClose) {
     EXPECT_EQ(accepted, 0);
     EXPECT_TRUE(form->closeOnClick);
     EXPECT_EQ(form->ButtonConnect->text(), "Close window");
-    EXPECT_TRUE(form->LabelStatus->text().contains("must be >=2.2.0"));
+    EXPECT_TRUE(
+        form->LabelStatus->text().contains(".\n\nThe tapperdoon/clunkel firmware version "
+                                           "must be >=2.2.0"));
     form->ButtonConnectClick();
     EXPECT_EQ(terminate, 1);
     EXPECT_FALSE(form->ButtonConnect->isEnabled());
