@@ -1,12 +1,10 @@
-#include <QApplication>
-#include <QGuiApplication>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/tapper_application.h"
 #include "logging/init_logger.h"
 #include "logging/logger.h"
 #include "logging/path_text.h"
@@ -45,7 +43,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    QApplication app(argc, argv);
+    TapperApplication app(argc, argv);
     Tmainfrm mainfrm;
     mainfrm.show();
     return QApplication::exec();

@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "logging/console.h"
+#include "logging/exception_routing.h"
 #include "logging/log_sinks.h"
 #include "logging/logger.h"
 #include "logging/logger_switches.h"
 #include "logging/long_path.h"
 #include "logging/path_text.h"
 #include "logging/platform.h"
+#include "logging/runtime_info.h"
 
 namespace {
 constexpr const char* programFolder = "tapperconfig";
@@ -71,4 +73,7 @@ void initLogger(const std::string& exeDir, const std::string& exeFileName,
     if (!movedTo.empty()) {
         log.logFmt(LogLevel::INFO, "Log file: %s (the program's folder is not writable)", movedTo);
     }
+    installGlobalExceptionHandler();
+    logRuntimeInfo();
+    installExceptionHandler();
 }

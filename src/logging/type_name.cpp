@@ -7,14 +7,18 @@
 #include <memory>
 #endif
 
-std::string typeNameOf(const std::type_info& type) {
+std::string demangledName(const char* mangled) {
 #if defined(__GNUG__)
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     if (status == 0 && name) {
         return name.get();
     }
 #endif
-    return type.name();
+    return mangled;
+}
+
+std::string typeNameOf(const std::type_info& type) {
+    return demangledName(type.name());
 }
