@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/tapper_application.h"
+#include "config/button_config.h"
+#include "device/device_session.h"
 #include "logging/init_logger.h"
 #include "logging/logger.h"
 #include "logging/path_text.h"
@@ -44,7 +46,10 @@ int main(int argc, char* argv[]) {
     }
 
     TapperApplication app(argc, argv);
-    Tmainfrm mainfrm;
+    ButtonConfig config;
+    config.resetConfig();
+    DeviceSession session;
+    Tmainfrm mainfrm(config, session, directoryPart(exe));
     mainfrm.show();
     return QApplication::exec();
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "config/button_config.h"
+#include "device/device_effects.h"
+#include "device/device_protocol.h"
+
+// What the main window's sequences need of the windows.
+class MainWindowView {
+  public:
+    virtual ~MainWindowView() = default;
+    virtual void updateGUI() = 0;
+    // The pin window's PinsToGrid.
+    virtual void pinsToGrid() = 0;
+    // The list number selector offers 0 .. count - 1 (only 0 below 2).
+    virtual void listCountChanged(int count) = 0;
+};
+
+// The main window's buttons as sequences of device operations, questions and refreshes. Every
+// step reports for itself; a sequence goes on after a failed step.
+class MainCommands : private ButtonConfigObserver {
+  public:
+    // Becomes the observer of `config` for as long as it lives.
+    MainCommands(ButtonConfig& config, DeviceProtocol& protocol, DeviceEffects& effects,
+                 MainWindowView& view);
+    ~MainCommands() override;
+    MainCommands(const MainCommands&) = delete;
+    MainCommands& operator=(const MainCommands&) = delete;
+
+    void loadFromBtn();
+    void saveToDevMem();
+    void writeToBtnFlash();
+    void factorySettings();
+    void clearList(int listNumber);
+    void listNumberChanged(int listNumber);
+    void firstTimeUpdate(int listNumber);
+    // True when the window may close; asks first when there are unflashed changes.
+    bool closeQuery();
+
+    bool unflashedChanges = false;
+
+  private:
+    void actlistCountChanged(int count) override { view_.listCountChanged(count); }
+    void listCleared(int) override { unflashedChanges = true; }
+
+    ButtonConfig& config_;
+    DeviceProtocol& protocol_;
+    DeviceEffects& effects_;
+    MainWindowView& view_;
+};
