@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QThread>
 
 #include "ui/qt_text.h"
 

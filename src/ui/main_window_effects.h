@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QThread>
+
 #include <functional>
 
 #include "config/file_flow_effects.h"
@@ -36,6 +38,10 @@ class MainWindowEffects : public DeviceEffects, public FileFlowEffects {
 
     // The serial terminal's flag: while set, its timer takes what the device sends.
     bool pollingEnabled = false;
+    // How the protocol's pauses are spent; blocking the window is what the device expects.
+    std::function<void(int ms)> wait = [](int ms) {
+        QThread::msleep(static_cast<unsigned long>(ms));
+    };
 
   private:
     QWidget* window_;
