@@ -39,6 +39,7 @@ constexpr Switch switches[] = {
      "company string in other letter case"},
     {"--old-firmware", &VirtualDeviceFaults::oldFirmware, "report firmware 2.1.0"},
     {"--slow", &VirtualDeviceFaults::slowPieces, "answer in small pieces"},
+    {"--stalled", &VirtualDeviceFaults::stalled, "read nothing, so that sends back up"},
 };
 
 bool parseSwitches(int argc, char** argv, VirtualDeviceFaults& faults) {
@@ -88,7 +89,7 @@ int openRawTerminal(const char* path) {
 void serve(int master, VirtualDevice& device) {
     char buffer[4096];
     while (stopRequested == 0) {
-        pollfd p{master, POLLIN, 0};
+        pollfd p{master, static_cast<short>(device.faults.stalled ? 0 : POLLIN), 0};
         if (poll(&p, 1, POLL_MS) <= 0 || (p.revents & POLLIN) == 0) {
             continue;
         }

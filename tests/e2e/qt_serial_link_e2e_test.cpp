@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "config/config_string.h"
 #include "device/virtual_device.h"
 #include "e2e_fixture.h"
@@ -98,5 +100,30 @@ TEST_F(QtSerialLinkTest, ReceiveOnSilentDeviceTimesOut) {
     EXPECT_EQ(link.ReceiveAvailable(100), "");
     EXPECT_EQ(link.LastErrorCode(), SERIAL_TIMEOUT);
     EXPECT_FALSE(link.WaitReadable(0));
+}
+TEST_F(QtSerialLinkTest, SendThatCannotCompleteGivesUpAtTheDeadline) {
+    start({"--stalled"});
+    QtSerialLink link;
+    link.Open(vdev->path());
+    ASSERT_EQ(link.LastErrorCode(), SERIAL_OK) << link.LastErrorDesc();
+    link.Configure(DEVICE_LINE_SETTINGS);
+    link.DeadlockTimeout = 200;
+    const auto before = std::chrono::steady_clock::now();
+    link.SendText(std::string(1 << 20, 'x'));
+    const auto took = std::chrono::steady_clock::now() - before;
+    EXPECT_EQ(link.LastErrorCode(), SERIAL_TIMEOUT);
+    EXPECT_GE(took, std::chrono::milliseconds(200));
+    EXPECT_LT(took, std::chrono::milliseconds(2000));
+    EXPECT_TRUE(link.WaitWritable(0));
+}
+
+TEST_F(QtSerialLinkTest, PortHeldByAnotherLinkIsBusy) {
+    start();
+    QtSerialLink first;
+    first.Open(vdev->path());
+    ASSERT_EQ(first.LastErrorCode(), SERIAL_OK) << first.LastErrorDesc();
+    QtSerialLink second;
+    second.Open(vdev->path());
+    EXPECT_EQ(second.LastErrorCode(), SERIAL_PORT_BUSY) << second.LastErrorDesc();
 }
 }  // namespace
