@@ -51,7 +51,7 @@ class TFormConnect::Effects : public DeviceEffects {
 
 TFormConnect::TFormConnect(DeviceSession& session, DeviceEffects& effects, SearchPlan plan,
                            std::vector<std::string> args, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       session_(session),
       effects_(std::make_unique<Effects>(effects, *this)),
@@ -88,7 +88,7 @@ TFormConnect::~TFormConnect() {
 }
 
 bool TFormConnect::event(QEvent* e) {
-    const bool handled = QWidget::event(e);
+    const bool handled = QDialog::event(e);
     if (e->type() == QEvent::WindowActivate && firstActivation) {
         // Searched once the window has shown itself.
         QMetaObject::invokeMethod(this, &TFormConnect::FormActivate, Qt::QueuedConnection);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 #include <memory>
 #include <string>
@@ -17,7 +17,7 @@ class QPushButton;
 // The connect window: searches for the device and hands over to the main window. It owns the
 // session's link and destroys it with itself. It shows the search's connect texts on its own
 // LabelStatus and passes every other effect on to the one it is given.
-class TFormConnect : public QWidget {
+class TFormConnect : public QDialog {
     Q_OBJECT
   public:
     // `args` are the command-line arguments after the program's path.

@@ -1,5 +1,6 @@
 #include "device/device_protocol.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "config/config_string.h"

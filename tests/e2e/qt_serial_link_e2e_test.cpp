@@ -126,4 +126,23 @@ TEST_F(QtSerialLinkTest, PortHeldByAnotherLinkIsBusy) {
     second.Open(vdev->path());
     EXPECT_EQ(second.LastErrorCode(), SERIAL_PORT_BUSY) << second.LastErrorDesc();
 }
+TEST_F(QtSerialLinkTest, DeviceGoingAwayWhileAnsweringEndsTheRead) {
+    start({"--slow"});
+    QtSerialLink link;
+    link.Open(vdev->path());
+    ASSERT_EQ(link.LastErrorCode(), SERIAL_OK) << link.LastErrorDesc();
+    link.Configure(DEVICE_LINE_SETTINGS);
+    link.SendText("o;");
+    ASSERT_FALSE(link.ReceiveAvailable(2000).empty());
+    vdev->kill();
+    std::string rest;
+    for (std::string piece = link.ReceiveAvailable(100); !piece.empty();
+         piece = link.ReceiveAvailable(100)) {
+        rest += piece;
+    }
+    EXPECT_EQ(link.LastErrorCode(), SERIAL_DEVICE_GONE) << link.LastErrorDesc();
+    EXPECT_LT(rest.size(), getConfigStr(virtualFactoryConfig()).size());
+    link.SendText("h;");
+    EXPECT_EQ(link.LastErrorCode(), SERIAL_DEVICE_GONE);
+}
 }  // namespace
