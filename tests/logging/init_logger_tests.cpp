@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,20 @@ TEST_F(InitLoggerTest, WithoutArgumentsTheFileBeginsWithTheThreeLoggerLines) {
     expectLine(lines[1], "INFO",
                " -----------------------logger started--------------------------");
     expectLine(lines[2], "INFO", " args: ");
-    EXPECT_TRUE(lines[0].find("INFO    : ") == 0);
+    ASSERT_GE(lines.size(), 4U);
+    expectLine(lines[3], "REPORT",
+               " -----------------------Compiler info--------------------------");
+}
+
+TEST_F(InitLoggerTest, DebugLinesCarryTheMemoryStamp) {
+    initLogger(dir.dir(), "Tapper.EXE", {});
+    logger().log(LogLevel::DEBUG, "with stamp");
+    const auto lines = logLines();
+    const std::regex shape(
+        R"(^DEBUG   : \d\d:\d\d:\d\d 1:\d+\.\d\d(Bytes|Kb|Mb|Gb|Tb)/\d+\.\d\d(Kb|Mb|Gb|Tb))"
+        R"(( 2:\d+\.\d\d\w+/\d+\.\d\d\w+)? \d+ +with stamp$)");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(std::regex_match(lines.back(), shape)) << lines.back();
 }
 
 TEST_F(InitLoggerTest, FileIsCreatedAnew) {
@@ -122,6 +136,7 @@ TEST_F(InitLoggerTest, UnwritableNamedFileLeavesADisabledSink) {
     logger().log(LogLevel::ERROR, "goes nowhere");
 }
 
+#if !defined(_WIN32)  // there the state folder is the local application data folder
 TEST_F(InitLoggerTest, UnwritableProgramFolderMovesTheFileToTheStateFolder) {
     const std::string state = (dir.path() / "state").string();
     const char* saved = std::getenv("XDG_STATE_HOME");
@@ -137,4 +152,5 @@ TEST_F(InitLoggerTest, UnwritableProgramFolderMovesTheFileToTheStateFolder) {
     expectLine(lines[2], "INFO", " args: ");
     expectLine(lines[3], "INFO", " Log file: " + moved + " (the program's folder is not writable)");
 }
+#endif
 }  // namespace

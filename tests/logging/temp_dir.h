@@ -1,7 +1,6 @@
 #pragma once
 
-#include <unistd.h>
-
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,8 +11,9 @@ class TempDir {
   public:
     TempDir() {
         static int counter = 0;
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
         path_ = std::filesystem::temp_directory_path() /
-                ("logging_tests_" + std::to_string(getpid()) + "_" + std::to_string(++counter));
+                ("logging_tests_" + std::to_string(stamp) + "_" + std::to_string(++counter));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
