@@ -2,7 +2,7 @@
 #include <QPushButton>
 
 #include "device/connectform.h"
-#include "device/virtual_device_link.h"
+#include "device/qt_search_plan.h"
 #include "e2e_fixture.h"
 
 namespace {
@@ -10,13 +10,8 @@ class ConnectFormTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { ensureApplication(); }
 
-    std::unique_ptr<TFormConnect> makeForm(const ConnectOptions& options) {
-        auto form =
-            std::make_unique<TFormConnect>(session, effects,
-                                           makeSearchPlan(
-                                               options, [] { return std::vector<std::string>{}; },
-                                               [] { return std::make_unique<QtSerialLink>(); }),
-                                           std::vector<std::string>{});
+    std::unique_ptr<TFormConnect> makeForm(const std::vector<std::string>& args) {
+        auto form = std::make_unique<TFormConnect>(session, effects, searchPlanFor(args), args);
         QObject::connect(form.get(), &TFormConnect::deviceAccepted, [this] { ++accepted; });
         QObject::connect(form.get(), &TFormConnect::terminateRequested, [this] { ++terminate; });
         return form;
@@ -31,7 +26,7 @@ class ConnectFormTest : public ::testing::Test {
 };
 
 TEST_F(ConnectFormTest, StartsWithItsCaptionAndControls) {
-    const auto form = makeForm({});
+    const auto form = makeForm({"-port", "/dev/tapper-no-such-port"});
     EXPECT_EQ(form->windowTitle(),
               "USB Tapperdoon and Clunkel - Morq GmbH Hardware & Software Solutions");
     EXPECT_EQ(form->size(), QSize(625, 358));
@@ -43,7 +38,7 @@ TEST_F(ConnectFormTest, StartsWithItsCaptionAndControls) {
 }
 
 TEST_F(ConnectFormTest, DemoConnectsAndHandsOver) {
-    const auto form = makeForm({true, ""});
+    const auto form = makeForm({"-demo"});
     form->FormActivate();
     EXPECT_FALSE(form->firstActivation);
     EXPECT_EQ(accepted, 1);
@@ -58,14 +53,14 @@ TEST_F(ConnectFormTest, DemoConnectsAndHandsOver) {
 TEST_F(ConnectFormTest, PortSwitchConnectsOverThePseudoTerminal) {
     VdevProcess vdev;
     ASSERT_FALSE(vdev.path().empty());
-    const auto form = makeForm({false, vdev.path()});
+    const auto form = makeForm({"-port", vdev.path()});
     form->SearchDevice();
     EXPECT_EQ(accepted, 1) << form->LabelStatus->text().toStdString();
     EXPECT_EQ(session.portName, vdev.path());
 }
 
 TEST_F(ConnectFormTest, NoDeviceLetsTheButtonSearchAgain) {
-    const auto form = makeForm({false, "/dev/tapper-no-such-port"});
+    const auto form = makeForm({"-port", "/dev/tapper-no-such-port"});
     form->SearchDevice();
     EXPECT_EQ(accepted, 0);
     EXPECT_TRUE(form->ButtonConnect->isEnabled());
@@ -80,7 +75,7 @@ TEST_F(ConnectFormTest, NoDeviceLetsTheButtonSearchAgain) {
 TEST_F(ConnectFormTest, OldFirmwareTurnsTheButtonIntoClose) {
     VdevProcess vdev({"--old-firmware"});
     ASSERT_FALSE(vdev.path().empty());
-    const auto form = makeForm({false, vdev.path()});
+    const auto form = makeForm({"-port", vdev.path()});
     form->SearchDevice();
     EXPECT_EQ(accepted, 0);
     EXPECT_TRUE(form->closeOnClick);
@@ -95,7 +90,7 @@ TEST_F(ConnectFormTest, OldFirmwareTurnsTheButtonIntoClose) {
 
 TEST_F(ConnectFormTest, DestroyingTheWindowDropsTheLink) {
     {
-        const auto form = makeForm({true, ""});
+        const auto form = makeForm({"-demo"});
         form->SearchDevice();
         ASSERT_NE(session.link, nullptr);
     }
