@@ -70,6 +70,19 @@ TEST_F(ConfigReadTest, VanishedDeviceGivesAClearError) {
         << log.dump();
 }
 
+TEST_F(ConfigReadTest, DeviceGoneWhileAnsweringIsAReadError) {
+    auto canned = std::make_unique<CannedLink>(std::deque<std::string>{"o;\r\n\xEE\x08"});
+    canned->goneWhenEmpty = true;
+    connectTo(std::move(canned));
+    session.lastConfigStr = "earlier";
+    std::string configStr;
+    EXPECT_FALSE(protocol.getCfgStrFromBtn(configStr));
+    EXPECT_TRUE(configStr.empty());
+    EXPECT_EQ(session.lastConfigStr, "earlier");
+    EXPECT_TRUE(log.has(LogLevel::ERROR, "o; command data receive error: Device disconnected"))
+        << log.dump();
+}
+
 TEST_F(ConfigReadTest, SixHundredByteAnswerIsTrimmedToTheString) {
     std::string answer(600, 'a');
     answer[10] = EE;

@@ -95,7 +95,7 @@ void TracingLink::Close() {
 
 std::string CannedLink::ReceiveAvailable(int) {
     if (pieces_.empty()) {
-        setLastError(SERIAL_TIMEOUT);
+        setLastError(goneWhenEmpty ? SERIAL_DEVICE_GONE : SERIAL_TIMEOUT);
         return {};
     }
     std::string piece = std::move(pieces_.front());

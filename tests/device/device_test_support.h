@@ -79,6 +79,9 @@ class CannedLink : public SerialLink {
     bool WaitWritable(int) override { return true; }
     void Close() override {}
 
+    // Once the pieces are used up, the device is gone instead of silent.
+    bool goneWhenEmpty = false;
+
   private:
     std::deque<std::string> pieces_;
 };
