@@ -16,9 +16,13 @@ struct CommandCell {
 inline constexpr int DATA1_COLUMN = 1;
 inline constexpr int DATA3_COLUMN = 3;
 
+struct KeyCopyResult {
+    CommandCell next;  // where the grid's current cell goes
+    int wordsWritten = 0;
+};
+
 // Writes the captured keys' code words as keyboard commands into list `list`, from `start` on
 // (from DATA1 when `start` is left of it or right of DATA3), going on at DATA1 of the next command
-// and stopping after the last command in use. Returns the cell the grid moves to, or none when
-// `start` is no command in use.
-std::optional<CommandCell> copyCapturedKeys(ButtonConfig& config, int list, CommandCell start,
-                                            const std::array<std::uint16_t, 7>& capturedKeys);
+// and stopping after the last command in use. None when `start` is no command in use.
+std::optional<KeyCopyResult> copyCapturedKeys(ButtonConfig& config, int list, CommandCell start,
+                                              const std::array<std::uint16_t, 7>& capturedKeys);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 // One rectangle of a key of the drawn keyboard, in quarters of a key width. The ISO Enter key is
-// two rectangles with the same usage; the lower one has no label.
+// two overlapping rectangles with the same usage, drawn as one; the second has no label.
 struct KeyCap {
     std::uint8_t x;
     std::uint8_t y;
@@ -78,7 +78,7 @@ inline constexpr auto keyboardPictureKeys = std::to_array<KeyCap>({
     {43, 14,  4, 4, ";", 0x33},
     {47, 14,  4, 4, "'", 0x34},
     {51, 14,  4, 4, "\\", 0x31},
-    {55, 14,  5, 4, "", 0x28},
+    {55, 10,  5, 8, "", 0x28},
     { 0, 18,  5, 4, "Shift", 0xE1},
     { 5, 18,  4, 4, "Intl", 0x64},
     { 9, 18,  4, 4, "Z", 0x1D},

@@ -20,8 +20,9 @@ TEST_F(KeyCopyTest, FromData1OfAnEmptyCommandMakesOneKeyboardCommand) {
     const auto end = copyCapturedKeys(config, list, {2, 1}, ctrlA);
     ASSERT_TRUE(end);
     EXPECT_EQ(command(2), (Action{CMD_KEYBOARD, {0x2000, 0x4004, 0x8000}}));
-    EXPECT_EQ(end->command, 3);
-    EXPECT_EQ(end->column, 1);
+    EXPECT_EQ(end->next.command, 3);
+    EXPECT_EQ(end->next.column, 1);
+    EXPECT_EQ(end->wordsWritten, 3);
     EXPECT_EQ(command(3), Action{});
 }
 
@@ -30,8 +31,8 @@ TEST_F(KeyCopyTest, FromData3GoesOnWithData1OfTheNextCommand) {
     ASSERT_TRUE(end);
     EXPECT_EQ(command(0), (Action{CMD_KEYBOARD, {0, 0, 0x2000}}));
     EXPECT_EQ(command(1), (Action{CMD_KEYBOARD, {0x4004, 0x8000, 0}}));
-    EXPECT_EQ(end->command, 1);
-    EXPECT_EQ(end->column, 3);
+    EXPECT_EQ(end->next.command, 1);
+    EXPECT_EQ(end->next.column, 3);
 }
 
 TEST_F(KeyCopyTest, StopsAfterDataThreeOfTheLastCommandInUse) {
@@ -40,8 +41,9 @@ TEST_F(KeyCopyTest, StopsAfterDataThreeOfTheLastCommandInUse) {
     ASSERT_TRUE(end);
     EXPECT_EQ(command(4), (Action{CMD_KEYBOARD, {0, 0, 0x2000}}));
     EXPECT_EQ(command(5), Action{});
-    EXPECT_EQ(end->command, 4);
-    EXPECT_EQ(end->column, 4);
+    EXPECT_EQ(end->next.command, 4);
+    EXPECT_EQ(end->next.column, 4);
+    EXPECT_EQ(end->wordsWritten, 1);
 }
 
 TEST_F(KeyCopyTest, ColumnsOutsideTheDataWordsStartAtData1) {
@@ -57,14 +59,15 @@ TEST_F(KeyCopyTest, KeepsTheOtherWordsAndSkipsEmptySlots) {
     const auto end = copyCapturedKeys(config, list, {0, 2}, {0, 0xE6, 0, 0, 0, 0, 0});
     ASSERT_TRUE(end);
     EXPECT_EQ(command(0), (Action{CMD_KEYBOARD, {7, 0x2006, 9}}));
-    EXPECT_EQ(end->column, 3);
+    EXPECT_EQ(end->next.column, 3);
 }
 
 TEST_F(KeyCopyTest, NothingCapturedChangesNothing) {
     const auto end = copyCapturedKeys(config, list, {0, 2}, Captured{});
     ASSERT_TRUE(end);
     EXPECT_EQ(command(0), Action{});
-    EXPECT_EQ(end->column, 2);
+    EXPECT_EQ(end->next.column, 2);
+    EXPECT_EQ(end->wordsWritten, 0);
 }
 
 TEST_F(KeyCopyTest, NoCommandInUseIsNoTarget) {

@@ -15,14 +15,14 @@ TEST(KeyboardPictureLayout, HoldsTheHundredAndFiveKeysOfTheRawTable) {
     EXPECT_EQ(usages.size(), 105u);
 }
 
-TEST(KeyboardPictureLayout, KeysLieInsideThePictureAndDoNotOverlap) {
+TEST(KeyboardPictureLayout, KeysLieInsideThePictureAndOnlyTheRectanglesOfOneKeyOverlap) {
     for (std::size_t i = 0; i < keyboardPictureKeys.size(); ++i) {
         const KeyCap& a = keyboardPictureKeys[i];
         EXPECT_LE(a.x + a.width, keyboardPictureWidth) << a.label;
         EXPECT_LE(a.y + a.height, keyboardPictureHeight) << a.label;
         for (std::size_t j = i + 1; j < keyboardPictureKeys.size(); ++j) {
             const KeyCap& b = keyboardPictureKeys[j];
-            const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x ||
+            const bool apart = a.usage == b.usage || a.x + a.width <= b.x || b.x + b.width <= a.x ||
                                a.y + a.height <= b.y || b.y + b.height <= a.y;
             EXPECT_TRUE(apart) << a.label << " / " << b.label;
         }
