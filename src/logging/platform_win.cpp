@@ -98,9 +98,10 @@ std::string osVersionText() {
     // GetVersionEx reports the version the program is manifested for; ntdll tells the truth.
     using RtlGetVersionFn = LONG(WINAPI*)(RTL_OSVERSIONINFOW*);
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    const FARPROC address = ntdll != nullptr ? GetProcAddress(ntdll, "RtlGetVersion") : nullptr;
+    // Through void(*)() as the one cast between function types the compilers accept.
     const auto getVersion =
-        ntdll != nullptr ? reinterpret_cast<RtlGetVersionFn>(GetProcAddress(ntdll, "RtlGetVersion"))
-                         : nullptr;
+        reinterpret_cast<RtlGetVersionFn>(reinterpret_cast<void (*)()>(address));
     RTL_OSVERSIONINFOW info{};
     info.dwOSVersionInfoSize = sizeof(info);
     if (getVersion == nullptr || getVersion(&info) != 0) {
