@@ -129,6 +129,8 @@ SearchOutcome SearchDevice(DeviceSession& session, DeviceEffects& effects,
                            const std::vector<std::string>& ports, const LinkFactory& makeLink,
                            const std::vector<std::string>& args) {
     session.connected = false;
+    session.versionText.clear();
+    session.portName.clear();
     session.link.reset();
     session.link = makeLink();
     SerialLink& link = *session.link;
