@@ -17,13 +17,14 @@ class KeyboardPicture : public QWidget {
     const std::vector<std::uint16_t>& heldKeys() const { return held_; }
 
     QSize sizeHint() const override;
+    // From the layout's quarter key widths to the widget's pixels.
+    QTransform pictureTransform() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     bool isHeld(std::uint16_t usage) const;
-    QTransform pictureTransform() const;
 
     std::vector<std::uint16_t> held_;
 };
