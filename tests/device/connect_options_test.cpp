@@ -2,7 +2,7 @@
 
 #include "device/connect_options.h"
 #include "device/virtual_device_link.h"
-#include "device_test_support.h"
+#include "device_doubles.h"
 
 namespace {
 struct OptionsCase {

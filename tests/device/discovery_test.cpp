@@ -4,7 +4,7 @@
 
 #include "device/connect_options.h"
 #include "device/discovery.h"
-#include "device_test_support.h"
+#include "device_doubles.h"
 
 namespace {
 const std::string NO_DEVICE_TEXT =

@@ -7,7 +7,7 @@
 #include "device/device_protocol.h"
 #include "device/device_session.h"
 #include "device/virtual_device_link.h"
-#include "device_test_support.h"
+#include "device_doubles.h"
 
 // A connected session whose link leads through a tracing link to a virtual device.
 class ProtocolFixture : public ::testing::Test {

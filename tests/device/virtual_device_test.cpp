@@ -4,7 +4,7 @@
 #include "device/config_frame.h"
 #include "device/discovery.h"
 #include "device/virtual_device.h"
-#include "device_test_support.h"
+#include "device_doubles.h"
 
 namespace {
 class VirtualDeviceTest : public ::testing::Test {

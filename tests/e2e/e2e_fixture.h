@@ -10,7 +10,7 @@
 #include "device/device_protocol.h"
 #include "device/discovery.h"
 #include "device/qt_serial_link.h"
-#include "device_test_support.h"
+#include "device_doubles.h"
 #include "vdev_process.h"
 
 // Records like the unit tests' effects, but really waits: the device on the other end of the

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "config/config_string.h"
-#include "device_test_support.h"
+#include "device_doubles.h"
 #include "ui/command_table_model.h"
 #include "ui/qt_text.h"
 

@@ -11,7 +11,7 @@
 #include "device/device_effects.h"
 #include "device/serial_link.h"
 #include "device/virtual_device_link.h"
-#include "logging/logger.h"
+#include "log_capture.h"
 
 // One timeline of everything the code under test did to the link and to its surroundings.
 using Trace = std::vector<std::string>;
@@ -111,22 +111,6 @@ class BoardLink : public SerialLink {
 
     PortBoard& board_;
     std::unique_ptr<VirtualDeviceLink> open_;
-};
-
-// Collects the log lines of one test.
-class LogCapture {
-  public:
-    LogCapture();
-    ~LogCapture();
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    // A line at `level` that ends with `text`.
-    bool has(LogLevel level, std::string_view text) const;
-    bool contains(std::string_view part) const;
-    std::string dump() const;
-
-    std::vector<std::pair<LogLevel, std::string>> lines;
 };
 
 std::string sendEntry(std::string_view bytes, int deadlockTimeout);

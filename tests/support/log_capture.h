@@ -19,6 +19,7 @@ class LogCapture {
     bool has(LogLevel level, std::string_view text) const;
     // Lines whose text contains `part`.
     std::size_t count(std::string_view part) const;
+    bool contains(std::string_view part) const { return count(part) > 0; }
     std::string dump() const;
 
     std::vector<std::pair<LogLevel, std::string>> lines;

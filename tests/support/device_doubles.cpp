@@ -1,10 +1,9 @@
-#include "device_test_support.h"
+#include "device_doubles.h"
 
 #include <algorithm>
 
 #include <fmt/format.h>
 
-#include "logging/log_sinks.h"
 
 std::string sendEntry(std::string_view bytes, int deadlockTimeout) {
     const bool printable =
@@ -161,59 +160,4 @@ bool BoardLink::WaitWritable(int timeoutMs) {
 void BoardLink::Close() {
     open_.reset();
     setLastError(SERIAL_OK);
-}
-
-namespace {
-LogCapture* activeCapture = nullptr;
-
-void installSinkOnce() {
-    static const bool installed = [] {
-        logger().setLogLevel(LogLevel::DEBUG2);
-        logger().addSink(std::make_unique<TCallbackLogSink>(
-            LogLevel::DEBUG2, [](LogLevel level, std::string_view line) {
-                if (activeCapture != nullptr) {
-                    activeCapture->lines.emplace_back(level, std::string(line));
-                }
-            }));
-        logger().endBuffering();
-        return true;
-    }();
-    (void)installed;
-}
-
-std::string_view withoutLineEnd(std::string_view line) {
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
-        line.remove_suffix(1);
-    }
-    return line;
-}
-}  // namespace
-
-LogCapture::LogCapture() {
-    installSinkOnce();
-    activeCapture = this;
-}
-
-LogCapture::~LogCapture() {
-    activeCapture = nullptr;
-}
-
-bool LogCapture::has(LogLevel level, std::string_view text) const {
-    return std::any_of(lines.begin(), lines.end(), [&](const auto& entry) {
-        return entry.first == level && withoutLineEnd(entry.second).ends_with(text);
-    });
-}
-
-bool LogCapture::contains(std::string_view part) const {
-    return std::any_of(lines.begin(), lines.end(), [&](const auto& entry) {
-        return entry.second.find(part) != std::string::npos;
-    });
-}
-
-std::string LogCapture::dump() const {
-    std::string all;
-    for (const auto& [level, line] : lines) {
-        all.append(logLevelName(level)).append(": ").append(line).append("\n");
-    }
-    return all;
 }
