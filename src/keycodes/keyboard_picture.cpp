@@ -1,5 +1,6 @@
 #include "keycodes/keyboard_picture.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -37,6 +38,21 @@ bool isFirstRectOfKey(std::size_t index) {
     return first == keyboardPictureKeys.begin() + index;
 }
 
+// Long labels shrink to fit their key.
+void drawLabel(QPainter& painter, const QRectF& area, const QString& label, int pixelSize) {
+    constexpr int smallestPixels = 6;
+    const QRectF inner = area.adjusted(2, 2, -2, -2);
+    QFont font = painter.font();
+    font.setPixelSize(std::max(smallestPixels, pixelSize));
+    while (font.pixelSize() > smallestPixels &&
+           QFontMetricsF(font).horizontalAdvance(label) > inner.width()) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    painter.setFont(font);
+    painter.setPen(QColor(40, 40, 40));
+    painter.drawText(inner, Qt::AlignCenter, label);
+}
+
 }  // namespace
 
 KeyboardPicture::KeyboardPicture(QWidget* parent) : QWidget(parent) {
@@ -70,19 +86,19 @@ void KeyboardPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QTransform toWidget = pictureTransform();
-    QFont font = painter.font();
-    font.setPixelSize(std::max(6, static_cast<int>(toWidget.m11() * 1.4)));
-    painter.setFont(font);
-    painter.setPen(QColor(90, 90, 90));
+    QPen outlinePen(QColor(110, 110, 110));
+    outlinePen.setCosmetic(true);
+    const int labelPixels = static_cast<int>(toWidget.m11() * 1.6);
     for (std::size_t i = 0; i < keyboardPictureKeys.size(); ++i) {
         const KeyCap& key = keyboardPictureKeys[i];
         if (!isFirstRectOfKey(i)) {
             continue;
         }
         painter.setTransform(toWidget);
-        painter.setBrush(isHeld(key.usage) ? QColor(255, 190, 40) : QColor(248, 248, 248));
+        painter.setPen(outlinePen);
+        painter.setBrush(isHeld(key.usage) ? QColor(255, 190, 40) : QColor(250, 250, 250));
         painter.drawPath(keyOutline(key.usage));
         painter.resetTransform();
-        painter.drawText(toWidget.mapRect(keyRect(key)), Qt::AlignCenter, toQString(key.label));
+        drawLabel(painter, toWidget.mapRect(keyRect(key)), toQString(key.label), labelPixels);
     }
 }

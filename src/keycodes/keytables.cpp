@@ -83,7 +83,7 @@ void TFormKeyTbls::buildControls() {
     MemoKeys = new QPlainTextEdit(this);
     MemoKeys->setReadOnly(true);
     MemoKeys->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MemoKeys->setMaximumHeight(110);
+    MemoKeys->setMaximumHeight(90);
     ButtonCopyMain = new QPushButton(copyKeysButtonText, this);
     connect(ButtonCopyMain, &QPushButton::clicked, this, [this] { ButtonCopyMainClick(); });
     auto* copyRow = new QHBoxLayout;
@@ -103,7 +103,7 @@ void TFormKeyTbls::buildControls() {
     layout->addWidget(LabelInfo);
     layout->addWidget(MemoKeys);
     layout->addLayout(copyRow);
-    layout->addWidget(buildKeyboardRow(), 3);
+    layout->addWidget(buildKeyboardRow(), 4);
     layout->addWidget(buildTableChoiceRow());
     layout->addWidget(infogrid, 2);
 }
