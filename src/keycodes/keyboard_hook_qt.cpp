@@ -37,10 +37,9 @@ class KeyEventFilter : public QObject {
     }
 };
 
-QPointer<KeyEventFilter>& installedFilter() {
-    static QPointer<KeyEventFilter> filter;
-    return filter;
-}
+// A namespace-scope object, so that it outlives the hook instance, which may ask for it at exit.
+// The application owns the filter; the pointer clears itself when the application goes.
+QPointer<KeyEventFilter> installedFilter;
 
 }  // namespace
 
@@ -49,19 +48,16 @@ bool installKeyboardHookBackend() {
     if (app == nullptr) {
         return false;
     }
-    auto* filter = new KeyEventFilter(app);
-    app->installEventFilter(filter);
-    installedFilter() = filter;
+    installedFilter = new KeyEventFilter(app);
+    app->installEventFilter(installedFilter);
     return true;
 }
 
 bool removeKeyboardHookBackend() {
-    QPointer<KeyEventFilter>& filter = installedFilter();
-    delete filter.data();
-    filter.clear();
+    delete installedFilter.data();
     return true;
 }
 
 bool keyboardHookBackendInstalled() {
-    return !installedFilter().isNull();
+    return !installedFilter.isNull();
 }

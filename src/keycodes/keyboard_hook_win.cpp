@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <cstdint>
+
 #include "keycodes/keyboard_hook_backend.h"
 #include "keycodes/keyboardhook.h"
 
