@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr int minimumClientWidth = 827;
-constexpr int minimumClientHeight = 445;
+constexpr QSize designedSize(827, 528);
+constexpr QSize minimumClientSize(827, 445);
 
 bool isUserInput(QEvent::Type type) {
     switch (type) {
@@ -55,9 +55,12 @@ TFormKeyTbls::TFormKeyTbls(ButtonConfig& config, KeyProbingHost& host, QWidget* 
         QMessageBox::information(this, "Information", text, QMessageBox::Ok);
     };
     buildControls();
-    setMinimumSize(minimumClientWidth, minimumClientHeight);
-    resize(827, 528);
+    setMinimumSize(minimumClientSize);
+    resize(designedSize);
+    FormCreate();
+}
 
+void TFormKeyTbls::FormCreate() {
     keyboardHook().onKey = [this](TKeyboardHook& hook) { KeyboardHookEvent(hook); };
     MemoKeys->clear();
     cbboxtable->setCurrentIndex(0);

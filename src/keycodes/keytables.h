@@ -57,6 +57,7 @@ class TFormKeyTbls : public QWidget {
     void buildControls();
     QWidget* buildKeyboardRow();
     QWidget* buildTableChoiceRow();
+    void FormCreate();
     void FormShow();
     void FormActivate();
     void FormDeactivate();
