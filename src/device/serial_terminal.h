@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "device/device_effects.h"
+#include "device/device_protocol.h"
+#include "device/device_session.h"
+
+inline constexpr int TERMINAL_POLL_INTERVAL_MS = 100;
+inline constexpr int TERMINAL_WRITABLE_TIMEOUT_MS = 3000;
+inline constexpr int TERMINAL_SEND_DEADLOCK_TIMEOUT = 100;
+inline constexpr std::string_view LOOP_TEST_WORD = "LOOPTEST";
+inline constexpr std::string_view SERIAL_SEND_TIMEOUT_TEXT = "Serial send timeout error";
+
+// Received bytes as text to show: printable ASCII and tabs as they are, CR LF, LF and CR as
+// one line break, every other byte as "\xNN".
+std::string receivedText(std::string_view bytes);
+
+// A typed text as it goes to the device: every line break as CR LF.
+std::string withCrLf(std::string_view text);
+
+enum class TerminalSend { NotSent, Sent, TimedOut };
+
+// The serial terminal's rules: the poll of its timer and its send with the loop test. The
+// polling flag is the effects' terminalPolling().
+class SerialTerminal {
+  public:
+    SerialTerminal(DeviceSession& session, DeviceEffects& effects, DeviceProtocol& protocol)
+        : session_(session), effects_(effects), protocol_(protocol) {}
+
+    // What the device has sent since the last poll, as one line to append to the receive
+    // box; nothing while polling is off, without a connection or when nothing is waiting.
+    std::optional<std::string> poll();
+
+    // The loop test ("LOOPTEST" first, a configuration read before) writes the last read
+    // configuration string back; then the text goes out as typed, with CR LF line breaks.
+    TerminalSend send(std::string_view text);
+
+  private:
+    DeviceSession& session_;
+    DeviceEffects& effects_;
+    DeviceProtocol& protocol_;
+};
