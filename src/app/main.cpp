@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/app_windows.h"
 #include "app/tapper_application.h"
-#include "config/button_config.h"
-#include "device/device_session.h"
 #include "logging/init_logger.h"
 #include "logging/logger.h"
 #include "logging/path_text.h"
 #include "logging/platform.h"
-#include "ui/mainform.h"
 
 namespace {
 // Without a display Qt would abort with a message about platform plugins; say it plainly first.
@@ -33,8 +31,8 @@ int main(int argc, char* argv[]) {
     if (exe.empty()) {
         exe = std::filesystem::absolute(argv[0]).string();
     }
-    initLogger(directoryPart(exe), exe.substr(directoryPart(exe).size()),
-               std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    initLogger(directoryPart(exe), exe.substr(directoryPart(exe).size()), args);
 
     if (!displayAvailable()) {
         logger().log(LogLevel::ERROR, "No display found: the configuration tool needs a desktop.");
@@ -49,7 +47,7 @@ int main(int argc, char* argv[]) {
     ButtonConfig config;
     config.resetConfig();
     DeviceSession session;
-    Tmainfrm mainfrm(config, session, directoryPart(exe));
-    mainfrm.show();
+    AppWindows windows(config, session, directoryPart(exe), args);
+    windows.mainfrm.show();
     return QApplication::exec();
 }

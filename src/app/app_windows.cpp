@@ -1,0 +1,21 @@
+#include "app/app_windows.h"
+
+#include "device/qt_search_plan.h"
+
+AppWindows::AppWindows(ButtonConfig& config, DeviceSession& session, const std::string& exeDir,
+                       const std::vector<std::string>& args)
+    : mainfrm(config, session, exeDir),
+      formConnect(session, mainfrm.effects(), searchPlanFor(args), args),
+      keyHost(mainfrm),
+      formKeyTbls(config, keyHost) {
+    mainfrm.setConnectWindow(&formConnect);
+    mainfrm.setKeyProbingWindow(&formKeyTbls);
+    mainfrm.setListingWindow(&formSerialExplorer);
+    QObject::connect(&formConnect, &TFormConnect::deviceAccepted, &mainfrm, [this] {
+        mainfrm.show();
+        mainfrm.raise();
+        mainfrm.activateWindow();
+        mainfrm.setFocus();
+        mainfrm.FirstTimeUpdate();
+    });
+}
