@@ -138,11 +138,9 @@ bool DeviceProtocol::getCfgStrFromBtn(std::string& configStr) {
 
 bool DeviceProtocol::Readconfig(ButtonConfig& cfg) {
     std::string configStr;
+    // The parser logs the success line itself.
     const bool ok =
         session_.ready() && getCfgStrFromBtn(configStr) && parseConfigStr(configStr, cfg);
-    if (ok) {
-        logger().log(LogLevel::INFO, READ_OK_TEXT);
-    }
     effects_.showStatus(ok ? READ_OK_TEXT : READ_ERROR_TEXT);
     return ok;
 }
