@@ -63,6 +63,11 @@ ButtonConfig virtualFactoryConfig() {
     cfg.lists[0][0] = Action{CMD_TYPE_STRING, {0, 0, 0}};
     cfg.lists[0][1] = Action{CMD_DELAY_MS, {250, 0, 0}};
     cfg.lists[0][2] = Action{CMD_SET_CURR_LIST_IDX, {1, 0, 0}};
+    // List 1 is the one the editor opens with: Ctrl+C, volume up, a mouse click.
+    cfg.lists[1][0] = Action{CMD_KEYBOARD, {0x2000, 'c', 0x8000}};
+    cfg.lists[1][1] = Action{CMD_HID_CONSUMER, {0xE9, 0x80E9, 0}};
+    cfg.lists[1][2] = Action{CMD_MOUSE, {10, 0, 1}};
+    cfg.lists[1][3] = Action{CMD_SERIAL_TX, {0, 0, 0}};
     cfg.pins[0] = BtnPin{2, 2, 1, 0, -1, -1, 500, 0, 0};
     cfg.buttonStatePollingInterval = 10;
     return cfg;
