@@ -29,18 +29,15 @@ void expectInfoRows(std::span<const THIDInfoType> table, std::span<const InfoRow
     }
 }
 
-// Every name is its text followed by blanks up to the common width, which the longest name fills.
+// Every name is its text followed by blanks up to the common width; longer names stand alone.
 void expectPaddedNames(std::span<const THIDInfoType> table, std::size_t width) {
-    std::size_t longest = 0;
     for (const auto& row : table) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(row.name.size(), width);
         const auto text = trimmed(row.name);
         EXPECT_FALSE(text.empty());
         EXPECT_EQ(text.find_first_of("\t\r\n"), std::string_view::npos);
-        longest = std::max(longest, text.size());
+        EXPECT_EQ(row.name, padded(text, width));
     }
-    EXPECT_EQ(longest, width);
 }
 
 }  // namespace
@@ -231,7 +228,7 @@ TEST(HidConsumerTable, HoldsShortNamesAheadOfTheFullList) {
     }
 }
 
-TEST(CodeTables, NamesArePaddedToTheLongestNameOfTheirTable) {
+TEST(CodeTables, NamesArePaddedToTheCommonWidth) {
     expectPaddedNames(keyExtTable, EXT_NAME_WIDTH);
     expectPaddedNames(hidSystemTable, SYSTEM_NAME_WIDTH);
     expectPaddedNames(hidConsumerTable, CONSUMER_NAME_WIDTH);

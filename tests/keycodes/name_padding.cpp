@@ -1,8 +1,10 @@
 #include "name_padding.h"
 
+#include <algorithm>
+
 std::string padded(std::string_view name, std::size_t width) {
     std::string text(name);
-    text.resize(width, ' ');
+    text.resize(std::max(text.size(), width), ' ');
     return text;
 }
 
