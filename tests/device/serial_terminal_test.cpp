@@ -1,0 +1,168 @@
+#include "device/serial_terminal.h"
+
+#include <algorithm>
+
+#include "protocol_fixture.h"
+
+namespace {
+
+struct TextCase {
+    std::string in;
+    std::string out;
+};
+
+TEST(ReceivedTextTest, ShowsTextAndLineBreaksAsTheyAreAndEscapesOtherBytes) {
+    const TextCase cases[] = {
+        {"bsp=100 set", "bsp=100 set"},
+        {"a\r\nb\r\n", "a\nb\n"},
+        {"a\nb\rc", "a\nb\nc"},
+        {"\r\r\n", "\n\n"},
+        {"tab\there", "tab\there"},
+        {"\xEE\x01", "\\xEE\\x01"},
+        {std::string("x\0y", 3), "x\\x00y"},
+        {"\x7F\x80\xFF", "\\x7F\\x80\\xFF"},
+        {"C:\\path", "C:\\path"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(receivedText(c.in), c.out) << c.in;
+    }
+}
+
+TEST(WithCrLfTest, EveryLineBreakGoesOutAsCrLf) {
+    const TextCase cases[] = {
+        {"first\nsecond", "first\r\nsecond"},
+        {"first\r\nsecond", "first\r\nsecond"},
+        {"a\n\nb\n", "a\r\n\r\nb\r\n"},
+        {"one line", "one line"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(withCrLf(c.in), c.out) << c.in;
+    }
+}
+
+class SerialTerminalTest : public ProtocolFixture {
+  protected:
+    SerialTerminal terminal{session, effects, protocol};
+};
+
+TEST_F(SerialTerminalTest, PollTakesWhatTheDeviceSentAfterAListIndex) {
+    ASSERT_TRUE(protocol.SendCLI_CMD(3));
+    const auto line = terminal.poll();
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(*line, "cli=3;\nCurrentListIdx=3");
+    EXPECT_TRUE(log.has(LogLevel::INFO, "Received from btn:"));
+    EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [](const auto& line) {
+        return line.first == LogLevel::REPORT &&
+               line.second.find("cli=3;\nCurrentListIdx=3") != std::string::npos;
+    })) << log.dump();
+    EXPECT_EQ(trace.back(), "recv 0");
+
+    EXPECT_FALSE(terminal.poll().has_value()) << "nothing more is waiting";
+    EXPECT_EQ(trace.back(), "recv 0") << "an empty line is not read";
+}
+
+TEST_F(SerialTerminalTest, PollLeavesTheBytesOnTheLineWhilePollingIsOff) {
+    effects.polling = false;
+    ASSERT_TRUE(protocol.SendCLI_CMD(3));
+    EXPECT_FALSE(terminal.poll().has_value());
+    EXPECT_TRUE(device->hasOutput());
+
+    effects.polling = true;
+    session.connected = false;
+    EXPECT_FALSE(terminal.poll().has_value());
+    EXPECT_TRUE(device->hasOutput());
+    EXPECT_FALSE(log.contains("Received from btn:"));
+}
+
+TEST_F(SerialTerminalTest, BinaryAnswerShowsEscaped) {
+    ASSERT_EQ(terminal.send("o;"), TerminalSend::Sent);
+    const auto line = terminal.poll();
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->find('\xEE'), std::string::npos);
+    EXPECT_NE(line->find("\\xEE"), std::string::npos) << *line;
+    EXPECT_TRUE(line->starts_with("o;\n"));
+}
+
+struct SendCase {
+    const char* name;
+    std::string typed;
+    bool configRead;
+    bool polling;
+    std::vector<std::string> sent;  // "<config>" stands for the last configuration string
+    TerminalSend result;
+};
+
+const SendCase sendCases[] = {
+    {"TwoLinesInOneSend", "first\nsecond", false, true, {"first\r\nsecond"}, TerminalSend::Sent},
+    {"LowerCaseIsOnlySent", "looptest", true, true, {"looptest"}, TerminalSend::Sent},
+    {"LoopTestWithoutReadOnlySends", "LOOPTEST", false, true, {"LOOPTEST"}, TerminalSend::Sent},
+    {"LoopTestWritesThenSends",
+     "LOOPTEST and more",
+     true,
+     true,
+     {"i;", "<config>", "LOOPTEST and more"},
+     TerminalSend::Sent},
+    {"SevenLettersAreNoLoopTest", "LOOPTES", true, true, {"LOOPTES"}, TerminalSend::Sent},
+    {"LeadingBlankIsNoLoopTest", " LOOPTEST", true, true, {" LOOPTEST"}, TerminalSend::Sent},
+    {"LoopTestRunsWithPollingOff",
+     "LOOPTEST",
+     true,
+     false,
+     {"i;", "<config>"},
+     TerminalSend::NotSent},
+    {"NothingBeforeTheTerminalWasShown", "hello", false, false, {}, TerminalSend::NotSent},
+};
+
+class TerminalSendTest : public SerialTerminalTest,
+                         public ::testing::WithParamInterface<SendCase> {};
+
+TEST_P(TerminalSendTest, SendsWhatTheRulesSay) {
+    const SendCase& c = GetParam();
+    if (c.configRead) {
+        std::string configStr;
+        ASSERT_TRUE(protocol.getCfgStrFromBtn(configStr));
+        ASSERT_FALSE(session.lastConfigStr.empty());
+        link->sentBytes.clear();
+    }
+    effects.polling = c.polling;
+    EXPECT_EQ(terminal.send(c.typed), c.result);
+    std::vector<std::string> expected = c.sent;
+    for (auto& bytes : expected) {
+        if (bytes == "<config>") {
+            bytes = session.lastConfigStr;
+        }
+    }
+    EXPECT_EQ(link->sentBytes, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TerminalSendTest, ::testing::ValuesIn(sendCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SerialTerminalTest, LoopTestUsesTheConfigurationWriteThenTheTerminalsOwnLimit) {
+    session.lastConfigStr = device->workingConfigStr();
+    EXPECT_EQ(terminal.send("LOOPTEST"), TerminalSend::Sent);
+    const Trace expected{
+        sendEntry("i;", 200),
+        sendEntry(session.lastConfigStr, 2000),
+        "wait 500",
+        sendEntry("LOOPTEST", TERMINAL_SEND_DEADLOCK_TIMEOUT),
+    };
+    EXPECT_EQ(trace, expected);
+    EXPECT_TRUE(log.has(LogLevel::INFO, "WriteConfigStrToSer: res=1"));
+}
+
+TEST_F(SerialTerminalTest, SendTimeoutIsReported) {
+    link->timedOutSends = {0};
+    EXPECT_EQ(terminal.send("x"), TerminalSend::TimedOut);
+    EXPECT_TRUE(link->sentBytes.empty());
+}
+
+TEST_F(SerialTerminalTest, LineThatIsNotWritableSendsNothing) {
+    device->faults.stalled = true;
+    EXPECT_EQ(terminal.send("x"), TerminalSend::NotSent);
+    EXPECT_TRUE(trace.empty());
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+#include <algorithm>
+#include <functional>
+
+#include "config/config_string.h"
+#include "pin_fixture.h"
+
+namespace {
+
+using PinEditorTest = PinEditorFixture;
+
+const std::string savingLine = "pin status: " + std::string(PIN_SAVING_TEXT);
+const std::string savedLine = "pin status: " + std::string(PIN_SAVED_TEXT);
+
+TEST_F(PinEditorTest, BeforeAnyReadTheGridShowsFourZeroRowsUnderTheTitles) {
+    for (int column = 0; column < PIN_GRID_COLUMNS; ++column) {
+        EXPECT_EQ(editor.cellText(0, column), PIN_COLUMNS[static_cast<std::size_t>(column)].title);
+    }
+    for (int row = 1; row <= 4; ++row) {
+        EXPECT_EQ(editor.cellText(row, 0), "idx " + std::to_string(row - 1));
+        for (int column = 1; column < PIN_GRID_COLUMNS; ++column) {
+            EXPECT_EQ(editor.cellText(row, column), "0") << row << "," << column;
+        }
+    }
+    for (int row = 5; row <= 6; ++row) {
+        for (int column = 0; column < PIN_GRID_COLUMNS; ++column) {
+            EXPECT_EQ(editor.cellText(row, column), "") << row << "," << column;
+        }
+    }
+}
+
+TEST_F(PinEditorTest, RefillShowsEachFieldWithItsWidthAndSign) {
+    config.btnPinsCnt = 6;
+    config.pins[5] = BtnPin{200, 255, 129, -1, -128, 127, 65535, -5, 1024};
+    editor.PinsToGrid();
+    const char* expected[] = {"idx 5", "200", "255",   "129", "-1",
+                              "-128",  "127", "65535", "-5",  "1024"};
+    for (int column = 0; column < PIN_GRID_COLUMNS; ++column) {
+        EXPECT_EQ(editor.cellText(6, column), expected[column]) << column;
+    }
+}
+
+struct StoredEdit {
+    const char* name;
+    int row;
+    int column;
+    const char* typed;
+    std::function<std::int64_t(const BtnPin&)> field;
+    std::int64_t stored;
+    const char* shown;
+};
+
+const StoredEdit storedEdits[] = {
+    {"PinModeKeepsLow8Bits", 1, 2, "300", [](const BtnPin& p) { return p.pinMode; }, 44, "44"},
+    {"MinusOneIsByteFF", 2, 4, "-1", [](const BtnPin& p) { return p.listTrigger; }, -1, "-1"},
+    {"RepeatDelayKeepsLow16Bits", 3, 7, "70000", [](const BtnPin& p) { return p.repeatDelay; },
+     4464, "4464"},
+    {"HexWithZeroX", 4, 9, "0x190", [](const BtnPin& p) { return p.triggerThreshold; }, 400, "400"},
+    {"HexWithDollar", 1, 9, "$190", [](const BtnPin& p) { return p.triggerThreshold; }, 400, "400"},
+    {"AllBitflags", 2, 3, "255", [](const BtnPin& p) { return p.bitflags; }, 255, "255"},
+    {"ListReleaseOf200IsMinus56", 3, 6, "200", [](const BtnPin& p) { return p.listRelease; }, -56,
+     "-56"},
+    {"BlanksAndSign", 4, 1, "  +18", [](const BtnPin& p) { return p.physPin; }, 18, "18"},
+    {"ListRepeat", 1, 5, "7", [](const BtnPin& p) { return p.listRepeat; }, 7, "7"},
+};
+
+class StoredEditTest : public PinEditorFixture, public ::testing::WithParamInterface<StoredEdit> {};
+
+TEST_P(StoredEditTest, StoresTheFieldMarksUnflashedAndWritesTheConfiguration) {
+    const StoredEdit& e = GetParam();
+    const BtnPin before = config.pins[static_cast<std::size_t>(e.row - 1)];
+    ASSERT_TRUE(editor.gridbtnsValidateEntry(e.row, e.column, e.typed));
+
+    const BtnPin& after = config.pins[static_cast<std::size_t>(e.row - 1)];
+    EXPECT_EQ(e.field(after), e.stored);
+    BtnPin othersUnchanged = after;
+    EXPECT_EQ(withPinField(othersUnchanged, e.column, static_cast<std::int32_t>(e.field(before))),
+              before);
+    EXPECT_EQ(editor.cellText(e.row, e.column), e.shown);
+    EXPECT_TRUE(unflashed);
+
+    EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", getConfigStr(config)}));
+    EXPECT_EQ(device->workingMemory().pins[static_cast<std::size_t>(e.row - 1)], after);
+    const auto saving = std::find(trace.begin(), trace.end(), savingLine);
+    const auto written =
+        std::find(trace.begin(), trace.end(), "status: Button configuration successfully written");
+    ASSERT_NE(saving, trace.end());
+    EXPECT_LT(saving, written);
+    EXPECT_EQ(trace.back(), savedLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, StoredEditTest, ::testing::ValuesIn(storedEdits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PinEditorTest, ByteFFInListTriggerShowsAgainAsMinusOne) {
+    ASSERT_TRUE(editor.gridbtnsValidateEntry(1, 4, "-1"));
+    EXPECT_EQ(pinToBytes(config.pins[0])[3], 0xFF);
+    editor.PinsToGrid();
+    EXPECT_EQ(editor.cellText(1, 4), "-1");
+}
+
+struct UndoneEdit {
+    const char* name;
+    int row;
+    int column;
+    const char* typed;
+};
+
+const UndoneEdit undoneEdits[] = {
+    {"TriggerTime", 1, PIN_TRIGGER_TIME_COLUMN, "5"},
+    {"NotANumber", 1, 1, "abc"},
+    {"Empty", 2, 2, ""},
+    {"TrailingText", 3, 9, "12x"},
+    {"PrefixWithoutDigits", 4, 7, "0x"},
+    {"DecimalBeyond32Bits", 1, 7, "4294967296"},
+    {"TitleRow", 0, 1, "5"},
+    {"BelowTheGrid", 7, 1, "5"},
+    {"IndexColumn", 1, 0, "5"},
+    {"UnchangedText", 1, 1, "0"},
+};
+
+class UndoneEditTest : public PinEditorFixture, public ::testing::WithParamInterface<UndoneEdit> {};
+
+TEST_P(UndoneEditTest, LeavesCellRecordAndDeviceAlone) {
+    const UndoneEdit& e = GetParam();
+    config.pins[0].triggerTime = 123456;
+    editor.PinsToGrid();
+    const auto pinsBefore = config.pins;
+    const std::string cellBefore =
+        e.row < PIN_GRID_ROWS ? editor.cellText(e.row, e.column) : std::string();
+
+    EXPECT_FALSE(editor.gridbtnsValidateEntry(e.row, e.column, e.typed));
+    if (e.row < PIN_GRID_ROWS) {
+        EXPECT_EQ(editor.cellText(e.row, e.column), cellBefore);
+    }
+    EXPECT_EQ(config.pins, pinsBefore);
+    EXPECT_FALSE(unflashed);
+    EXPECT_TRUE(link->sentBytes.empty());
+    EXPECT_TRUE(trace.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, UndoneEditTest, ::testing::ValuesIn(undoneEdits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PinEditorTest, RowBeyondThePinsInUseIsStoredButNotCarriedToTheDevice) {
+    ASSERT_EQ(config.btnPinsCnt, 4);
+    ASSERT_TRUE(editor.gridbtnsValidateEntry(5, 1, "7"));
+    EXPECT_EQ(config.pins[4].physPin, 7);
+    EXPECT_EQ(editor.cellText(5, 1), "7");
+    EXPECT_TRUE(unflashed);
+    EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", getConfigStr(config)}));
+
+    const ButtonConfig onDevice = device->workingMemory();
+    EXPECT_EQ(onDevice.btnPinsCnt, 4);
+    EXPECT_EQ(onDevice.pins[4].physPin, 0);
+
+    editor.PinsToGrid();
+    EXPECT_EQ(editor.cellText(5, 1), "");
+    EXPECT_EQ(editor.cellText(5, 0), "");
+}
+
+TEST_F(PinEditorTest, CheckingSoloModeOnBitflagsOneWritesThirtyThree) {
+    config.pins[1].bitflags = 1;
+    editor.PinsToGrid();
+    const auto checks = editor.rowBitflags(2);
+    ASSERT_TRUE(checks.has_value());
+    EXPECT_EQ(*checks, (BitflagChecks{true, false, false, false, false, false, false, false}));
+
+    BitflagChecks clicked = *checks;
+    clicked[5] = true;
+    ASSERT_TRUE(editor.bitflagsItemClick(2, PIN_BITFLAGS_COLUMN, clicked));
+    EXPECT_EQ(editor.cellText(2, PIN_BITFLAGS_COLUMN), "33");
+    EXPECT_EQ(config.pins[1].bitflags, 33);
+    EXPECT_TRUE(unflashed);
+    EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", getConfigStr(config)}));
+    EXPECT_EQ(device->workingMemory().pins[1].bitflags, 33);
+    EXPECT_EQ(trace.back(), savedLine);
+}
+
+TEST_F(PinEditorTest, CheckClickOutsideTheBitflagsColumnChangesNothing) {
+    config.pins[1].bitflags = 1;
+    editor.PinsToGrid();
+    const BitflagChecks clicked{true, false, false, false, false, true, false, false};
+    for (int column : {1, 2, 4, 9}) {
+        EXPECT_FALSE(editor.bitflagsItemClick(2, column, clicked));
+    }
+    EXPECT_EQ(config.pins[1].bitflags, 1);
+    EXPECT_EQ(editor.cellText(2, PIN_BITFLAGS_COLUMN), "1");
+    EXPECT_FALSE(unflashed);
+    EXPECT_TRUE(link->sentBytes.empty());
+}
+
+TEST_F(PinEditorTest, EmptyRowGivesNoChecks) {
+    EXPECT_FALSE(editor.rowBitflags(5).has_value());
+    EXPECT_FALSE(editor.rowBitflags(0).has_value());
+    EXPECT_TRUE(editor.rowBitflags(4).has_value());
+}
+
+TEST(PinFieldsTest, ChecksAndBitflagsMapBitIToItemI) {
+    EXPECT_EQ(bitflagsToChecks(0xA5),
+              (BitflagChecks{true, false, true, false, false, true, false, true}));
+    EXPECT_EQ(bitflagsToChecks(0x100), BitflagChecks{});
+    for (int value = 0; value < 256; ++value) {
+        EXPECT_EQ(checksToBitflags(bitflagsToChecks(value)), value);
+    }
+}
+
+TEST_F(PinEditorTest, WriteFailureKeepsTheValueAndTheMark) {
+    link->timedOutSends = {1};
+    ASSERT_TRUE(editor.gridbtnsValidateEntry(1, 2, "1"));
+    EXPECT_EQ(config.pins[0].pinMode, 1);
+    EXPECT_TRUE(unflashed);
+    EXPECT_EQ(effects.mainStatus, "Button configuration write error");
+    EXPECT_EQ(trace.back(), savedLine);
+}
+
+struct IntervalCase {
+    int entered;
+    int applied;
+};
+
+class PollingIntervalTest : public PinEditorFixture,
+                            public ::testing::WithParamInterface<IntervalCase> {};
+
+TEST_P(PollingIntervalTest, StoresMarksAndSendsTheIntervalWithinItsRange) {
+    const IntervalCase& c = GetParam();
+    EXPECT_EQ(editor.SpinEditBspEditingDone(c.entered), c.applied);
+    EXPECT_EQ(config.buttonStatePollingInterval, c.applied);
+    EXPECT_TRUE(unflashed);
+    const std::string command = "bsp=" + std::to_string(c.applied) + ";";
+    EXPECT_EQ(link->sentBytes, std::vector<std::string>{command});
+    EXPECT_EQ(effects.mainStatus, "bsp=" + std::to_string(c.applied) + " set");
+}
+
+INSTANTIATE_TEST_SUITE_P(Intervals, PollingIntervalTest,
+                         ::testing::Values(IntervalCase{5, 10}, IntervalCase{5000, 2000},
+                                           IntervalCase{10, 10}, IntervalCase{2000, 2000},
+                                           IntervalCase{150, 150}));
+
+}  // namespace
