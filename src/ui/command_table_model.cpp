@@ -1,5 +1,7 @@
 #include "ui/command_table_model.h"
 
+#include <QFontDatabase>
+
 #include <fmt/printf.h>
 
 #include <algorithm>
@@ -60,6 +62,10 @@ QVariant CommandTableModel::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         return displayText(index.row(), index.column());
+    }
+    // The key names are padded to line up, which only a fixed-pitch font shows.
+    if (role == Qt::FontRole && index.column() == InterpretationColumn) {
+        return QFontDatabase::systemFont(QFontDatabase::FixedFont);
     }
     return {};
 }

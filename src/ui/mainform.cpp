@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "config/file_flows.h"
 #include "config/serial_cmds.h"
 #include "config/template_folders.h"
@@ -161,11 +163,16 @@ QWidget* Tmainfrm::buildCommandGrid(QWidget* parent) {
     gridact->setModel(commandModel_);
     gridact->setItemDelegateForColumn(CommandTableModel::TypeColumn, new TypePickDelegate(gridact));
     gridact->setColumnWidth(CommandTableModel::TypeColumn, typeColumnWidth);
+    // Wide enough for the widest word, '0xFFFF (65535)', in the font the system gives us.
+    const int dataWidth =
+        std::max(dataColumnWidth,
+                 gridact->fontMetrics().horizontalAdvance(QStringLiteral("0xFFFF (65535)")) + 12);
     for (int c = CommandTableModel::Data1Column; c <= CommandTableModel::Data3Column; ++c) {
-        gridact->setColumnWidth(c, dataColumnWidth);
+        gridact->setColumnWidth(c, dataWidth);
     }
     gridact->setColumnWidth(CommandTableModel::InterpretationColumn, interpretationColumnWidth);
     gridact->horizontalHeader()->setStretchLastSection(true);
+    gridact->setWordWrap(false);
     gridact->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
     return gridact;
