@@ -1,5 +1,7 @@
 #include "device/frmserial.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QGridLayout>
 #include <QLabel>
@@ -45,7 +47,9 @@ void TFormSerial::buildControls() {
 
     ButtonSend = new QPushButton(QStringLiteral("Send (CTRL+ENTER)"), this);
     ButtonSend->setObjectName(QStringLiteral("ButtonSend"));
-    ButtonSend->setFixedSize(sendButtonWidth, sendBoxHeight);
+    // The caption stays whole in any font.
+    ButtonSend->setFixedSize(std::max(sendButtonWidth, ButtonSend->sizeHint().width()),
+                             sendBoxHeight);
     connect(ButtonSend, &QPushButton::clicked, this, [this] { ButtonSendClick(); });
 
     MemoRX = new QPlainTextEdit(this);

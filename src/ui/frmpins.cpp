@@ -1,5 +1,7 @@
 #include "ui/frmpins.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +22,7 @@ constexpr int windowWidth = 670;
 constexpr int windowHeight = 403;
 constexpr int gridHeight = 161;
 constexpr int gridRowHeight = 22;
+constexpr int titlePadding = 12;
 }  // namespace
 
 TFormPins::TFormPins(ButtonConfig& config, DeviceProtocol& protocol, bool& unflashedChanges,
@@ -48,7 +51,10 @@ void TFormPins::buildControls() {
     layout->addWidget(LabelStatus);
     layout->addWidget(buildIntervalRow());
     layout->addWidget(pc1, 1);
-    resize(windowWidth, windowHeight);
+    const int gridWidth = gridbtns->verticalHeader()->sizeHint().width() +
+                          gridbtns->horizontalHeader()->length() + 2 * gridbtns->frameWidth();
+    const QMargins margins = layout->contentsMargins();
+    resize(std::max(windowWidth, gridWidth + margins.left() + margins.right()), windowHeight);
 }
 
 void TFormPins::buildGrid() {
@@ -60,14 +66,25 @@ void TFormPins::buildGrid() {
     gridbtns->setSelectionBehavior(QAbstractItemView::SelectItems);
     gridbtns->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                               QAbstractItemView::EditKeyPressed);
-    gridbtns->verticalHeader()->setFixedWidth(PIN_COLUMNS[0].width);
-    gridbtns->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    gridbtns->verticalHeader()->setDefaultSectionSize(gridRowHeight);
-    gridbtns->horizontalHeader()->setFixedHeight(gridRowHeight);
+    gridbtns->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView* indexColumn = gridbtns->verticalHeader();
+    indexColumn->setMinimumWidth(PIN_COLUMNS[0].width);
+    indexColumn->setSectionResizeMode(QHeaderView::Fixed);
+    indexColumn->setDefaultSectionSize(gridRowHeight);
+    QHeaderView* titleRow = gridbtns->horizontalHeader();
+    titleRow->setFixedHeight(gridRowHeight);
+    // The current column's title is drawn bold; every title stays readable in any font.
+    QFont boldTitle = titleRow->font();
+    boldTitle.setBold(true);
+    const QFontMetrics titleMetrics(boldTitle);
     for (int column = 1; column < PIN_GRID_COLUMNS; ++column) {
-        gridbtns->setColumnWidth(column - 1, PIN_COLUMNS[static_cast<std::size_t>(column)].width);
+        const PinColumn& def = PIN_COLUMNS[static_cast<std::size_t>(column)];
+        gridbtns->setColumnWidth(
+            column - 1, std::max(def.width, titleMetrics.horizontalAdvance(toQString(def.title)) +
+                                                titlePadding));
     }
-    gridbtns->setFixedHeight(gridHeight);
+    const int frame = 2 * gridbtns->frameWidth();
+    gridbtns->setFixedHeight(std::max(gridHeight, gridRowHeight * PIN_GRID_ROWS + frame));
     connect(gridbtns->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { gridbtnsSelectCell(current); });
 }

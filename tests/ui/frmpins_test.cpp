@@ -81,12 +81,12 @@ TEST_F(PinWindowTest, LayoutHasTheGridHelpPagesChecksAndInterval) {
     EXPECT_EQ(pins->windowTitle(), QStringLiteral("FormPins"));
     EXPECT_EQ(pins->model()->rowCount(), PIN_GRID_ROWS - 1);
     EXPECT_EQ(pins->model()->columnCount(), PIN_GRID_COLUMNS - 1);
-    EXPECT_EQ(pins->gridbtns->verticalHeader()->width(), 32);
+    EXPECT_GE(pins->gridbtns->verticalHeader()->sizeHint().width(), 32);
     for (int column = 1; column < PIN_GRID_COLUMNS; ++column) {
         const auto& def = PIN_COLUMNS[static_cast<std::size_t>(column)];
         EXPECT_EQ(pins->model()->headerData(column - 1, Qt::Horizontal, Qt::DisplayRole),
                   toQString(def.title));
-        EXPECT_EQ(pins->gridbtns->columnWidth(column - 1), def.width);
+        EXPECT_GE(pins->gridbtns->columnWidth(column - 1), def.width);
     }
     EXPECT_EQ(pins->model()->headerData(3, Qt::Vertical, Qt::DisplayRole), QStringLiteral("idx 3"));
     EXPECT_EQ(pins->model()->headerData(4, Qt::Vertical, Qt::DisplayRole), QString());
