@@ -1,11 +1,11 @@
 #include "config/file_flows.h"
 
 #include <string>
-#include <system_error>
 
 #include "config/config_file.h"
 #include "config/path_text.h"
 #include "logging/logger.h"
+#include "logging/long_path.h"
 
 namespace {
 
@@ -24,11 +24,11 @@ void reportSuccess(FileFlowEffects& effects, const char* format,
 }
 
 bool ensureFolder(const std::filesystem::path& folder) {
-    std::error_code ec;
-    if (std::filesystem::exists(folder, ec)) {
+    const std::string name = utf8Of(folder);
+    if (longDirectoryExists(name)) {
         return true;
     }
-    const bool created = std::filesystem::create_directories(folder, ec) && !ec;
+    const bool created = !name.empty() && longForceDirectories(name);
     logger().logFmt(LogLevel::INFO, "ButtonSaveToFileClick: creating dir. Result=%d",
                     created ? 1 : 0);
     return created;

@@ -1,27 +1,10 @@
 #include "config/template_folders.h"
 
-#include <cstdlib>
-
 #include "config/path_text.h"
-
-namespace {
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-std::string userDataHome() {
-#ifdef _WIN32
-    return environment("localappdata");
-#else
-    const std::string xdg = environment("XDG_DATA_HOME");
-    return !xdg.empty() ? xdg : environment("HOME") + "/.local/share";
-#endif
-}
-}  // namespace
+#include "logging/platform.h"
 
 std::filesystem::path userTemplatesFolder() {
-    return userTemplatesFolderIn(userDataHome());
+    return userTemplatesFolderIn(userDataBaseDir());
 }
 
 // Text joining, not path joining: an unset variable leaves the folder at the root, as it always
