@@ -5,11 +5,15 @@
 AppWindows::AppWindows(ButtonConfig& config, DeviceSession& session, const std::string& exeDir,
                        const std::vector<std::string>& args)
     : mainfrm(config, session, exeDir),
+      formSerial(session, mainfrm.effects(), mainfrm.protocol()),
       formConnect(session, mainfrm.effects(), searchPlanFor(args), args),
       keyHost(mainfrm),
-      formKeyTbls(config, keyHost) {
+      formKeyTbls(config, keyHost),
+      formPins(config, mainfrm.protocol(), mainfrm.commands().unflashedChanges) {
     mainfrm.setConnectWindow(&formConnect);
     mainfrm.setKeyProbingWindow(&formKeyTbls);
+    mainfrm.setTerminalWindow(&formSerial);
+    mainfrm.setPinsWindow(&formPins, [this] { formPins.PinsToGrid(); });
     mainfrm.setListingWindow(&formSerialExplorer);
     QObject::connect(&formConnect, &TFormConnect::deviceAccepted, &mainfrm, [this] {
         mainfrm.show();

@@ -6,8 +6,10 @@
 #include "config/button_config.h"
 #include "device/connectform.h"
 #include "device/device_session.h"
+#include "device/frmserial.h"
 #include "keycodes/keytables.h"
 #include "keycodes/main_window_key_host.h"
+#include "ui/frmpins.h"
 #include "ui/frmserialexplorer.h"
 #include "ui/mainform.h"
 
@@ -18,8 +20,10 @@ struct AppWindows {
                const std::vector<std::string>& args);
 
     Tmainfrm mainfrm;
+    TFormSerial formSerial;
     TFormConnect formConnect;
     MainWindowKeyHost keyHost;
     TFormKeyTbls formKeyTbls;
+    TFormPins formPins;
     TFormSerialExplorer formSerialExplorer;
 };
