@@ -1,0 +1,30 @@
+#include "console_effects.h"
+
+#include <istream>
+#include <ostream>
+
+void ConsoleEffects::showStatus(std::string_view text) {
+    err_ << "tapperctl: " << text << '\n';
+    lastStatus_ = text;
+}
+
+// The boxes repeat what the status label already says; once is enough on a console.
+void ConsoleEffects::showInformation(std::string_view text) {
+    if (text != lastStatus_) {
+        showStatus(text);
+    }
+}
+
+QuestionAnswer ConsoleEffects::askQuestion(std::string_view text, bool) {
+    if (answers_.yes) {
+        return QuestionAnswer::Yes;
+    }
+    if (!answers_.interactive) {
+        return QuestionAnswer::No;
+    }
+    err_ << text << " [y/N] " << std::flush;
+    std::string reply;
+    std::getline(in_, reply);
+    return reply == "y" || reply == "Y" || reply == "yes" ? QuestionAnswer::Yes
+                                                          : QuestionAnswer::No;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "ctl_logger.h"
+#include "device/connect_options.h"
+
+inline constexpr int EXIT_OK = 0;
+inline constexpr int EXIT_FAILED = 1;
+inline constexpr int EXIT_USAGE = 2;
+
+struct CtlIo {
+    std::ostream& out;
+    std::ostream& err;
+    std::istream& in;
+    bool interactive = false;  // `in` is a terminal a question may be asked on
+};
+
+// What the executable supplies and tests replace.
+struct CtlEnvironment {
+    // The ports and links for --port / --demo / a search of every port.
+    std::function<SearchPlan(const ConnectOptions&)> searchPlan;
+    std::function<void(const CtlLogOptions&)> startLogger;
+    // The waits the device protocol prescribes.
+    std::function<void(int)> waitMs;
+};
+
+// `args` are the arguments after the program's path. Returns the exit code: 0 success, 1 a
+// device or file error (one line on `io.err`), 2 a usage error.
+int runTapperctl(const std::vector<std::string>& args, CtlIo& io, const CtlEnvironment& env);

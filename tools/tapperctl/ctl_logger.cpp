@@ -1,0 +1,44 @@
+#include "ctl_logger.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "logging/log_sinks.h"
+#include "logging/logger.h"
+#include "logging/logger_switches.h"
+
+namespace {
+
+class StderrLogSink : public TLogSink {
+  public:
+    using TLogSink::TLogSink;
+
+  protected:
+    void emit(LogLevel msgLevel, std::string_view line) override {
+        const std::string text = fmt::sprintf("%-8s: %s\n", logLevelName(msgLevel), line);
+        std::fputs(text.c_str(), stderr);
+    }
+};
+
+}  // namespace
+
+void startCtlLogger(const CtlLogOptions& options) {
+    TLogger& log = logger();
+    const auto chosen = options.level ? logLevelFromName(*options.level) : std::nullopt;
+    bool detailedSinks = false;
+    if (options.logFile && !options.noLogFile) {
+        log.addSink(std::make_unique<TTextFileLogSink>(LogLevel::DEBUG, *options.logFile,
+                                                       options.constantFlush));
+        detailedSinks = true;
+    }
+    if (options.console) {
+        log.addSink(std::make_unique<TConsoleLogSink>(LogLevel::DEBUG));
+        detailedSinks = true;
+    }
+    if (detailedSinks) {
+        log.setLogLevel(chosen.value_or(LogLevel::DEBUG));
+    }
+    // Added last, so that setLogLevel above leaves its filter alone.
+    log.addSink(std::make_unique<StderrLogSink>(chosen.value_or(LogLevel::ERROR)));
+    log.endBuffering();
+}

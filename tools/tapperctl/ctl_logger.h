@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The logger's switches as the command-line tool takes them.
+struct CtlLogOptions {
+    std::optional<std::string> level;    // --log LEVEL
+    std::optional<std::string> logFile;  // --logfile PATH
+    bool console = false;                // --console
+    bool noLogFile = false;              // --nologfile
+    bool constantFlush = false;          // --constantflush
+};
+
+// Unlike the window program, no log file unless one is named; errors (or the --log level) go
+// to standard error, a named file and the console get everything down to the --log level.
+void startCtlLogger(const CtlLogOptions& options);
