@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-
 std::string sendEntry(std::string_view bytes, int deadlockTimeout) {
     const bool printable =
         std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c < 0x7F; });

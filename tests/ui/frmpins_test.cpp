@@ -17,26 +17,16 @@
 #include <gtest/gtest.h>
 
 #include "config/config_string.h"
-#include "device_doubles.h"
-#include "ui/mainform.h"
+#include "main_window_fixture.h"
 #include "ui/pin_table_model.h"
 #include "ui/qt_text.h"
 
 namespace {
 
 // The pin window wired to a main window on a traced virtual device, as the program wires it.
-class PinWindowTest : public ::testing::Test {
+class PinWindowTest : public MainWindowFixture {
   protected:
     PinWindowTest() {
-        config.resetConfig();
-        auto tracing =
-            std::make_unique<TracingLink>(std::make_unique<VirtualDeviceLink>(device), trace);
-        link = tracing.get();
-        session.link = std::move(tracing);
-        session.link->Open("virtual");
-        session.connected = true;
-        mainWindow = std::make_unique<Tmainfrm>(config, session, "/nonexistent/");
-        mainWindow->effects().wait = [](int) {};
         pins = std::make_unique<TFormPins>(config, mainWindow->protocol(),
                                            mainWindow->commands().unflashedChanges);
         mainWindow->setPinsWindow(pins.get(), [this] { pins->PinsToGrid(); });
@@ -68,12 +58,6 @@ class PinWindowTest : public ::testing::Test {
         QApplication::sendEvent(pins->SpinEditBsp, &enter);
     }
 
-    ButtonConfig config;
-    DeviceSession session;
-    Trace trace;
-    TracingLink* link = nullptr;
-    std::shared_ptr<VirtualDevice> device = std::make_shared<VirtualDevice>();
-    std::unique_ptr<Tmainfrm> mainWindow;
     std::unique_ptr<TFormPins> pins;
 };
 

@@ -8,24 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include "device_doubles.h"
-#include "ui/mainform.h"
+#include "main_window_fixture.h"
 
 namespace {
 
 // The terminal wired to a main window on a traced virtual device, as the program wires it.
-class TerminalWindowTest : public ::testing::Test {
+class TerminalWindowTest : public MainWindowFixture {
   protected:
     TerminalWindowTest() {
-        config.resetConfig();
-        auto tracing =
-            std::make_unique<TracingLink>(std::make_unique<VirtualDeviceLink>(device), trace);
-        link = tracing.get();
-        session.link = std::move(tracing);
-        session.link->Open("virtual");
-        session.connected = true;
-        mainWindow = std::make_unique<Tmainfrm>(config, session, "/nonexistent/");
-        mainWindow->effects().wait = [](int) {};
         terminal =
             std::make_unique<TFormSerial>(session, mainWindow->effects(), mainWindow->protocol());
         mainWindow->setTerminalWindow(terminal.get());
@@ -38,12 +28,6 @@ class TerminalWindowTest : public ::testing::Test {
         ASSERT_FALSE(terminal->isVisible());
     }
 
-    ButtonConfig config;
-    DeviceSession session;
-    Trace trace;
-    TracingLink* link = nullptr;
-    std::shared_ptr<VirtualDevice> device = std::make_shared<VirtualDevice>();
-    std::unique_ptr<Tmainfrm> mainWindow;
     std::unique_ptr<TFormSerial> terminal;
 };
 

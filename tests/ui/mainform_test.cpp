@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "config/config_string.h"
-#include "device_doubles.h"
+#include "main_window_fixture.h"
 #include "ui/command_table_model.h"
 #include "ui/qt_text.h"
 
@@ -34,82 +34,59 @@ void answerNextBox(QMessageBox::StandardButton button, QString* shownText = null
     });
 }
 
-// A main window on a virtual device whose traffic is traced; waits are recorded, not slept.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public MainWindowFixture {
   protected:
-    MainWindowTest() {
-        config.resetConfig();
-        auto device = std::make_shared<VirtualDevice>();
-        deviceState = device;
-        auto tracing =
-            std::make_unique<TracingLink>(std::make_unique<VirtualDeviceLink>(device), trace);
-        link = tracing.get();
-        session.link = std::move(tracing);
-        session.link->Open("virtual");
-        session.connected = true;
-        window = std::make_unique<Tmainfrm>(config, session, "/nonexistent/");
-        window->effects().wait = [this](int ms) { waits.push_back(ms); };
-    }
-
     std::vector<std::string> sentCommands() const { return link->sentBytes; }
 
     QString cellText(int row, int column) const {
-        return window->gridact->model()->index(row, column).data().toString();
+        return mainWindow->gridact->model()->index(row, column).data().toString();
     }
-
-    ButtonConfig config;
-    DeviceSession session;
-    Trace trace;
-    TracingLink* link = nullptr;
-    std::shared_ptr<VirtualDevice> deviceState;
-    std::vector<int> waits;
-    std::unique_ptr<Tmainfrm> window;
 };
 
 TEST_F(MainWindowTest, CreationSetsSixteenListsAndTheLogShowsInTheMemo) {
     EXPECT_EQ(config.ACTLIST_COUNT, 16);
-    EXPECT_EQ(window->SpinEditCMDLstNo->minimum(), 0);
-    EXPECT_EQ(window->SpinEditCMDLstNo->maximum(), 15);
-    EXPECT_EQ(window->SpinEditCMDLstNo->value(), 1);
-    EXPECT_FALSE(window->commands().unflashedChanges);
+    EXPECT_EQ(mainWindow->SpinEditCMDLstNo->minimum(), 0);
+    EXPECT_EQ(mainWindow->SpinEditCMDLstNo->maximum(), 15);
+    EXPECT_EQ(mainWindow->SpinEditCMDLstNo->value(), 1);
+    EXPECT_FALSE(mainWindow->commands().unflashedChanges);
 
     logger().log(LogLevel::DEBUG, "a line for the memo");
-    EXPECT_TRUE(window->MemoLog->toPlainText().contains(QRegularExpression(
+    EXPECT_TRUE(mainWindow->MemoLog->toPlainText().contains(QRegularExpression(
         QStringLiteral("^DEBUG: .*a line for the memo$"), QRegularExpression::MultilineOption)));
 }
 
 TEST_F(MainWindowTest, FirstTimeUpdateFillsTheGridFromTheDeviceAndSendsTheListNumber) {
-    window->FirstTimeUpdate();
-    const ButtonConfig onDevice = deviceState->workingMemory();
+    mainWindow->FirstTimeUpdate();
+    const ButtonConfig onDevice = device->workingMemory();
     EXPECT_EQ(config.ACTION_COUNT, onDevice.ACTION_COUNT);
-    EXPECT_EQ(window->gridact->model()->rowCount(), onDevice.ACTION_COUNT);
+    EXPECT_EQ(mainWindow->gridact->model()->rowCount(), onDevice.ACTION_COUNT);
     ASSERT_EQ(sentCommands().size(), 2u);
     EXPECT_EQ(sentCommands()[0], "o;");
     EXPECT_EQ(sentCommands()[1], "cli=1;");
-    EXPECT_EQ(window->LabelStatus->text(), QStringLiteral("CurrentListIdx=1 set"));
+    EXPECT_EQ(mainWindow->LabelStatus->text(), QStringLiteral("CurrentListIdx=1 set"));
 }
 
 TEST_F(MainWindowTest, SaveToFlashSendsWriteReadAndFlashInOrder) {
-    window->FirstTimeUpdate();
+    mainWindow->FirstTimeUpdate();
     link->sentBytes.clear();
     answerNextBox(QMessageBox::Ok);  // "Device successfully flashed."
-    window->ButtonWriteToBtnFlash->click();
+    mainWindow->ButtonWriteToBtnFlash->click();
     const auto sent = sentCommands();
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[0], "i;");
     EXPECT_EQ(sent[1], getConfigStr(config));
     EXPECT_EQ(sent[2], "o;");
     EXPECT_EQ(sent[3], "s;");
-    EXPECT_EQ(window->LabelStatus->text(), QStringLiteral("Device successfully flashed."));
+    EXPECT_EQ(mainWindow->LabelStatus->text(), QStringLiteral("Device successfully flashed."));
 }
 
 TEST_F(MainWindowTest, DataCellEditsFollowTheCellRules) {
-    window->FirstTimeUpdate();
-    auto* model = window->gridact->model();
+    mainWindow->FirstTimeUpdate();
+    auto* model = mainWindow->gridact->model();
     const QModelIndex data1 = model->index(0, CommandTableModel::Data1Column);
     EXPECT_TRUE(model->setData(data1, QStringLiteral("0x1f"), Qt::EditRole));
     EXPECT_EQ(cellText(0, CommandTableModel::Data1Column), QStringLiteral("0x1F (31)"));
-    EXPECT_TRUE(window->commands().unflashedChanges);
+    EXPECT_TRUE(mainWindow->commands().unflashedChanges);
 
     EXPECT_FALSE(model->setData(data1, QStringLiteral("65536"), Qt::EditRole));
     EXPECT_EQ(config.lists[1][0].data[0], 31);
@@ -121,7 +98,7 @@ TEST_F(MainWindowTest, DataCellEditsFollowTheCellRules) {
     EXPECT_FALSE(model->setData(type, QStringLiteral("Mouse"), Qt::EditRole));
 
     config.lists[1][1].type = 12;
-    window->updateGUI();
+    mainWindow->updateGUI();
     EXPECT_EQ(cellText(1, CommandTableModel::TypeColumn), QStringLiteral("12 (ERROR)"));
     EXPECT_EQ(cellText(1, CommandTableModel::InterpretationColumn), QString());
 }
@@ -129,27 +106,27 @@ TEST_F(MainWindowTest, DataCellEditsFollowTheCellRules) {
 TEST_F(MainWindowTest, FlagsFollowTheSelectedKeyboardWordAndSetItsBits) {
     config.lists[1][0] = Action{CMD_KEYBOARD, {0, 0x8041, 0}};
     config.lists[1][1] = Action{CMD_DELAY_MS, {100, 0, 0}};
-    window->updateGUI();
-    window->gridact->setCurrentIndex(
-        window->gridact->model()->index(0, CommandTableModel::Data2Column));
-    EXPECT_TRUE(window->CheckGroupFlags->isEnabled());
-    EXPECT_FALSE(window->flagItems[0]->isChecked());
-    EXPECT_TRUE(window->flagItems[2]->isChecked());
+    mainWindow->updateGUI();
+    mainWindow->gridact->setCurrentIndex(
+        mainWindow->gridact->model()->index(0, CommandTableModel::Data2Column));
+    EXPECT_TRUE(mainWindow->CheckGroupFlags->isEnabled());
+    EXPECT_FALSE(mainWindow->flagItems[0]->isChecked());
+    EXPECT_TRUE(mainWindow->flagItems[2]->isChecked());
     EXPECT_EQ(config.lists[1][0].data[1], 0x8041);
 
-    window->flagItems[0]->click();
+    mainWindow->flagItems[0]->click();
     EXPECT_EQ(config.lists[1][0].data[1], 0xA041);
     EXPECT_EQ(cellText(0, CommandTableModel::Data2Column), QStringLiteral("0xA041 (41025)"));
-    EXPECT_TRUE(window->commands().unflashedChanges);
+    EXPECT_TRUE(mainWindow->commands().unflashedChanges);
 
-    window->gridact->setCurrentIndex(
-        window->gridact->model()->index(1, CommandTableModel::Data1Column));
-    EXPECT_FALSE(window->CheckGroupFlags->isEnabled());
+    mainWindow->gridact->setCurrentIndex(
+        mainWindow->gridact->model()->index(1, CommandTableModel::Data1Column));
+    EXPECT_FALSE(mainWindow->CheckGroupFlags->isEnabled());
 }
 
 TEST_F(MainWindowTest, ListNumberChangeSendsItAndShowsThatList) {
     config.lists[2][0] = Action{CMD_DELAY_S, {7, 0, 0}};
-    window->SpinEditCMDLstNo->setValue(2);
+    mainWindow->SpinEditCMDLstNo->setValue(2);
     ASSERT_FALSE(sentCommands().empty());
     EXPECT_EQ(sentCommands().back(), "cli=2;");
     EXPECT_EQ(cellText(0, CommandTableModel::InterpretationColumn),
@@ -159,39 +136,40 @@ TEST_F(MainWindowTest, ListNumberChangeSendsItAndShowsThatList) {
 TEST_F(MainWindowTest, FactoryAnsweredNoSendsNothing) {
     QString question;
     answerNextBox(QMessageBox::No, &question);
-    window->ButtonFactory->click();
+    mainWindow->ButtonFactory->click();
     EXPECT_TRUE(sentCommands().empty());
     EXPECT_EQ(question, QStringLiteral("Are you sure that you want flash back to factory "
                                        "settings? All configuration data will be lost."));
 }
 
 TEST_F(MainWindowTest, ClosingWithUnflashedChangesAsksAndCancelKeepsTheWindow) {
-    window->show();
-    window->commands().unflashedChanges = true;
+    mainWindow->show();
+    mainWindow->commands().unflashedChanges = true;
     answerNextBox(QMessageBox::Cancel);
-    EXPECT_FALSE(window->close());
+    EXPECT_FALSE(mainWindow->close());
     EXPECT_TRUE(sentCommands().empty());
 
     answerNextBox(QMessageBox::No);
-    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(mainWindow->close());
 }
 
 TEST_F(MainWindowTest, ClosingWithoutChangesAsksNothing) {
-    window->show();
-    EXPECT_TRUE(window->close());
+    mainWindow->show();
+    EXPECT_TRUE(mainWindow->close());
 }
 
 TEST_F(MainWindowTest, AStringLongerThanTheDeviceCarriesIsRefusedWithAReason) {
-    auto* model = window->gridStr->model();
+    auto* model = mainWindow->gridStr->model();
     const QModelIndex cell = model->index(0, 0);
     EXPECT_FALSE(model->setData(cell, QString(256, QLatin1Char('x')), Qt::EditRole));
     EXPECT_TRUE(config.strings[0].empty());
-    EXPECT_TRUE(window->LabelStatus->text().contains(QStringLiteral("at most 255 bytes")));
-    EXPECT_FALSE(window->commands().unflashedChanges);
+    EXPECT_TRUE(mainWindow->LabelStatus->text().contains(QStringLiteral("at most 255 bytes")));
+    EXPECT_FALSE(mainWindow->commands().unflashedChanges);
 
     EXPECT_TRUE(model->setData(cell, QStringLiteral("hello"), Qt::EditRole));
     EXPECT_EQ(config.strings[0], "hello");
-    EXPECT_TRUE(window->commands().unflashedChanges) << "string edits must not be lost on close";
+    EXPECT_TRUE(mainWindow->commands().unflashedChanges)
+        << "string edits must not be lost on close";
 }
 
 }  // namespace

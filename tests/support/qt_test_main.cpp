@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+// Window tests need one QApplication for the whole run; they draw offscreen.
+
 #include "logging/logger.h"
 
 int main(int argc, char** argv) {
