@@ -58,15 +58,17 @@ std::optional<unsigned char> hexDigit(char c) {
     return std::nullopt;
 }
 
-}  // namespace
+bool isControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
 
-std::string bytesToText(std::string_view bytes) {
+std::string escaped(std::string_view bytes, bool escapeControls) {
     std::string text;
     while (!bytes.empty()) {
         const std::size_t n = utf8SequenceLength(bytes);
         if (bytes.front() == '\\') {
             text += "\\\\";
-        } else if (n > 0) {
+        } else if (n > 0 && !(escapeControls && isControl(bytes.front()))) {
             text += bytes.substr(0, n);
         } else {
             text += fmt::format("\\x{:02X}", static_cast<unsigned char>(bytes.front()));
@@ -74,6 +76,16 @@ std::string bytesToText(std::string_view bytes) {
         bytes.remove_prefix(n > 0 ? n : 1);
     }
     return text;
+}
+
+}  // namespace
+
+std::string bytesToText(std::string_view bytes) {
+    return escaped(bytes, false);
+}
+
+std::string bytesToLine(std::string_view bytes) {
+    return escaped(bytes, true);
 }
 
 std::optional<std::string> textToBytes(std::string_view text) {

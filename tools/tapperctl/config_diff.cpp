@@ -105,7 +105,7 @@ class Differ {
         if (k >= cfg.strLst_Count) {
             return std::nullopt;
         }
-        return "\"" + bytesToText(cfg.strings[k]) + "\"";
+        return "\"" + bytesToLine(cfg.strings[k]) + "\"";
     }
 
     const ButtonConfig& a_;

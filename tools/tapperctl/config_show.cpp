@@ -68,7 +68,7 @@ std::string showText(const ButtonConfig& cfg) {
     text += fmt::format("Strings: {}\n", cfg.strLst_Count);
     for (int k = 0; k < cfg.strLst_Count; ++k) {
         if (!cfg.strings[k].empty()) {
-            text += fmt::format("  {:>2}  \"{}\"\n", k, bytesToText(cfg.strings[k]));
+            text += fmt::format("  {:>2}  \"{}\"\n", k, bytesToLine(cfg.strings[k]));
         }
     }
     text += fmt::format("Pins: {}\n", cfg.btnPinsCnt);

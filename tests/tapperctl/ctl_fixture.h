@@ -1,0 +1,89 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ctl_app.h"
+#include "device/virtual_device_link.h"
+#include "log_capture.h"
+#include "temp_dir.h"
+
+// A link to the fixture's virtual device that records what is sent and can lose the
+// configuration string that follows "i;", as a device with a broken receive would.
+class LossyLink : public SerialLink {
+  public:
+    LossyLink(std::shared_ptr<VirtualDevice> device, std::vector<std::string>& sent,
+              bool dropConfigStr)
+        : inner_(std::move(device)), sent_(sent), dropConfigStr_(dropConfigStr) {}
+
+    void Open(const std::string& port) override {
+        pass([&] { inner_.Open(port); });
+    }
+    void Configure(const LineSettings& settings) override { inner_.Configure(settings); }
+    void SendText(std::string_view data) override {
+        const bool drop = dropConfigStr_ && !sent_.empty() && sent_.back() == "i;";
+        sent_.emplace_back(data);
+        if (drop) {
+            setLastError(SERIAL_OK);
+            return;
+        }
+        inner_.DeadlockTimeout = DeadlockTimeout;
+        pass([&] { inner_.SendText(data); });
+    }
+    std::string ReceiveAvailable(int timeoutMs) override {
+        std::string answer;
+        pass([&] { answer = inner_.ReceiveAvailable(timeoutMs); });
+        return answer;
+    }
+    bool WaitReadable(int timeoutMs) override { return inner_.WaitReadable(timeoutMs); }
+    bool WaitWritable(int timeoutMs) override { return inner_.WaitWritable(timeoutMs); }
+    void Close() override {
+        pass([&] { inner_.Close(); });
+    }
+
+  private:
+    template <typename Operation>
+    void pass(Operation operation) {
+        operation();
+        setLastError(inner_.LastErrorCode());
+    }
+
+    VirtualDeviceLink inner_;
+    std::vector<std::string>& sent_;
+    bool dropConfigStr_;
+};
+
+// runTapperctl in this process against one virtual device, with the waits recorded.
+class CtlFixture : public ::testing::Test {
+  protected:
+    int run(const std::vector<std::string>& args, const std::string& input = {},
+            bool interactive = false) {
+        out.str({});
+        err.str({});
+        std::istringstream in(input);
+        CtlIo io{out, err, in, interactive};
+        const CtlEnvironment env{
+            [this](const ConnectOptions&) {
+                return SearchPlan{
+                    [] { return std::vector<std::string>{"ttyV0"}; },
+                    [this] { return std::make_unique<LossyLink>(device, sent, dropConfigStr); }};
+            },
+            [](const CtlLogOptions&) {},
+            [this](int ms) { waits.push_back(ms); },
+        };
+        return runTapperctl(args, io, env);
+    }
+
+    LogCapture log;
+    TempDir dir;
+    std::shared_ptr<VirtualDevice> device = std::make_shared<VirtualDevice>();
+    std::vector<std::string> sent;
+    std::vector<int> waits;
+    bool dropConfigStr = false;
+    std::ostringstream out;
+    std::ostringstream err;
+};
