@@ -9,6 +9,7 @@
 #include "config_json.h"
 #include "ctl_process.h"
 #include "device/virtual_device.h"
+#include "keycodes/code_table_listing.h"
 #include "temp_dir.h"
 #include "vdev_process.h"
 
@@ -96,6 +97,10 @@ TEST_P(TapperctlE2E, WriteFlashFactoryAndDiff) {
         const CtlResult after = ctl({"diff", dir.file("new.json"), "device"});
         EXPECT_EQ(after.out, "pin 1 repeatDelay: 250 -> 0\nstring 5: \"backup\" -> \"\"\n");
     } else {
+        // Every run meets a new virtual device.
+        const CtlResult fresh = ctl({"diff", "device", dir.file("new.json")});
+        ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
+        EXPECT_EQ(fresh.out, "pin 1 repeatDelay: 0 -> 250\nstring 5: \"\" -> \"backup\"\n");
         EXPECT_EQ(ctl({"factory", "--yes"}).exitCode, 0);
     }
 }
@@ -145,6 +150,20 @@ TEST(TapperctlE2EFiles, UsageErrorsExitWithTwo) {
     const CtlResult help = runCtl({"write", "--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--flash"), std::string::npos);
+}
+
+TEST(TapperctlE2EFiles, TablesNeedNoDeviceAndKeepTheNamesExactly) {
+    const CtlResult names = runCtl({"tables"});
+    ASSERT_EQ(names.exitCode, 0) << names.err;
+    EXPECT_NE(names.out.find("3  extended   KEYBOARD extended codes table\n"), std::string::npos);
+    const CtlResult table = runCtl({"tables", "extended", "--json"});
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    const Json rows = Json::parse(table.out)["rows"];
+    const auto listing = codeTableListing(3);
+    ASSERT_EQ(rows.size(), listing->rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        EXPECT_EQ(rows[r]["name"], listing->rows[r].name);
+    }
 }
 
 TEST(TapperctlE2EFiles, LogsToAFileOnlyWhenOneIsNamed) {
