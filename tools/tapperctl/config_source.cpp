@@ -10,6 +10,7 @@
 #include "config/config_file.h"
 #include "config/config_string.h"
 #include "config/file_flow_effects.h"
+#include "config/replacing_file_writer.h"
 #include "config_json.h"
 #include "ctl_failure.h"
 
@@ -48,10 +49,8 @@ std::string readWholeFile(const std::filesystem::path& path) {
 }
 
 void writeWholeFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
+    ReplacingFileWriter file(path);
+    if (!file.isOpen() || !file.write(text) || !file.commit()) {
         throw CtlFailure("cannot write " + nameOf(path) +
                          ": check that the folder exists and that you may write there");
     }

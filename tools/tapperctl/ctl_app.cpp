@@ -33,7 +33,7 @@ struct Options {
 class Run {
   public:
     Run(const Options& options, CtlIo& io, const CtlEnvironment& env)
-        : o(options),
+        : options_(options),
           io_(io),
           env_(env),
           effects_(io.err, io.in, {options.yes, io.interactive}, env.waitMs) {}
@@ -53,7 +53,8 @@ class Run {
   private:
     DeviceSession& device() {
         if (!session_) {
-            session_ = connectDevice(env_.searchPlan(o.connect), effects_, o.skipVersionCheck);
+            session_ = connectDevice(env_.searchPlan(options_.connect), effects_,
+                                     options_.skipVersionCheck);
         }
         return *session_;
     }
@@ -63,53 +64,62 @@ class Run {
     }
     void printJson(const Json& json) { io_.out << readableJson(json); }
 
-    const Options& o;
+    const Options& options_;
     CtlIo& io_;
     const CtlEnvironment& env_;
     ConsoleEffects effects_;
     std::unique_ptr<DeviceSession> session_;
 };
 
-void Run::ports() {
-    const SearchPlan plan = env_.searchPlan(o.connect);
-    Json json = Json::array();
-    for (const std::string& port : plan.listPorts()) {
-        if (!o.probe) {
-            json.push_back(Json{{"port", port}});
-            io_.out << (o.json ? "" : port + "\n");
-            continue;
-        }
-        const PortProbe p = probePort(port, plan.makeLink, effects_, o.skipVersionCheck);
-        json.push_back(Json{{"port", port},
-                            {"opened", p.opened},
-                            {"openError", p.openError},
-                            {"found", p.found},
-                            {"versionText", p.versionText},
-                            {"accepted", p.accepted}});
-        const std::string state =
-            !p.opened  ? "cannot open: " + p.openError
-            : !p.found ? "no Tapperdoon or Clunkel"
-                       : "found, version text \"" + p.versionText + "\", " +
-                             (p.accepted ? "accepted" : "firmware too old (needs 2.2.0)");
-        io_.out << (o.json ? "" : port + "  " + state + "\n");
+std::string probeText(const PortProbe& p) {
+    if (!p.opened) {
+        return "cannot open: " + p.openError;
     }
-    if (o.json) {
+    if (!p.found) {
+        return "no Tapperdoon or Clunkel";
+    }
+    return "found, version text \"" + p.versionText + "\", " +
+           (p.accepted ? "accepted" : "firmware too old (needs 2.2.0)");
+}
+
+Json probeJson(const PortProbe& p) {
+    return Json{{"port", p.port},   {"opened", p.opened},           {"openError", p.openError},
+                {"found", p.found}, {"versionText", p.versionText}, {"accepted", p.accepted}};
+}
+
+void Run::ports() {
+    const SearchPlan plan = env_.searchPlan(options_.connect);
+    Json json = Json::array();
+    std::string text;
+    for (const std::string& port : plan.listPorts()) {
+        if (options_.probe) {
+            const PortProbe p = probePort(port, plan.makeLink, effects_, options_.skipVersionCheck);
+            json.push_back(probeJson(p));
+            text += port + "  " + probeText(p) + "\n";
+        } else {
+            json.push_back(Json{{"port", port}});
+            text += port + "\n";
+        }
+    }
+    if (options_.json) {
         printJson(json);
+    } else {
+        io_.out << text;
     }
 }
 
 void Run::read() {
-    saveConfig(o.output, readDevice(device(), effects_));
+    saveConfig(options_.output, readDevice(device(), effects_));
 }
 
 void Run::write() {
-    const ButtonConfig cfg = loadConfig(o.file);
-    writeDevice(device(), effects_, cfg, o.flash);
+    const ButtonConfig cfg = loadConfig(options_.file);
+    writeDevice(device(), effects_, cfg, options_.flash);
 }
 
 void Run::show() {
-    const ButtonConfig cfg = configOf(o.file);
-    if (o.json) {
+    const ButtonConfig cfg = configOf(options_.file);
+    if (options_.json) {
         printJson(showJson(cfg));
     } else {
         io_.out << showText(cfg);
@@ -117,24 +127,24 @@ void Run::show() {
 }
 
 void Run::listing() {
-    io_.out << ConfigToSerialCmds(configOf(o.file));
+    io_.out << ConfigToSerialCmds(configOf(options_.file));
 }
 
 void Run::tables() {
-    if (o.file.empty()) {
-        if (o.json) {
+    if (options_.file.empty()) {
+        if (options_.json) {
             printJson(codeTableNamesJson());
         } else {
             io_.out << codeTableNamesText();
         }
         return;
     }
-    const auto item = codeTableItem(o.file);
+    const auto item = codeTableItem(options_.file);
     if (!item) {
-        throw CtlUsageError("there is no code table \"" + o.file +
+        throw CtlUsageError("there is no code table \"" + options_.file +
                             "\"; \"tapperctl tables\" lists their names");
     }
-    if (o.json) {
+    if (options_.json) {
         printJson(codeTableJson(*item));
     } else {
         io_.out << codeTableText(*item);
@@ -142,16 +152,16 @@ void Run::tables() {
 }
 
 void Run::exportJson() {
-    saveJsonFile(o.output, configOf(o.file));
+    saveJsonFile(options_.output, configOf(options_.file));
 }
 
 void Run::importJson() {
-    saveConfigFile(o.output, loadJsonFile(o.file));
+    saveConfigFile(options_.output, loadJsonFile(options_.file));
 }
 
 void Run::diff() {
-    const ButtonConfig a = configOf(o.file);
-    const ButtonConfig b = configOf(o.second);
+    const ButtonConfig a = configOf(options_.file);
+    const ButtonConfig b = configOf(options_.second);
     for (const std::string& line : diffConfigs(a, b)) {
         io_.out << line << '\n';
     }

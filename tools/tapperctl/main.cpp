@@ -1,7 +1,6 @@
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <thread>
 
@@ -9,11 +8,30 @@
 #include "device/qt_port_list.h"
 #include "device/qt_serial_link.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+#ifdef _WIN32
+bool stdinIsTerminal() {
+    return _isatty(_fileno(stdin)) != 0;
+}
+#else
+bool stdinIsTerminal() {
+    return isatty(STDIN_FILENO) != 0;
+}
+#endif
+}  // namespace
+
 int main(int argc, char** argv) {
+    // Taken before Qt may remove arguments of its own.
+    const std::vector<std::string> args(argv + 1, argv + argc);
     // QSerialPort's blocking waits run without an event loop, but want the application object.
     QCoreApplication application(argc, argv);
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    CtlIo io{std::cout, std::cerr, std::cin, isatty(STDIN_FILENO) != 0};
+    CtlIo io{std::cout, std::cerr, std::cin, stdinIsTerminal()};
     const CtlEnvironment env{
         [](const ConnectOptions& options) {
             return makeSearchPlan(options, systemPortNames,
