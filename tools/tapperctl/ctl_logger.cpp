@@ -24,7 +24,10 @@ class StderrLogSink : public TLogSink {
 
 void startCtlLogger(const CtlLogOptions& options) {
     TLogger& log = logger();
-    const auto chosen = options.level ? logLevelFromName(*options.level) : std::nullopt;
+    // Plain values rather than an optional: GCC 12 warns about an optional read in Release.
+    const auto levelOr = [&options](LogLevel fallback) {
+        return options.level ? logLevelFromName(*options.level).value_or(fallback) : fallback;
+    };
     bool detailedSinks = false;
     if (options.logFile && !options.noLogFile) {
         log.addSink(std::make_unique<TTextFileLogSink>(LogLevel::DEBUG, *options.logFile,
@@ -36,9 +39,9 @@ void startCtlLogger(const CtlLogOptions& options) {
         detailedSinks = true;
     }
     if (detailedSinks) {
-        log.setLogLevel(chosen.value_or(LogLevel::DEBUG));
+        log.setLogLevel(levelOr(LogLevel::DEBUG));
     }
     // Added last, so that setLogLevel above leaves its filter alone.
-    log.addSink(std::make_unique<StderrLogSink>(chosen.value_or(LogLevel::ERROR)));
+    log.addSink(std::make_unique<StderrLogSink>(levelOr(LogLevel::ERROR)));
     log.endBuffering();
 }
