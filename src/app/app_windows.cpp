@@ -10,12 +10,19 @@ AppWindows::AppWindows(ButtonConfig& config, DeviceSession& session, const std::
       keyHost(mainfrm),
       formKeyTbls(config, keyHost),
       formPins(config, mainfrm.protocol(), mainfrm.commands().unflashedChanges) {
+    // The program ends when the main window closes, whatever else is still open.
+    for (QWidget* window : {static_cast<QWidget*>(&formSerial), static_cast<QWidget*>(&formPins),
+                            static_cast<QWidget*>(&formSerialExplorer)}) {
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+    }
     mainfrm.setConnectWindow(&formConnect);
     mainfrm.setKeyProbingWindow(&formKeyTbls);
     mainfrm.setTerminalWindow(&formSerial);
     mainfrm.setPinsWindow(&formPins, [this] { formPins.PinsToGrid(); });
     mainfrm.setListingWindow(&formSerialExplorer);
     QObject::connect(&formConnect, &TFormConnect::deviceAccepted, &mainfrm, [this] {
+        // Its work is done; left open it would also keep the program alive after the main window.
+        formConnect.hide();
         mainfrm.show();
         mainfrm.raise();
         mainfrm.activateWindow();
