@@ -40,11 +40,21 @@ constexpr int stringColumnWidth = 800;
 constexpr std::array<const char*, 3> flagCaptions = {
     "0x2000 Keyboard CTRL flag", "0x4000 Keyboard RAW flag", "0x8000 Keyboard RELEASE flag"};
 
-QPushButton* makeButton(QWidget* parent, const char* objectName, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    return button;
-}
+const Tmainfrm::ButtonSpec rowButtons[] = {
+    {&Tmainfrm::ButtonLoadfromfile, "ButtonLoadfromfile", "Load QTB file"},
+    {&Tmainfrm::ButtonSaveToFile, "ButtonSaveToFile", "Save QTB file"},
+    {&Tmainfrm::ButtonShowSerialCMDs, "ButtonShowSerialCMDs", "Show serial cmds"},
+    {&Tmainfrm::ButtonLoadFromBtn, "ButtonLoadFromBtn", "Load from btn mem"},
+    {&Tmainfrm::ButtonSaveToDevMem, "ButtonSaveToDevMem", "Save to btn mem/test"},
+    {&Tmainfrm::ButtonWriteToBtnFlash, "ButtonWriteToBtnFlash", "Save to btn flash"},
+};
+
+const Tmainfrm::ButtonSpec columnButtons[] = {
+    {&Tmainfrm::ButtonKeyProbTables, "ButtonKeyProbTables", "Key probing and tables"},
+    {&Tmainfrm::ButtonPins, "ButtonPins", "Pin configuration"},
+    {&Tmainfrm::ButtonFactory, "ButtonFactory", "Factory settings"},
+    {&Tmainfrm::ButtonShowSerTerm, "ButtonShowSerTerm", "Show serial terminal"},
+};
 
 void showAndRaise(QWidget* window) {
     window->show();
@@ -122,7 +132,8 @@ QWidget* Tmainfrm::buildEditorArea() {
     SpinEditCMDLstNo->setObjectName(QStringLiteral("SpinEditCMDLstNo"));
     SpinEditCMDLstNo->setRange(0, ACTLIST_COUNT_MAX - 1);
     SpinEditCMDLstNo->setValue(1);
-    ButtonClearList = makeButton(area, "ButtonClearList", "Clear command list");
+    ButtonClearList = new QPushButton(QStringLiteral("Clear command list"), area);
+    ButtonClearList->setObjectName(QStringLiteral("ButtonClearList"));
     auto* listRow = new QHBoxLayout;
     listRow->addWidget(Label1);
     listRow->addWidget(SpinEditCMDLstNo);
@@ -180,39 +191,33 @@ QWidget* Tmainfrm::buildCommandGrid(QWidget* parent) {
 
 QWidget* Tmainfrm::buildButtonRow() {
     auto* row = new QWidget(this);
-    ButtonLoadfromfile = makeButton(row, "ButtonLoadfromfile", "Load QTB file");
-    ButtonSaveToFile = makeButton(row, "ButtonSaveToFile", "Save QTB file");
-    ButtonShowSerialCMDs = makeButton(row, "ButtonShowSerialCMDs", "Show serial cmds");
-    ButtonLoadFromBtn = makeButton(row, "ButtonLoadFromBtn", "Load from btn mem");
-    ButtonSaveToDevMem = makeButton(row, "ButtonSaveToDevMem", "Save to btn mem/test");
-    ButtonWriteToBtnFlash = makeButton(row, "ButtonWriteToBtnFlash", "Save to btn flash");
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* b : {ButtonLoadfromfile, ButtonSaveToFile, ButtonShowSerialCMDs,
-                           ButtonLoadFromBtn, ButtonSaveToDevMem, ButtonWriteToBtnFlash}) {
-        layout->addWidget(b);
-    }
+    addButtons(rowButtons, row, layout);
     layout->addStretch(1);
     return row;
 }
 
 QWidget* Tmainfrm::buildRightColumn() {
     auto* column = new QWidget(this);
-    ButtonKeyProbTables = makeButton(column, "ButtonKeyProbTables", "Key probing and tables");
-    ButtonPins = makeButton(column, "ButtonPins", "Pin configuration");
-    ButtonFactory = makeButton(column, "ButtonFactory", "Factory settings");
-    ButtonShowSerTerm = makeButton(column, "ButtonShowSerTerm", "Show serial terminal");
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch(1);
-    for (QPushButton* b : {ButtonKeyProbTables, ButtonPins, ButtonFactory, ButtonShowSerTerm}) {
-        layout->addWidget(b);
-    }
+    addButtons(columnButtons, column, layout);
     // Present before their windows exist; enabled when a window is set.
     for (QPushButton* b : {ButtonKeyProbTables, ButtonPins, ButtonShowSerTerm}) {
         b->setEnabled(false);
     }
     return column;
+}
+
+void Tmainfrm::addButtons(std::span<const ButtonSpec> specs, QWidget* parent, QBoxLayout* layout) {
+    for (const ButtonSpec& spec : specs) {
+        auto* button = new QPushButton(QString::fromLatin1(spec.caption), parent);
+        button->setObjectName(QString::fromLatin1(spec.objectName));
+        this->*spec.member = button;
+        layout->addWidget(button);
+    }
 }
 
 void Tmainfrm::connectEditor() {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "ui/main_commands.h"
 #include "ui/main_window_effects.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -73,12 +75,20 @@ class Tmainfrm : public QWidget, public MainWindowView {
     QPushButton* ButtonShowSerTerm = nullptr;
     QPlainTextEdit* MemoLog = nullptr;
 
+    // One button of a row or column: the member it fills, its object name and caption.
+    struct ButtonSpec {
+        QPushButton* Tmainfrm::*member;
+        const char* objectName;
+        const char* caption;
+    };
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildControls();
+    void addButtons(std::span<const ButtonSpec> specs, QWidget* parent, QBoxLayout* layout);
     QWidget* buildEditorArea();
     QWidget* buildCommandGrid(QWidget* parent);
     QWidget* buildButtonRow();
