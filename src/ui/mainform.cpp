@@ -40,7 +40,7 @@ constexpr int stringColumnWidth = 800;
 constexpr std::array<const char*, 3> flagCaptions = {
     "0x2000 Keyboard CTRL flag", "0x4000 Keyboard RAW flag", "0x8000 Keyboard RELEASE flag"};
 
-const Tmainfrm::ButtonSpec rowButtons[] = {
+const Tmainfrm::ButtonEntry rowButtons[] = {
     {&Tmainfrm::ButtonLoadfromfile, "ButtonLoadfromfile", "Load QTB file"},
     {&Tmainfrm::ButtonSaveToFile, "ButtonSaveToFile", "Save QTB file"},
     {&Tmainfrm::ButtonShowSerialCMDs, "ButtonShowSerialCMDs", "Show serial cmds"},
@@ -49,7 +49,7 @@ const Tmainfrm::ButtonSpec rowButtons[] = {
     {&Tmainfrm::ButtonWriteToBtnFlash, "ButtonWriteToBtnFlash", "Save to btn flash"},
 };
 
-const Tmainfrm::ButtonSpec columnButtons[] = {
+const Tmainfrm::ButtonEntry columnButtons[] = {
     {&Tmainfrm::ButtonKeyProbTables, "ButtonKeyProbTables", "Key probing and tables"},
     {&Tmainfrm::ButtonPins, "ButtonPins", "Pin configuration"},
     {&Tmainfrm::ButtonFactory, "ButtonFactory", "Factory settings"},
@@ -211,11 +211,12 @@ QWidget* Tmainfrm::buildRightColumn() {
     return column;
 }
 
-void Tmainfrm::addButtons(std::span<const ButtonSpec> specs, QWidget* parent, QBoxLayout* layout) {
-    for (const ButtonSpec& spec : specs) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.caption), parent);
-        button->setObjectName(QString::fromLatin1(spec.objectName));
-        this->*spec.member = button;
+void Tmainfrm::addButtons(std::span<const ButtonEntry> entries, QWidget* parent,
+                          QBoxLayout* layout) {
+    for (const ButtonEntry& entry : entries) {
+        auto* button = new QPushButton(QString::fromLatin1(entry.caption), parent);
+        button->setObjectName(QString::fromLatin1(entry.objectName));
+        this->*entry.member = button;
         layout->addWidget(button);
     }
 }

@@ -76,7 +76,7 @@ class Tmainfrm : public QWidget, public MainWindowView {
     QPlainTextEdit* MemoLog = nullptr;
 
     // One button of a row or column: the member it fills, its object name and caption.
-    struct ButtonSpec {
+    struct ButtonEntry {
         QPushButton* Tmainfrm::*member;
         const char* objectName;
         const char* caption;
@@ -88,7 +88,7 @@ class Tmainfrm : public QWidget, public MainWindowView {
 
   private:
     void buildControls();
-    void addButtons(std::span<const ButtonSpec> specs, QWidget* parent, QBoxLayout* layout);
+    void addButtons(std::span<const ButtonEntry> entries, QWidget* parent, QBoxLayout* layout);
     QWidget* buildEditorArea();
     QWidget* buildCommandGrid(QWidget* parent);
     QWidget* buildButtonRow();
