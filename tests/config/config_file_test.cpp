@@ -16,16 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& path, std::string_view data) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-}
-
 // `source` with other content in every entry, in use or not, and the same counts.
 ButtonConfig otherContentSameCounts(const ButtonConfig& source, std::mt19937& rng) {
     ButtonConfig other = randomConfig(rng);
@@ -65,7 +55,7 @@ TEST_F(ConfigFileTest, SaveThenLoadRestoresEverythingInUse) {
         effects = ScriptedEffects{};
         effects.fileToChoose = folder / "saved.qtb";
         ASSERT_TRUE(saveConfigToFileFlow(source, effects, folder));
-        EXPECT_EQ(readFile(*effects.fileToChoose), getConfigStr(source));
+        EXPECT_EQ(readBytes(*effects.fileToChoose), getConfigStr(source));
 
         ButtonConfig target = otherContentSameCounts(source, rng);
         const ButtonConfig want = withEntriesInUse(source, target);
@@ -108,7 +98,7 @@ TEST_F(ConfigFileTest, SaveIntoAnExistingFolderCreatesNothing) {
 }
 
 TEST_F(ConfigFileTest, FolderThatCannotBeCreatedStopsTheSave) {
-    writeFile(file("plain"), "not a folder");
+    writeBytes(file("plain"), "not a folder");
     effects.fileToChoose = file("never.qtb");
     EXPECT_FALSE(saveConfigToFileFlow(ButtonConfig{}, effects, file("plain") / "sub"));
     EXPECT_TRUE(log.has(LogLevel::INFO, "ButtonSaveToFileClick: creating dir. Result=0"));
@@ -137,18 +127,18 @@ TEST_F(ConfigFileTest, FileThatCannotBeCreatedGivesFalse) {
 }
 
 TEST_F(ConfigFileTest, SaveReplacesAnExistingFileWholly) {
-    writeFile(file("x.qtb"), std::string(5000, 'z'));
+    writeBytes(file("x.qtb"), std::string(5000, 'z'));
     ButtonConfig cfg;
     cfg.strings[0] = "short";
     ASSERT_TRUE(WriteConfigToFile(file("x.qtb"), cfg));
-    EXPECT_EQ(readFile(file("x.qtb")), getConfigStr(cfg));
+    EXPECT_EQ(readBytes(file("x.qtb")), getConfigStr(cfg));
     EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator{}), 1);
 }
 
 TEST_F(ConfigFileTest, NoToCommandListsStillImportsTheOtherSections) {
     ButtonConfig source = randomConfig(rng);
     source.DATA_COUNT = 3;
-    writeFile(file("x.qtb"), getConfigStr(source));
+    writeBytes(file("x.qtb"), getConfigStr(source));
     ButtonConfig target = otherContentSameCounts(source, rng);
     ButtonConfig want = withEntriesInUse(source, target);
     want.lists = target.lists;
@@ -227,7 +217,7 @@ TEST_F(ConfigFileTest, FileCountsBeyondTheModelAreSkipped) {
     source.ACTION_COUNT = 16;
     source.DATA_COUNT = 3;
     source.btnPinsCnt = 6;
-    writeFile(file("x.qtb"), getConfigStr(source));
+    writeBytes(file("x.qtb"), getConfigStr(source));
     ButtonConfig target = randomConfig(rng);
     target.ACTLIST_COUNT = 16;
     target.ACTION_COUNT = 8;
@@ -262,7 +252,7 @@ TEST_F(ConfigFileTest, LargestConfigurationLoadsAndOneByteMoreIsRefused) {
     ASSERT_TRUE(fileToMem(file("full.qtb"), loaded, effects));
     EXPECT_TRUE(sameContent(loaded, full));
 
-    writeFile(file("over.qtb"), getConfigStr(full) + "x");
+    writeBytes(file("over.qtb"), getConfigStr(full) + "x");
     effects = ScriptedEffects{};
     effects.fileToChoose = file("over.qtb");
     ButtonConfig untouched;
@@ -279,7 +269,7 @@ TEST_F(ConfigFileTest, MissingEndSignatureChangesNothing) {
     ButtonConfig source = randomConfig(rng);
     std::string s = getConfigStr(source);
     s.back() = '\0';
-    writeFile(file("x.qtb"), s);
+    writeBytes(file("x.qtb"), s);
     effects.fileToChoose = file("x.qtb");
     ButtonConfig target = otherContentSameCounts(source, rng);
     const ButtonConfig before = target;

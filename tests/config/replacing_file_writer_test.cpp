@@ -17,11 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 std::size_t entries(const fs::path& folder) {
     return static_cast<std::size_t>(
         std::distance(fs::directory_iterator(folder), fs::directory_iterator{}));
@@ -35,9 +30,9 @@ TEST(ReplacingFileWriterTest, NothingReplacesTheFileWithoutCommit) {
         ReplacingFileWriter writer(target);
         ASSERT_TRUE(writer.isOpen());
         ASSERT_TRUE(writer.write("new content"));
-        EXPECT_EQ(readFile(target), "old");
+        EXPECT_EQ(readBytes(target), "old");
     }
-    EXPECT_EQ(readFile(target), "old");
+    EXPECT_EQ(readBytes(target), "old");
     EXPECT_EQ(entries(temp.path()), 1U);
 }
 
@@ -48,7 +43,7 @@ TEST(ReplacingFileWriterTest, CommitPutsTheNewFileInPlace) {
     ReplacingFileWriter writer(target);
     ASSERT_TRUE(writer.write(std::string("new\0bytes", 9)));
     ASSERT_TRUE(writer.commit());
-    EXPECT_EQ(readFile(target), std::string("new\0bytes", 9));
+    EXPECT_EQ(readBytes(target), std::string("new\0bytes", 9));
     EXPECT_EQ(entries(temp.path()), 1U);
 }
 
@@ -88,7 +83,7 @@ TEST(ReplacingFileWriterTest, SaveThatFailsHalfWayLeavesTheOldFile) {
         written = WriteConfigToFile(target, cfg);
     }
     EXPECT_FALSE(written);
-    EXPECT_EQ(readFile(target), old);
+    EXPECT_EQ(readBytes(target), old);
     EXPECT_EQ(entries(temp.path()), 1U);
 }
 #endif

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "temp_dir.h"
+#include "temp_folder.h"
 
 extern char** environ;
 
@@ -14,7 +14,7 @@ struct ChildRun {
     std::string log;
 };
 
-ChildRun runChild(const TempDir& dir, const std::string& how) {
+ChildRun runChild(const TempFolder& dir, const std::string& how) {
     const std::string logFile = (dir.path() / "child_log.txt").string();
     std::string program = THROWING_CHILD;
     char* argv[] = {program.data(), const_cast<char*>(logFile.c_str()),
@@ -28,7 +28,7 @@ ChildRun runChild(const TempDir& dir, const std::string& how) {
     waitpid(pid, &status, 0);
     ChildRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.log = readFile(logFile);
+    run.log = readBytes(logFile);
     return run;
 }
 
@@ -42,7 +42,7 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 
 class GlobalException : public testing::Test {
   protected:
-    TempDir dir;
+    TempFolder dir;
 };
 
 TEST_F(GlobalException, UncaughtExceptionIsLoggedWithItsStackAndEndsWith217) {

@@ -7,7 +7,7 @@
 
 #include "logging/init_logger.h"
 #include "logging/logger.h"
-#include "temp_dir.h"
+#include "temp_folder.h"
 
 namespace {
 std::vector<std::string> splitCrLf(const std::string& text) {
@@ -38,11 +38,11 @@ class InitLoggerTest : public testing::Test {
     }
     std::vector<std::string> logLines() const {
         logger().resetForTests();  // closes the file
-        return splitCrLf(readFile(defaultFile()));
+        return splitCrLf(readBytes(defaultFile()));
     }
     std::filesystem::path defaultFile() const { return dir.path() / "tapper_log.txt"; }
 
-    TempDir dir;
+    TempFolder dir;
 };
 
 TEST_F(InitLoggerTest, WithoutArgumentsTheFileBeginsWithTheThreeLoggerLines) {
@@ -71,7 +71,7 @@ TEST_F(InitLoggerTest, DebugLinesCarryTheMemoryStamp) {
 TEST_F(InitLoggerTest, FileIsCreatedAnew) {
     { std::ofstream(defaultFile()) << "old content\n"; }
     const auto lines = start({});
-    EXPECT_EQ(readFile(defaultFile()).find("old content"), std::string::npos);
+    EXPECT_EQ(readBytes(defaultFile()).find("old content"), std::string::npos);
     EXPECT_FALSE(lines.empty());
 }
 
@@ -83,7 +83,7 @@ TEST_F(InitLoggerTest, MessagesLoggedBeforeStartComeFirstFilteredByTheLevelsThen
     expectLine(lines[0], "WARNING", " early bird");
     expectLine(lines[1], "INFO", " setting loglevel=DEBUG");
     expectLine(lines[3], "INFO", " args: -x y ");
-    EXPECT_EQ(readFile(defaultFile()).find("too detailed"), std::string::npos);
+    EXPECT_EQ(readBytes(defaultFile()).find("too detailed"), std::string::npos);
 }
 
 TEST_F(InitLoggerTest, LogInfoKeepsDebugLinesOutOfTheFile) {
@@ -94,7 +94,7 @@ TEST_F(InitLoggerTest, LogInfoKeepsDebugLinesOutOfTheFile) {
     ASSERT_GE(lines.size(), 4U);
     expectLine(lines[0], "INFO", " setting loglevel=DEBUG");
     expectLine(lines[1], "INFO", " setting loglevel=INFO");
-    const std::string text = readFile(defaultFile());
+    const std::string text = readBytes(defaultFile());
     EXPECT_EQ(text.find("DEBUG"), text.find("DEBUG\r\n"));  // only in the level line
     EXPECT_EQ(text.find("debug line"), std::string::npos);
     EXPECT_NE(text.find("info line"), std::string::npos);
@@ -113,7 +113,7 @@ TEST_F(InitLoggerTest, LogfileSwitchNamesTheFile) {
     initLogger(dir.dir(), "Tapper.EXE", {"-logfile", other.string()});
     logger().resetForTests();
     EXPECT_FALSE(std::filesystem::exists(defaultFile()));
-    EXPECT_NE(readFile(other).find("logger started"), std::string::npos);
+    EXPECT_NE(readBytes(other).find("logger started"), std::string::npos);
 }
 
 TEST_F(InitLoggerTest, LogfileAsLastArgumentKeepsTheDefault) {
@@ -147,7 +147,7 @@ TEST_F(InitLoggerTest, UnwritableProgramFolderMovesTheFileToTheStateFolder) {
     logger().resetForTests();
 
     const std::string moved = state + "/tapperconfig/tapper_log.txt";
-    const auto lines = splitCrLf(readFile(moved));
+    const auto lines = splitCrLf(readBytes(moved));
     ASSERT_GE(lines.size(), 4U);
     expectLine(lines[2], "INFO", " args: ");
     expectLine(lines[3], "INFO", " Log file: " + moved + " (the program's folder is not writable)");

@@ -4,7 +4,7 @@
 
 #include "logging/long_path.h"
 #include "logging/path_text.h"
-#include "temp_dir.h"
+#include "temp_folder.h"
 
 namespace {
 TEST(ToLongPath, PrefixesDriveLetterPathsOnly) {
@@ -48,7 +48,7 @@ TEST(DirectoryPart, KeepsTheLastSeparator) {
 
 class LongPathTest : public testing::Test {
   protected:
-    TempDir dir;
+    TempFolder dir;
 };
 
 TEST_F(LongPathTest, FileAndDirectoryTestsTellThemApart) {

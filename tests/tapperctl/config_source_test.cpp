@@ -5,7 +5,7 @@
 #include "config/config_string.h"
 #include "ctl_failure.h"
 #include "log_capture.h"
-#include "temp_dir.h"
+#include "temp_folder.h"
 #include "test_configs.h"
 
 namespace {
@@ -23,7 +23,7 @@ class ConfigSourceTest : public ::testing::Test {
     }
 
     LogCapture log;
-    TempDir dir;
+    TempFolder dir;
 };
 
 TEST_F(ConfigSourceTest, AFileSavedAndLoadedAgainKeepsEveryByteAndTheFilesCounts) {

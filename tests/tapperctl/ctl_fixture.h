@@ -10,7 +10,7 @@
 #include "ctl_app.h"
 #include "device/virtual_device_link.h"
 #include "log_capture.h"
-#include "temp_dir.h"
+#include "temp_folder.h"
 
 // A link to the fixture's virtual device that records what is sent and can lose the
 // configuration string that follows "i;", as a device with a broken receive would.
@@ -79,7 +79,7 @@ class CtlFixture : public ::testing::Test {
     }
 
     LogCapture log;
-    TempDir dir;
+    TempFolder dir;
     std::shared_ptr<VirtualDevice> device = std::make_shared<VirtualDevice>();
     std::vector<std::string> sent;
     std::vector<int> waits;

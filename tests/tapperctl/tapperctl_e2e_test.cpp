@@ -10,7 +10,7 @@
 #include "ctl_process.h"
 #include "device/virtual_device.h"
 #include "keycodes/code_table_listing.h"
-#include "temp_dir.h"
+#include "temp_folder.h"
 #include "vdev_process.h"
 
 namespace {
@@ -36,7 +36,7 @@ class TapperctlE2E : public ::testing::TestWithParam<Target> {
         return runCtl(args, input);
     }
 
-    TempDir dir;
+    TempFolder dir;
 
   private:
     std::unique_ptr<VdevProcess> vdev_;
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, TapperctlE2E, ::testing::Values(Target::Demo, 
                          });
 
 TEST(TapperctlE2EFiles, BadFilesAndJsonExitWithOneAndAMessage) {
-    TempDir dir;
+    TempFolder dir;
     writeBytes(dir.file("bad.json"), "{\"counts\": {\"lists\": 8,");
     writeBytes(dir.file("wrong.json"), "{\"counts\": 3}");
     writeBytes(dir.file("cut.qtb"), factoryStr.substr(0, 40));
@@ -167,7 +167,7 @@ TEST(TapperctlE2EFiles, TablesNeedNoDeviceAndKeepTheNamesExactly) {
 }
 
 TEST(TapperctlE2EFiles, LogsToAFileOnlyWhenOneIsNamed) {
-    TempDir dir;
+    TempFolder dir;
     const auto besideExe =
         std::filesystem::path(TAPPERCTL_PATH).parent_path() / "tapperctl_log.txt";
     std::filesystem::remove(besideExe);
