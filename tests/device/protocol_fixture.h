@@ -2,31 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include "traced_device_session.h"
 
-#include "device/device_protocol.h"
-#include "device/device_session.h"
-#include "device/virtual_device_link.h"
-#include "device_doubles.h"
-
-// A connected session whose link leads through a tracing link to a virtual device.
-class ProtocolFixture : public ::testing::Test {
-  protected:
-    ProtocolFixture() { connectTo(std::make_unique<VirtualDeviceLink>(device)); }
-
-    void connectTo(std::unique_ptr<SerialLink> inner) {
-        inner->Open("test port");
-        auto tracing = std::make_unique<TracingLink>(std::move(inner), trace);
-        link = tracing.get();
-        session.link = std::move(tracing);
-        session.connected = true;
-    }
-
-    LogCapture log;
-    std::shared_ptr<VirtualDevice> device = std::make_shared<VirtualDevice>();
-    Trace trace;
-    RecordingEffects effects{trace};
-    DeviceSession session;
-    TracingLink* link = nullptr;
-    DeviceProtocol protocol{session, effects};
-};
+class ProtocolFixture : public ::testing::Test, protected TracedDeviceSession {};
