@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "config/button_config.h"
-#include "device/connectform.h"
+#include "device/qt/connect_window.h"
 #include "device/device_session.h"
-#include "device/frmserial.h"
-#include "keycodes/keytables.h"
-#include "keycodes/main_window_key_host.h"
-#include "ui/frmpins.h"
-#include "ui/frmserialexplorer.h"
-#include "ui/mainform.h"
+#include "device/qt/serial_terminal_window.h"
+#include "keycodes/qt/key_probing_window.h"
+#include "editor/qt/main_window_key_host.h"
+#include "editor/qt/pin_window.h"
+#include "editor/qt/listing_window.h"
+#include "editor/qt/main_window.h"
 
 // The program's windows, created once in this order and wired to each other; they are destroyed
 // in the reverse order.

@@ -1,4 +1,4 @@
-#include "keycodes/keyboardhook.h"
+#include "keycodes/qt/keyboard_hook.h"
 
 #include <QLineEdit>
 

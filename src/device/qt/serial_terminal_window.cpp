@@ -1,0 +1,108 @@
+#include "device/qt/serial_terminal_window.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+constexpr int clientWidth = 711;
+constexpr int clientHeight = 413;
+constexpr int sendButtonWidth = 117;
+constexpr int sendBoxHeight = 89;
+constexpr int statusHeight = 38;
+constexpr int receiveFontPixels = 13;
+constexpr int statusFontPixels = 16;
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+}  // namespace
+
+TFormSerial::TFormSerial(DeviceSession& session, DeviceEffects& effects, DeviceProtocol& protocol,
+                         QWidget* parent)
+    : QWidget(parent), terminal_(session, effects, protocol) {
+    setObjectName(QStringLiteral("FormSerial"));
+    setWindowTitle(QStringLiteral("Serial IO"));
+    buildControls();
+    MemoRX->clear();
+    MemoTX->clear();
+    LabelStatus->clear();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(TERMINAL_POLL_INTERVAL_MS);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1->start();
+}
+
+void TFormSerial::buildControls() {
+    MemoTX = new QPlainTextEdit(this);
+    MemoTX->setObjectName(QStringLiteral("MemoTX"));
+    MemoTX->setFixedHeight(sendBoxHeight);
+
+    ButtonSend = new QPushButton(QStringLiteral("Send (CTRL+ENTER)"), this);
+    ButtonSend->setObjectName(QStringLiteral("ButtonSend"));
+    // The caption stays whole in any font.
+    ButtonSend->setFixedSize(std::max(sendButtonWidth, ButtonSend->sizeHint().width()),
+                             sendBoxHeight);
+    connect(ButtonSend, &QPushButton::clicked, this, [this] { ButtonSendClick(); });
+
+    MemoRX = new QPlainTextEdit(this);
+    MemoRX->setObjectName(QStringLiteral("MemoRX"));
+    MemoRX->setReadOnly(true);
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setFixedPitch(true);
+    fixed.setPixelSize(receiveFontPixels);
+    fixed.setBold(true);
+    MemoRX->setFont(fixed);
+    MemoRX->setStyleSheet(QStringLiteral("color: black;"));
+
+    LabelStatus = new QLabel(this);
+    LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
+    LabelStatus->setFixedHeight(statusHeight);
+    LabelStatus->setStyleSheet(
+        QStringLiteral("color: red; font-size: %1px;").arg(statusFontPixels));
+
+    ActionSend = new QAction(QStringLiteral("ActionSend"), this);
+    ActionSend->setObjectName(QStringLiteral("ActionSend"));
+    ActionSend->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    addAction(ActionSend);
+    connect(ActionSend, &QAction::triggered, this, [this] { ActionSendExecute(); });
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(MemoTX, 0, 0);
+    layout->addWidget(ButtonSend, 0, 1);
+    layout->addWidget(MemoRX, 1, 0, 1, 2);
+    layout->addWidget(LabelStatus, 2, 0, 1, 2);
+    layout->setRowStretch(1, 1);
+    layout->setColumnStretch(0, 1);
+    resize(clientWidth, clientHeight);
+}
+
+void TFormSerial::Timer1Timer() {
+    if (const auto line = terminal_.poll()) {
+        MemoRX->appendPlainText(fromUtf8(*line));
+    }
+}
+
+void TFormSerial::ButtonSendClick() {
+    const QByteArray typed = MemoTX->toPlainText().toUtf8();
+    switch (terminal_.send(
+        std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())))) {
+        case TerminalSend::Sent:
+            MemoTX->clear();
+            break;
+        case TerminalSend::TimedOut:
+            LabelStatus->setText(fromUtf8(SERIAL_SEND_TIMEOUT_TEXT));
+            break;
+        case TerminalSend::NotSent:
+            break;
+    }
+}

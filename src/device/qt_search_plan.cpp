@@ -1,9 +1,0 @@
-#include "device/qt_search_plan.h"
-
-#include "device/qt_port_list.h"
-#include "device/qt_serial_link.h"
-
-SearchPlan searchPlanFor(const std::vector<std::string>& args) {
-    return makeSearchPlan(parseConnectOptions(args), systemPortNames,
-                          [] { return std::make_unique<QtSerialLink>(); });
-}

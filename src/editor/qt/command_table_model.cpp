@@ -1,0 +1,115 @@
+#include "editor/qt/command_table_model.h"
+
+#include <QFontDatabase>
+
+#include <fmt/printf.h>
+
+#include <algorithm>
+
+#include "keycodes/interpretation.h"
+#include "editor/command_edit.h"
+#include "logging/qt/qt_text.h"
+
+namespace {
+constexpr int columnCountValue = 5;
+const char* const columnTitles[columnCountValue] = {"CMD_TYPE", "DATA1", "DATA2", "DATA3",
+                                                    "Interpretation"};
+}  // namespace
+
+CommandTableModel::CommandTableModel(ButtonConfig& config, QObject* parent)
+    : QAbstractTableModel(parent), config_(config) {}
+
+void CommandTableModel::setCurrentList(int list) {
+    list_ = std::clamp(list, 0, ACTLIST_COUNT_MAX - 1);
+    refresh();
+}
+
+void CommandTableModel::refresh() {
+    beginResetModel();
+    endResetModel();
+}
+
+int CommandTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : config_.ACTION_COUNT;
+}
+
+int CommandTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columnCountValue;
+}
+
+Action& CommandTableModel::action(int row) const {
+    return config_.lists[static_cast<std::size_t>(list_)][static_cast<std::size_t>(row)];
+}
+
+QString CommandTableModel::displayText(int row, int column) const {
+    const Action& a = action(row);
+    if (column == TypeColumn) {
+        return toQString(commandTypeText(a.type));
+    }
+    if (column == InterpretationColumn) {
+        return a.type <= CMD_SERIAL_TX ? toQString(interpretAction(a, config_)) : QString();
+    }
+    const int k = column - Data1Column;
+    if (k >= config_.DATA_COUNT) {
+        return {};
+    }
+    return toQString(formatDataWord(a.data[static_cast<std::size_t>(k)]));
+}
+
+QVariant CommandTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        return displayText(index.row(), index.column());
+    }
+    // The key names are padded to line up, which only a fixed-pitch font shows.
+    if (role == Qt::FontRole && index.column() == InterpretationColumn) {
+        return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    }
+    return {};
+}
+
+QVariant CommandTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    if (orientation == Qt::Horizontal) {
+        return section < columnCountValue ? QString::fromLatin1(columnTitles[section]) : QVariant();
+    }
+    return toQString(fmt::sprintf("idx %d", section));
+}
+
+bool CommandTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount()) {
+        return false;
+    }
+    const std::string text = toStdString(value.toString());
+    Action& a = action(index.row());
+    if (index.column() == TypeColumn) {
+        const auto type = parseCommandType(text);
+        if (!type) {
+            return false;
+        }
+        a.type = *type;
+    } else if (isDataColumn(index.column())) {
+        const auto word = parseDataValue(text);
+        if (!word) {
+            return false;
+        }
+        a.data[static_cast<std::size_t>(index.column() - Data1Column)] = *word;
+    } else {
+        return false;
+    }
+    Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCountValue - 1));
+    Q_EMIT edited();
+    return true;
+}
+
+Qt::ItemFlags CommandTableModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() != InterpretationColumn) {
+        f |= Qt::ItemIsEditable;
+    }
+    return f;
+}

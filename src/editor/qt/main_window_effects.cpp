@@ -1,0 +1,99 @@
+#include "editor/qt/main_window_effects.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+
+#include "logging/qt/qt_text.h"
+
+namespace {
+QString dialogFilter(const FileDialogRequest& request) {
+    return toQString(request.filterName + " (" + request.filterPattern + ")");
+}
+
+std::optional<std::filesystem::path> chosenPath(const QString& name) {
+    if (name.isEmpty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(toStdString(name));
+}
+
+QString startFolder(const FileDialogRequest& request) {
+    return toQString(request.startFolder.string());
+}
+}  // namespace
+
+void MainWindowEffects::showStatus(std::string_view text) {
+    if (status_ != nullptr) {
+        status_->setText(toQString(text));
+    }
+}
+
+void MainWindowEffects::showConnectStatus(std::string_view text) {
+    if (connectStatus_ != nullptr) {
+        connectStatus_->setText(toQString(text));
+    }
+}
+
+void MainWindowEffects::showInformation(std::string_view text) {
+    showInformation("Information", text);
+}
+
+void MainWindowEffects::showInformation(std::string_view title, std::string_view text) {
+    QMessageBox::information(window_, toQString(title), toQString(text), QMessageBox::Ok);
+}
+
+QuestionAnswer MainWindowEffects::askQuestion(std::string_view text, bool withCancel) {
+    auto buttons = QMessageBox::Yes | QMessageBox::No;
+    if (withCancel) {
+        buttons |= QMessageBox::Cancel;
+    }
+    switch (
+        QMessageBox::question(window_, QStringLiteral("Confirmation"), toQString(text), buttons)) {
+        case QMessageBox::Yes:
+            return QuestionAnswer::Yes;
+        case QMessageBox::No:
+            return QuestionAnswer::No;
+        default:
+            return withCancel ? QuestionAnswer::Cancel : QuestionAnswer::No;
+    }
+}
+
+bool MainWindowEffects::askYesNo(std::string_view title, std::string_view question) {
+    return QMessageBox::question(window_, toQString(title), toQString(question),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void MainWindowEffects::processEvents() {
+    QApplication::processEvents();
+}
+
+// The device protocol prescribes these pauses; the window is meant to block meanwhile.
+void MainWindowEffects::waitMs(int ms) {
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+std::optional<std::filesystem::path> MainWindowEffects::chooseSaveFile(
+    const FileDialogRequest& request) {
+    const QString name = QFileDialog::getSaveFileName(window_, toQString(request.title),
+                                                      startFolder(request), dialogFilter(request));
+    std::optional<std::filesystem::path> path = chosenPath(name);
+    if (path && !path->has_extension()) {
+        *path += request.defaultExtension;
+    }
+    return path;
+}
+
+std::optional<std::filesystem::path> MainWindowEffects::chooseOpenFile(
+    const FileDialogRequest& request) {
+    const QString name = QFileDialog::getOpenFileName(window_, toQString(request.title),
+                                                      startFolder(request), dialogFilter(request));
+    return chosenPath(name);
+}
+
+void MainWindowEffects::updateGUI() {
+    if (refresh_) {
+        refresh_();
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "device_doubles.h"
+#include "editor/qt/main_window.h"
+
+// A main window on a virtual device whose traffic is traced, wired as the program wires it; the
+// protocol's waits are recorded, not slept.
+class MainWindowFixture : public ::testing::Test {
+  protected:
+    MainWindowFixture() {
+        config.resetConfig();
+        auto tracing =
+            std::make_unique<TracingLink>(std::make_unique<VirtualDeviceLink>(device), trace);
+        link = tracing.get();
+        session.link = std::move(tracing);
+        session.link->Open("virtual");
+        session.connected = true;
+        mainWindow = std::make_unique<Tmainfrm>(config, session, "/nonexistent/");
+        mainWindow->effects().wait = [this](int ms) { waits.push_back(ms); };
+    }
+
+    ButtonConfig config;
+    DeviceSession session;
+    Trace trace;
+    TracingLink* link = nullptr;
+    std::shared_ptr<VirtualDevice> device = std::make_shared<VirtualDevice>();
+    std::vector<int> waits;
+    std::unique_ptr<Tmainfrm> mainWindow;
+};

@@ -1,0 +1,76 @@
+#include "editor/qt/main_window_key_host.h"
+
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include "key_events.h"
+#include "keycodes/qt/key_probing_window.h"
+#include "editor/qt/command_table_model.h"
+#include "editor/qt/main_window.h"
+
+namespace {
+
+// The probing window copying into a real main window's command grid.
+class MainWindowKeyHostTest : public ::testing::Test {
+  protected:
+    MainWindowKeyHostTest() {
+        config.resetConfig();
+        mainWindow = std::make_unique<Tmainfrm>(config, session, "/nonexistent/");
+        host = std::make_unique<MainWindowKeyHost>(*mainWindow);
+        form = std::make_unique<TFormKeyTbls>(config, *host);
+        form->showInformation = [](const QString&) {};
+        mainWindow->setKeyProbingWindow(form.get());
+        form->show();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(form.get(), &activate);
+    }
+
+    QString cell(int row, int column) const {
+        return mainWindow->gridact->model()->index(row, column).data().toString();
+    }
+
+    void selectCell(int row, int column) {
+        QTableView* grid = mainWindow->gridact;
+        grid->setCurrentIndex(grid->model()->index(row, column));
+    }
+
+    ButtonConfig config;
+    DeviceSession session;
+    std::unique_ptr<Tmainfrm> mainWindow;
+    std::unique_ptr<MainWindowKeyHost> host;
+    std::unique_ptr<TFormKeyTbls> form;
+};
+
+TEST_F(MainWindowKeyHostTest, CopiedKeysFillTheGridOfTheCurrentList) {
+    mainWindow->SpinEditCMDLstNo->setValue(3);
+    pressKey(*form, EVDEV_LEFTCTRL);
+    pressKey(*form, EVDEV_A);
+    releaseKey(*form, EVDEV_A);
+    releaseKey(*form, EVDEV_LEFTCTRL);
+    selectCell(0, CommandTableModel::Data3Column);
+    form->ButtonCopyMainClick();
+
+    EXPECT_EQ(config.lists[3][0], (Action{CMD_KEYBOARD, {0, 0, 0x2000}}));
+    EXPECT_EQ(config.lists[3][1], (Action{CMD_KEYBOARD, {0x4004, 0x8000, 0}}));
+    EXPECT_EQ(config.lists[0][0], Action{});
+    EXPECT_TRUE(cell(1, CommandTableModel::Data1Column).contains("0x4004"));
+    EXPECT_TRUE(mainWindow->commands().unflashedChanges);
+    const QModelIndex current = mainWindow->gridact->currentIndex();
+    EXPECT_EQ(current.row(), 1);
+    EXPECT_EQ(current.column(), CommandTableModel::Data3Column);
+}
+
+TEST_F(MainWindowKeyHostTest, TheLayoutChoiceMarksTheMainWindowsChanges) {
+    form->ComboBoxKeybLayoutSelect(0);
+    EXPECT_EQ(config.keyboardLayout, 0);
+    EXPECT_TRUE(mainWindow->commands().unflashedChanges);
+}
+
+TEST_F(MainWindowKeyHostTest, TheMainWindowsButtonIsEnabledForTheWindow) {
+    EXPECT_TRUE(mainWindow->ButtonKeyProbTables->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+#include "keycodes/qt/key_probing_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include "key_events.h"
+#include "keycodes/qt/code_table_model.h"
+#include "keycodes/code_table_titles.h"
+#include "keycodes/key_code_lookup.h"
+#include "keycodes/qt/keyboard_picture.h"
+#include "keycodes/keyboard_picture_layout.h"
+#include "keycodes/qt/keyboard_hook.h"
+#include "logging/qt/qt_text.h"
+
+namespace {
+
+// The main window as the probing window sees it, with its calls recorded.
+class RecordingHost : public KeyProbingHost {
+  public:
+    int currentList() const override { return list; }
+    std::optional<CommandCell> currentCommandCell() const override { return cell; }
+    void setCurrentCommandCell(CommandCell c) override { cell = c; }
+    void updateGUI() override { ++refreshes; }
+    void markUnflashedChanges() override { unflashedChanges = true; }
+
+    int list = 2;
+    std::optional<CommandCell> cell;
+    int refreshes = 0;
+    bool unflashedChanges = false;
+};
+
+const QString ctrlLine = "button_dataCode=0x2000   English keyboard key: LEFT_CTRL";
+const QString aLine = "button_dataCode=0x4004   English keyboard key: aA";
+const QString releaseLine = "button_dataCode=0x8000   Release all keys";
+
+class KeyTablesTest : public ::testing::Test {
+  protected:
+    KeyTablesTest() {
+        config.resetConfig();
+        form = std::make_unique<TFormKeyTbls>(config, host);
+        form->showInformation = [this](const QString& text) { information.push_back(text); };
+        form->show();
+        activate(true);
+    }
+
+    void activate(bool active) {
+        QEvent event(active ? QEvent::WindowActivate : QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(form.get(), &event);
+    }
+
+    QStringList memo() const {
+        const QString text = form->MemoKeys->toPlainText();
+        return text.isEmpty() ? QStringList{} : text.split('\n');
+    }
+
+    void typeCtrlA() {
+        pressKey(*form, EVDEV_LEFTCTRL);
+        pressKey(*form, EVDEV_A);
+        releaseKey(*form, EVDEV_A);
+        releaseKey(*form, EVDEV_LEFTCTRL);
+    }
+
+    const Action& command(int i) const {
+        return config.lists[static_cast<std::size_t>(host.list)][static_cast<std::size_t>(i)];
+    }
+
+    QString gridText(int row, int column) const {
+        return form->codeTableModel()->index(row, column).data().toString();
+    }
+
+    int filledGridRows() const {
+        int filled = 0;
+        for (int row = 0; row < form->codeTableModel()->rowCount(); ++row) {
+            filled += gridText(row, CodeTableModel::NumberColumn).isEmpty() ? 0 : 1;
+        }
+        return filled;
+    }
+
+    ButtonConfig config;
+    RecordingHost host;
+    std::unique_ptr<TFormKeyTbls> form;
+    QStringList information;
+};
+
+TEST_F(KeyTablesTest, CtrlThenAListsBothAndTheReleaseAddsReleaseAll) {
+    pressKey(*form, EVDEV_LEFTCTRL);
+    pressKey(*form, EVDEV_A);
+    EXPECT_EQ(memo(), (QStringList{ctrlLine, aLine}));
+    EXPECT_EQ(form->ImageKeyb->heldKeys(), (std::vector<std::uint16_t>{0xE0, 0x04}));
+    releaseKey(*form, EVDEV_A);
+    releaseKey(*form, EVDEV_LEFTCTRL);
+    EXPECT_EQ(memo(), (QStringList{ctrlLine, aLine, releaseLine}));
+    EXPECT_EQ(form->keys().capturedKeys,
+              (std::array<std::uint16_t, 7>{0xE0, 0x04, 0x8000, 0, 0, 0, 0}));
+    EXPECT_TRUE(form->ImageKeyb->heldKeys().empty());
+}
+
+TEST_F(KeyTablesTest, KeyRepeatAddsNothing) {
+    pressKey(*form, EVDEV_LEFTCTRL);
+    pressKey(*form, EVDEV_A);
+    for (int i = 0; i < 3; ++i) {
+        sendKey(*form, EVDEV_A, true, true);
+        sendKey(*form, EVDEV_A, false, true);
+    }
+    EXPECT_EQ(memo(), (QStringList{ctrlLine, aLine}));
+    EXPECT_EQ(form->keys().capturedKeys, (std::array<std::uint16_t, 7>{}));
+    EXPECT_EQ(form->keys().pressedKeys, (std::array<std::uint16_t, 6>{0xE0, 0x04, 0, 0, 0, 0}));
+}
+
+TEST_F(KeyTablesTest, AltGrIsListedOnce) {
+    pressKey(*form, EVDEV_RIGHTALT);
+    EXPECT_EQ(memo(), QStringList{"button_dataCode=0x2006   English keyboard key: ALT_GR"});
+}
+
+TEST_F(KeyTablesTest, BackslashHasAnEmptyName) {
+    pressKey(*form, EVDEV_BACKSLASH);
+    EXPECT_EQ(memo(), QStringList{"button_dataCode=0x4031   English keyboard key: "});
+}
+
+TEST_F(KeyTablesTest, KeypadKeysAreListed) {
+    pressKey(*form, EVDEV_KP7);
+    EXPECT_EQ(memo(), QStringList{"button_dataCode=0x405F   English keyboard key: KEYPAD_7|HOME"});
+}
+
+TEST_F(KeyTablesTest, KeysUnknownToTheTablesAreIgnored) {
+    pressKey(*form, EVDEV_LINEFEED);
+    QKeyEvent noScanCode(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 0, 0, 0, "a");
+    QCoreApplication::sendEvent(form->windowHandle(), &noScanCode);
+    EXPECT_TRUE(memo().isEmpty());
+    EXPECT_EQ(form->keys().pressedKeys, (std::array<std::uint16_t, 6>{}));
+}
+
+TEST_F(KeyTablesTest, KeysGoOnlyToTheActiveWindow) {
+    activate(false);
+    EXPECT_FALSE(keyboardHook().listening);
+    pressKey(*form, EVDEV_A);
+    EXPECT_TRUE(memo().isEmpty());
+    activate(true);
+    EXPECT_TRUE(keyboardHook().listening);
+    pressKey(*form, EVDEV_B);
+    EXPECT_EQ(memo(), QStringList{"button_dataCode=0x4005   English keyboard key: bB"});
+}
+
+TEST_F(KeyTablesTest, ShowingAgainForgetsHeldAndCapturedKeys) {
+    pressKey(*form, EVDEV_LEFTCTRL);
+    releaseKey(*form, EVDEV_LEFTCTRL);
+    pressKey(*form, EVDEV_A);
+    form->hide();
+    form->show();
+    EXPECT_EQ(form->keys().pressedKeys, (std::array<std::uint16_t, 6>{}));
+    EXPECT_EQ(form->keys().capturedKeys, (std::array<std::uint16_t, 7>{}));
+    EXPECT_TRUE(keyboardHook().isHookInstalled());
+}
+
+TEST_F(KeyTablesTest, CopyFromData1OfAnEmptyCommandMakesOneKeyboardCommand) {
+    typeCtrlA();
+    host.cell = CommandCell{4, 1};
+    form->ButtonCopyMain->click();
+    EXPECT_EQ(command(4), (Action{CMD_KEYBOARD, {0x2000, 0x4004, 0x8000}}));
+    EXPECT_EQ(command(5), Action{});
+    EXPECT_TRUE(host.unflashedChanges);
+    EXPECT_EQ(host.refreshes, 1);
+    ASSERT_TRUE(host.cell);
+    EXPECT_EQ(host.cell->command, 5);
+    EXPECT_EQ(host.cell->column, 1);
+}
+
+TEST_F(KeyTablesTest, CopyFromData3OfCommandZeroGoesOnInCommandOne) {
+    typeCtrlA();
+    host.cell = CommandCell{0, 3};
+    form->ButtonCopyMainClick();
+    EXPECT_EQ(command(0), (Action{CMD_KEYBOARD, {0, 0, 0x2000}}));
+    EXPECT_EQ(command(1), (Action{CMD_KEYBOARD, {0x4004, 0x8000, 0}}));
+}
+
+TEST_F(KeyTablesTest, CopyStopsAfterTheLastCommandInUse) {
+    typeCtrlA();
+    host.cell = CommandCell{config.ACTION_COUNT - 1, 3};
+    form->ButtonCopyMainClick();
+    EXPECT_EQ(command(config.ACTION_COUNT - 1), (Action{CMD_KEYBOARD, {0, 0, 0x2000}}));
+    EXPECT_EQ(command(config.ACTION_COUNT), Action{});
+}
+
+TEST_F(KeyTablesTest, CopyWithoutACurrentCommandOnlyRefreshes) {
+    typeCtrlA();
+    const ButtonConfig before = config;
+    form->ButtonCopyMainClick();
+    EXPECT_EQ(config.lists, before.lists);
+    EXPECT_FALSE(host.unflashedChanges);
+    EXPECT_EQ(host.refreshes, 1);
+}
+
+TEST_F(KeyTablesTest, TableChoiceListsTheNamedRows) {
+    ASSERT_EQ(form->cbboxtable->count(), 8);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(form->cbboxtable->itemText(i),
+                  toQString(codeTableTitles[static_cast<std::size_t>(i)]));
+    }
+    EXPECT_TRUE(form->cbboxtable->itemText(7).isEmpty());
+    const std::pair<int, int> cases[] = {{5, 37}, {6, 392}, {4, 118}};
+    for (const auto& [item, rows] : cases) {
+        form->cbboxtableSelect(item);
+        EXPECT_EQ(filledGridRows(), rows) << item;
+    }
+    EXPECT_EQ(form->codeTableModel()->rowCount(), 119);
+    form->cbboxtableSelect(7);
+    EXPECT_EQ(filledGridRows(), 118);
+}
+
+TEST_F(KeyTablesTest, EnglishTableIsShownFirst) {
+    EXPECT_EQ(form->cbboxtable->currentIndex(), 0);
+    EXPECT_EQ(gridText(0, 0), "1");
+    EXPECT_EQ(gridText(0, 1), "  NUL");
+    EXPECT_EQ(gridText(0, 2), "0x0 (0)");
+    EXPECT_EQ(gridText(0, 3), "0x8000 (32768)");
+    const QAbstractItemModel* model = form->codeTableModel();
+    const char* titles[] = {"", "Key/description", "Press code", "Press and release code"};
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_EQ(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
+                  titles[column]);
+    }
+}
+
+TEST_F(KeyTablesTest, LayoutChoiceSetsTheLayoutAndMarksChanges) {
+    ASSERT_EQ(form->ComboBoxKeybLayout->count(), 3);
+    form->ComboBoxKeybLayoutSelect(1);
+    EXPECT_EQ(config.keyboardLayout, 1);
+    EXPECT_TRUE(host.unflashedChanges);
+    ASSERT_EQ(information.size(), 1);
+    EXPECT_TRUE(
+        information[0].startsWith("Keyboard layout changed to: "
+                                  "GERMAN_KEYB_LAYOUT_WINDOWS_CP1252 \"l1\"."));
+    EXPECT_EQ(host.refreshes, 0);
+}
+
+TEST_F(KeyTablesTest, ActivationSelectsTheConfiguredLayout) {
+    config.keyboardLayout = 9;
+    activate(true);
+    EXPECT_EQ(form->ComboBoxKeybLayout->currentIndex(), 2);
+    config.keyboardLayout = 0;
+    activate(true);
+    EXPECT_EQ(form->ComboBoxKeybLayout->currentIndex(), 0);
+}
+
+TEST_F(KeyTablesTest, TheUsersCloseIsRefused) {
+    QCloseEvent close;
+    QCoreApplication::sendEvent(form->windowHandle(), &close);
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(information.size(), 1);
+    EXPECT_EQ(information[0],
+              "This window cannot be closed, as key-combinations like ALT-F4 would close it. "
+              "Please minimize/maximize this window.");
+}
+
+TEST_F(KeyTablesTest, TheApplicationMayCloseIt) {
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(information.isEmpty());
+}
+
+TEST_F(KeyTablesTest, WindowKeepsItsMinimumSize) {
+    EXPECT_EQ(form->windowTitle(), "Key probing and tables");
+    form->resize(300, 200);
+    EXPECT_GE(form->width(), 827);
+    EXPECT_GE(form->height(), 445);
+}
+
+TEST_F(KeyTablesTest, UserInputShowsTheMousePosition) {
+    pressKey(*form, EVDEV_A);
+    EXPECT_TRUE(form->LabelMouse->text().startsWith("Mouse X: "));
+    EXPECT_TRUE(form->LabelMouse->text().contains("\nMouse Y: "));
+}
+
+TEST_F(KeyTablesTest, HeldKeysLightUpInThePicture) {
+    KeyboardPicture& picture = *form->ImageKeyb;
+    picture.resize(720, 208);
+    const auto* keyA = std::find_if(keyboardPictureKeys.begin(), keyboardPictureKeys.end(),
+                                    [](const KeyCap& k) { return k.usage == 0x04; });
+    // A point inside the key, clear of its label.
+    const QPoint inside =
+        picture.pictureTransform().map(QPointF(keyA->x + 0.6, keyA->y + 0.6)).toPoint();
+    const QColor idle = picture.grab().toImage().pixelColor(inside);
+    pressKey(*form, EVDEV_A);
+    const QColor held = picture.grab().toImage().pixelColor(inside);
+    EXPECT_NE(idle, held);
+    releaseKey(*form, EVDEV_A);
+    EXPECT_EQ(picture.grab().toImage().pixelColor(inside), idle);
+}
+
+}  // namespace
