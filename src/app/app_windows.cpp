@@ -1,6 +1,6 @@
 #include "app/app_windows.h"
 
-#include "serial_qt/system_search_plan.h"
+#include "device/qt/serial/system_search_plan.h"
 
 AppWindows::AppWindows(ButtonConfig& config, DeviceSession& session, const std::string& exeDir,
                        const std::vector<std::string>& args)

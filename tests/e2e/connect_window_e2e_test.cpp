@@ -2,7 +2,7 @@
 #include <QPushButton>
 
 #include "device/qt/connect_window.h"
-#include "serial_qt/system_search_plan.h"
+#include "device/qt/serial/system_search_plan.h"
 #include "e2e_fixture.h"
 
 namespace {

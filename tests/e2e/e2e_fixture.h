@@ -9,7 +9,7 @@
 
 #include "device/device_protocol.h"
 #include "device/discovery.h"
-#include "serial_qt/qt_serial_link.h"
+#include "device/qt/serial/qt_serial_link.h"
 #include "device_doubles.h"
 #include "vdev_process.h"
 

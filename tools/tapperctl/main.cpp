@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "ctl_app.h"
-#include "serial_qt/port_list.h"
-#include "serial_qt/qt_serial_link.h"
+#include "device/qt/serial/port_list.h"
+#include "device/qt/serial/qt_serial_link.h"
 
 #ifdef _WIN32
 #include <io.h>

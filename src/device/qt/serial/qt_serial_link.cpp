@@ -1,4 +1,4 @@
-#include "serial_qt/qt_serial_link.h"
+#include "device/qt/serial/qt_serial_link.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "serial_qt/port_list.h"
+#include "device/qt/serial/port_list.h"
 
 #include <QSerialPortInfo>
 #include <QtGlobal>
