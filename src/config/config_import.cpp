@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* QUESTION_TITLE = "Question";
+constexpr std::string_view QUESTION_TITLE = "Question";
 
 // One import run over the file's bytes into a working copy of the model.
 struct FileImport {
@@ -19,7 +19,8 @@ struct FileImport {
 
     template <typename... Args>
     bool ask(const char* format, const Args&... args) {
-        return effects.askYesNo(QUESTION_TITLE, fmt::sprintf(format, args...));
+        const std::string text = fmt::sprintf(format, args...);
+        return effects.ask({QUESTION_TITLE, text}) == QuestionAnswer::Yes;
     }
 
     bool skipPastMarker(unsigned char marker, const char* missingText) {

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr const char* INFORMATION_TITLE = "Information";
-
 FileDialogRequest dialogRequest(const char* title, const std::filesystem::path& folder) {
     return {title, "Tapperdoon configuration file", "*.qtb", ".qtf", folder};
 }
@@ -18,7 +16,7 @@ FileDialogRequest dialogRequest(const char* title, const std::filesystem::path& 
 void reportSuccess(FileFlowEffects& effects, const char* format,
                    const std::filesystem::path& fileName) {
     const std::string text = fmt::sprintf(format, utf8Of(fileName));
-    effects.setStatus(text);
+    effects.showStatus(text);
     logger().log(LogLevel::INFO, text);
     effects.showInformation(INFORMATION_TITLE, text);
 }

@@ -9,9 +9,10 @@
 namespace {
 constexpr std::size_t TRIM_ABOVE_LENGTH = 500;
 constexpr std::size_t ANSWER_TAIL_LENGTH = 7;
-constexpr int READ_WAIT_MS = 100;
-constexpr int READ_LIMIT_MS = 2000;
-constexpr int QUIET_MS = 50;
+using std::chrono::milliseconds;
+constexpr milliseconds READ_WAIT{100};
+constexpr milliseconds READ_LIMIT{2000};
+constexpr milliseconds QUIET{50};
 
 class TerminalPollingPause {
   public:
@@ -30,7 +31,7 @@ class TerminalPollingPause {
 
 void logLinkError(const SerialLink& link, std::string_view timeoutLine,
                   std::string_view errorLine) {
-    if (link.LastErrorCode() == SERIAL_TIMEOUT) {
+    if (link.LastErrorCode() == LinkError::Timeout) {
         logger().log(LogLevel::ERROR, timeoutLine);
     } else {
         logger().logFmt(LogLevel::ERROR, "%s %s", std::string(errorLine), link.LastErrorDesc());
@@ -41,17 +42,17 @@ void logLinkError(const SerialLink& link, std::string_view timeoutLine,
 struct DeviceProtocol::ShortCommand {
     std::string_view errorLine;
     std::string_view failureText;
-    int deadlockTimeout;
-    int waitAfterMs;
+    milliseconds deadlockTimeout;
+    milliseconds waitAfter;
 };
 
 struct DeviceProtocol::ConfigSend {
     std::string_view operation;
     std::string_view what;
-    int commandTimeout;
-    int stringTimeout;
-    int waitBetweenMs;
-    int waitAfterMs;
+    milliseconds commandTimeout;
+    milliseconds stringTimeout;
+    milliseconds waitBetween;
+    milliseconds waitAfter;
 };
 
 namespace {
@@ -72,7 +73,7 @@ std::string trimConfigAnswer(std::string_view answer) {
 
 bool DeviceProtocol::sendFailed(std::string_view timeoutLine, std::string_view errorLine) {
     const SerialLink& link = *session_.link;
-    if (link.LastErrorCode() == SERIAL_OK) {
+    if (link.LastErrorCode() == LinkError::Ok) {
         return false;
     }
     logLinkError(link, timeoutLine, errorLine);
@@ -80,23 +81,21 @@ bool DeviceProtocol::sendFailed(std::string_view timeoutLine, std::string_view e
 }
 
 // A long answer may arrive in pieces: after the first bytes, go on while the line still carries
-// data, until it has been quiet for QUIET_MS or the read limit has passed.
-std::string DeviceProtocol::receiveWholeAnswer(int& errorCode) {
+// data, until it has been quiet for QUIET or the read limit has passed.
+std::string DeviceProtocol::receiveWholeAnswer(LinkError& errorCode) {
     using Clock = std::chrono::steady_clock;
     SerialLink& link = *session_.link;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(READ_LIMIT_MS);
-    std::string answer = link.ReceiveAvailable(READ_LIMIT_MS);
+    const auto deadline = Clock::now() + READ_LIMIT;
+    std::string answer = link.ReceiveAvailable(READ_LIMIT);
     errorCode = link.LastErrorCode();
-    while (errorCode == SERIAL_OK) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) {
+    while (errorCode == LinkError::Ok) {
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+        if (left <= milliseconds::zero()) {
             break;
         }
-        const std::string more =
-            link.ReceiveAvailable(static_cast<int>(std::min<long long>(left, QUIET_MS)));
+        const std::string more = link.ReceiveAvailable(std::min(left, QUIET));
         if (more.empty()) {
-            if (link.LastErrorCode() != SERIAL_TIMEOUT) {
+            if (link.LastErrorCode() != LinkError::Timeout) {
                 errorCode = link.LastErrorCode();
             }
             break;
@@ -113,16 +112,16 @@ bool DeviceProtocol::getCfgStrFromBtn(std::string& configStr) {
     }
     TerminalPollingPause pause(effects_);
     SerialLink& link = *session_.link;
-    link.DeadlockTimeout = 100;
+    link.DeadlockTimeout = milliseconds{100};
     link.SendText("o;");
     if (sendFailed("o; command send timeout", "o; command send error:")) {
         return false;
     }
-    effects_.waitMs(READ_WAIT_MS);
-    int errorCode = SERIAL_OK;
+    effects_.wait(READ_WAIT);
+    LinkError errorCode = LinkError::Ok;
     const std::string kept = trimConfigAnswer(receiveWholeAnswer(errorCode));
-    if (errorCode != SERIAL_OK) {
-        if (errorCode == SERIAL_TIMEOUT) {
+    if (errorCode != LinkError::Ok) {
+        if (errorCode == LinkError::Timeout) {
             logger().log(LogLevel::ERROR, "o; command data receive timeout");
         } else {
             logger().logFmt(LogLevel::ERROR, "o; command data receive error: %s",
@@ -155,20 +154,21 @@ bool DeviceProtocol::sendConfigStr(const ConfigSend& send, std::string_view conf
     if (sendFailed(op + ": Send timeout 0", op + ": Send error 0:")) {
         return false;
     }
-    if (send.waitBetweenMs > 0) {
-        effects_.waitMs(send.waitBetweenMs);
+    if (send.waitBetween > milliseconds::zero()) {
+        effects_.wait(send.waitBetween);
     }
     link.DeadlockTimeout = send.stringTimeout;
     link.SendText(configStr);
     if (sendFailed(op + ": Send timeout 1", op + ": Send error 1:")) {
         return false;
     }
-    effects_.waitMs(send.waitAfterMs);
+    effects_.wait(send.waitAfter);
     return true;
 }
 
 bool DeviceProtocol::WriteConfigToSer(const ButtonConfig& cfg) {
-    static constexpr ConfigSend send{"WriteConfigToSer", "getConfigStr", 100, 1000, 100, 300};
+    static constexpr ConfigSend send{"WriteConfigToSer", "getConfigStr",    milliseconds{100},
+                                     milliseconds{1000}, milliseconds{100}, milliseconds{300}};
     const bool ok = session_.ready() && sendConfigStr(send, getConfigStr(cfg));
     const std::string_view text = ok ? WRITE_OK_TEXT : WRITE_ERROR_TEXT;
     effects_.showStatus(text);
@@ -177,7 +177,8 @@ bool DeviceProtocol::WriteConfigToSer(const ButtonConfig& cfg) {
 }
 
 bool DeviceProtocol::WriteConfigStrToSer(std::string_view configStr) {
-    static constexpr ConfigSend send{"WriteConfigStrToSer", "configStr", 200, 2000, 0, 500};
+    static constexpr ConfigSend send{"WriteConfigStrToSer", "configStr",     milliseconds{200},
+                                     milliseconds{2000},    milliseconds{0}, milliseconds{500}};
     const bool ok = session_.ready() && sendConfigStr(send, configStr);
     if (ok) {
         // No answer is read here: the line names the command that went before the string.
@@ -202,8 +203,8 @@ bool DeviceProtocol::sendShortCommand(const ShortCommand& cmd, const std::string
         logger().logFmt(LogLevel::INFO, "%s", std::string(cmd.failureText));
         return false;
     }
-    if (cmd.waitAfterMs > 0) {
-        effects_.waitMs(cmd.waitAfterMs);
+    if (cmd.waitAfter > milliseconds::zero()) {
+        effects_.wait(cmd.waitAfter);
     }
     effects_.showStatus(successText);
     logger().logFmt(LogLevel::INFO, "%s", successText);
@@ -212,35 +213,38 @@ bool DeviceProtocol::sendShortCommand(const ShortCommand& cmd, const std::string
 
 bool DeviceProtocol::SendFlashCMD(bool& unflashedChanges) {
     static constexpr ShortCommand cmd{"SendFlashCMD: error!",
-                                      "Error flashing button memory to EEPROM", 100, 300};
+                                      "Error flashing button memory to EEPROM", milliseconds{100},
+                                      milliseconds{300}};
     static constexpr std::string_view done = "Device successfully flashed.";
     if (!sendShortCommand(cmd, "s;", std::string(done))) {
         return false;
     }
-    effects_.showInformation(done);
+    effects_.showInformation(INFORMATION_TITLE, done);
     unflashedChanges = false;
     return true;
 }
 
 bool DeviceProtocol::SendFactoryCMD() {
     static constexpr ShortCommand cmd{"SendFactoryCMD: error!", "Error sending factory command",
-                                      100, 300};
+                                      milliseconds{100}, milliseconds{300}};
     static constexpr std::string_view done = "Device successfully set back to factory settings.";
     if (!sendShortCommand(cmd, "factory;", std::string(done))) {
         return false;
     }
-    effects_.showInformation(done);
+    effects_.showInformation(INFORMATION_TITLE, done);
     return true;
 }
 
 bool DeviceProtocol::SendCLI_CMD(std::uint8_t listIdx) {
-    static constexpr ShortCommand cmd{"SendCLI_CMD: error!", "Error sending CLI command", 50, 0};
+    static constexpr ShortCommand cmd{"SendCLI_CMD: error!", "Error sending CLI command",
+                                      milliseconds{50}, milliseconds{0}};
     return sendShortCommand(cmd, fmt::sprintf("cli=%d;", int{listIdx}),
                             fmt::sprintf("CurrentListIdx=%d set", int{listIdx}));
 }
 
 bool DeviceProtocol::SendBSP_CMD(std::uint16_t intervalMs) {
-    static constexpr ShortCommand cmd{"SendBSP_CMD: error!", "Error sending BSP command", 50, 0};
+    static constexpr ShortCommand cmd{"SendBSP_CMD: error!", "Error sending BSP command",
+                                      milliseconds{50}, milliseconds{0}};
     return sendShortCommand(cmd, fmt::sprintf("bsp=%d;", int{intervalMs}),
                             fmt::sprintf("bsp=%d set", int{intervalMs}));
 }

@@ -5,9 +5,9 @@
 #include "logging/logger.h"
 
 namespace {
-constexpr int IDENTIFY_SEND_TIMEOUT_MS = 100;
-constexpr int IDENTIFY_WAIT_MS = 100;
-constexpr int IDENTIFY_RECEIVE_MS = 100;
+constexpr std::chrono::milliseconds IDENTIFY_SEND_TIMEOUT{100};
+constexpr std::chrono::milliseconds IDENTIFY_WAIT{100};
+constexpr std::chrono::milliseconds IDENTIFY_RECEIVE{100};
 constexpr int MIN_MAJOR = 2;
 constexpr int MIN_MINOR = 2;
 
@@ -84,14 +84,14 @@ bool IdentifyDevice(DeviceSession& session, DeviceEffects& effects) {
         return false;
     }
     SerialLink& link = *session.link;
-    link.DeadlockTimeout = IDENTIFY_SEND_TIMEOUT_MS;
+    link.DeadlockTimeout = IDENTIFY_SEND_TIMEOUT;
     link.SendText("h;");
-    if (link.LastErrorCode() != SERIAL_OK) {
+    if (link.LastErrorCode() != LinkError::Ok) {
         return false;
     }
-    effects.waitMs(IDENTIFY_WAIT_MS);
-    const std::string answer = link.ReceiveAvailable(IDENTIFY_RECEIVE_MS);
-    if (link.LastErrorCode() != SERIAL_OK) {
+    effects.wait(IDENTIFY_WAIT);
+    const std::string answer = link.ReceiveAvailable(IDENTIFY_RECEIVE);
+    if (link.LastErrorCode() != LinkError::Ok) {
         return false;
     }
     const auto found = answer.find(COMPANY_STRING);
@@ -142,8 +142,8 @@ SearchOutcome SearchDevice(DeviceSession& session, DeviceEffects& effects,
         effects.showConnectStatus("checking " + port);
         effects.processEvents();
         link.Open(port);
-        if (link.LastErrorCode() != SERIAL_OK) {
-            if (link.LastErrorCode() == SERIAL_PERMISSION_DENIED) {
+        if (link.LastErrorCode() != LinkError::Ok) {
+            if (link.LastErrorCode() == LinkError::PermissionDenied) {
                 refused.push_back(port);
             }
             link.Close();

@@ -6,29 +6,29 @@
 
 namespace {
 struct ErrorText {
-    int code;
+    LinkError code;
     std::string_view text;
 };
 
 constexpr std::array<ErrorText, 8> errorTexts{{
-    {SERIAL_OK, "OK"},
-    {SERIAL_TIMEOUT, "Timeout during operation"},
-    {SERIAL_NO_SUCH_PORT, "Port does not exist"},
-    {SERIAL_PERMISSION_DENIED, "No permission to open the port"},
-    {SERIAL_PORT_BUSY, "Port is in use by another program"},
-    {SERIAL_NOT_OPEN, "Port is not open"},
-    {SERIAL_DEVICE_GONE, "Device disconnected"},
-    {SERIAL_OTHER_ERROR, "Serial port error"},
+    {LinkError::Ok, "OK"},
+    {LinkError::Timeout, "Timeout during operation"},
+    {LinkError::NoSuchPort, "Port does not exist"},
+    {LinkError::PermissionDenied, "No permission to open the port"},
+    {LinkError::PortBusy, "Port is in use by another program"},
+    {LinkError::NotOpen, "Port is not open"},
+    {LinkError::DeviceGone, "Device disconnected"},
+    {LinkError::OtherError, "Serial port error"},
 }};
 }  // namespace
 
-std::string serialErrorText(int code) {
+std::string serialErrorText(LinkError code) {
     for (const auto& entry : errorTexts) {
         if (entry.code == code) {
             return std::string(entry.text);
         }
     }
-    return fmt::format("Serial error {}", code);
+    return fmt::format("Serial error {}", static_cast<int>(code));
 }
 
 std::string SerialLink::LastErrorDesc() const {

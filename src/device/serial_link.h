@@ -1,20 +1,24 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
-// Codes of SerialLink::LastErrorCode(). Callers test for SERIAL_OK after Open and for
-// SERIAL_TIMEOUT after sends and receives; the others say why a port could not be used.
-inline constexpr int SERIAL_OK = 0;
-inline constexpr int SERIAL_TIMEOUT = 9997;
-inline constexpr int SERIAL_NO_SUCH_PORT = 9001;
-inline constexpr int SERIAL_PERMISSION_DENIED = 9002;
-inline constexpr int SERIAL_PORT_BUSY = 9003;
-inline constexpr int SERIAL_NOT_OPEN = 9004;
-inline constexpr int SERIAL_DEVICE_GONE = 9005;
-inline constexpr int SERIAL_OTHER_ERROR = 9006;
+// Codes of SerialLink::LastErrorCode(). Callers test for LinkError::Ok after Open and for
+// LinkError::Timeout after sends and receives; the others say why a port could not be used.
+// The values are the ones the log has always shown.
+enum class LinkError : int {
+    Ok = 0,
+    NoSuchPort = 9001,
+    PermissionDenied = 9002,
+    PortBusy = 9003,
+    NotOpen = 9004,
+    DeviceGone = 9005,
+    OtherError = 9006,
+    Timeout = 9997,
+};
 
-inline constexpr int DEADLOCK_TIMEOUT_AT_CREATION = 30000;
+inline constexpr std::chrono::milliseconds DEADLOCK_TIMEOUT_AT_CREATION{30000};
 
 struct LineSettings {
     int baudRate = 115200;
@@ -40,29 +44,29 @@ class SerialLink {
     virtual void Open(const std::string& port) = 0;
     virtual void Configure(const LineSettings& settings) = 0;
     // Returns when the port has taken every byte or DeadlockTimeout has passed; in the second
-    // case the unsent rest is dropped and the code is SERIAL_TIMEOUT.
+    // case the unsent rest is dropped and the code is LinkError::Timeout.
     virtual void SendText(std::string_view data) = 0;
-    // All bytes received so far; with none, waits up to `timeoutMs` for the first to arrive and
-    // returns what is there then. Nothing at all gives an empty result and SERIAL_TIMEOUT.
-    virtual std::string ReceiveAvailable(int timeoutMs) = 0;
-    virtual bool WaitReadable(int timeoutMs) = 0;
-    virtual bool WaitWritable(int timeoutMs) = 0;
+    // All bytes received so far; with none, waits up to `timeout` for the first to arrive and
+    // returns what is there then. Nothing at all gives an empty result and LinkError::Timeout.
+    virtual std::string ReceiveAvailable(std::chrono::milliseconds timeout) = 0;
+    virtual bool WaitReadable(std::chrono::milliseconds timeout) = 0;
+    virtual bool WaitWritable(std::chrono::milliseconds timeout) = 0;
     // The same object can be opened again afterwards.
     virtual void Close() = 0;
 
-    int LastErrorCode() const { return lastError_; }
+    LinkError LastErrorCode() const { return lastError_; }
     // A readable reason for the last code, for the log.
     virtual std::string LastErrorDesc() const;
 
-    // Milliseconds one send may wait for its bytes to leave.
-    int DeadlockTimeout = DEADLOCK_TIMEOUT_AT_CREATION;
+    // How long one send may wait for its bytes to leave.
+    std::chrono::milliseconds DeadlockTimeout = DEADLOCK_TIMEOUT_AT_CREATION;
 
   protected:
-    void setLastError(int code) { lastError_ = code; }
+    void setLastError(LinkError code) { lastError_ = code; }
 
   private:
-    int lastError_ = SERIAL_OK;
+    LinkError lastError_ = LinkError::Ok;
 };
 
 // "Timeout during operation" and the like, for the codes above.
-std::string serialErrorText(int code);
+std::string serialErrorText(LinkError code);

@@ -50,11 +50,12 @@ std::string withCrLf(std::string_view text) {
 }
 
 std::optional<std::string> SerialTerminal::poll() {
-    if (!effects_.terminalPolling() || !session_.ready() || !session_.link->WaitReadable(0)) {
+    if (!effects_.terminalPolling() || !session_.ready() ||
+        !session_.link->WaitReadable(std::chrono::milliseconds{0})) {
         return std::nullopt;
     }
     logger().log(LogLevel::INFO, "Received from btn:");
-    std::string text = receivedText(session_.link->ReceiveAvailable(0));
+    std::string text = receivedText(session_.link->ReceiveAvailable(std::chrono::milliseconds{0}));
     logger().log(LogLevel::REPORT, text);
     // The appended line ends there anyway; a closing break would leave an empty line.
     if (text.ends_with('\n')) {
@@ -71,10 +72,10 @@ TerminalSend SerialTerminal::send(std::string_view text) {
         return TerminalSend::NotSent;
     }
     SerialLink& link = *session_.link;
-    if (!link.WaitWritable(TERMINAL_WRITABLE_TIMEOUT_MS)) {
+    if (!link.WaitWritable(TERMINAL_WRITABLE_TIMEOUT)) {
         return TerminalSend::NotSent;
     }
     link.DeadlockTimeout = TERMINAL_SEND_DEADLOCK_TIMEOUT;
     link.SendText(withCrLf(text));
-    return link.LastErrorCode() == SERIAL_TIMEOUT ? TerminalSend::TimedOut : TerminalSend::Sent;
+    return link.LastErrorCode() == LinkError::Timeout ? TerminalSend::TimedOut : TerminalSend::Sent;
 }

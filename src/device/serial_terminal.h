@@ -8,9 +8,9 @@
 #include "device/device_protocol.h"
 #include "device/device_session.h"
 
-inline constexpr int TERMINAL_POLL_INTERVAL_MS = 100;
-inline constexpr int TERMINAL_WRITABLE_TIMEOUT_MS = 3000;
-inline constexpr int TERMINAL_SEND_DEADLOCK_TIMEOUT = 100;
+inline constexpr std::chrono::milliseconds TERMINAL_POLL_INTERVAL{100};
+inline constexpr std::chrono::milliseconds TERMINAL_WRITABLE_TIMEOUT{3000};
+inline constexpr std::chrono::milliseconds TERMINAL_SEND_DEADLOCK_TIMEOUT{100};
 inline constexpr std::string_view LOOP_TEST_WORD = "LOOPTEST";
 inline constexpr std::string_view SERIAL_SEND_TIMEOUT_TEXT = "Serial send timeout error";
 

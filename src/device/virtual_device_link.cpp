@@ -5,29 +5,29 @@ VirtualDeviceLink::VirtualDeviceLink(std::shared_ptr<VirtualDevice> device)
 
 void VirtualDeviceLink::Open(const std::string&) {
     if (unplugged_) {
-        setLastError(SERIAL_NO_SUCH_PORT);
+        setLastError(LinkError::NoSuchPort);
         return;
     }
     open_ = true;
     device_->discardOutput();
-    setLastError(SERIAL_OK);
+    setLastError(LinkError::Ok);
 }
 
 void VirtualDeviceLink::Configure(const LineSettings&) {
-    setLastError(open_ ? SERIAL_OK : SERIAL_NOT_OPEN);
+    setLastError(open_ ? LinkError::Ok : LinkError::NotOpen);
 }
 
 bool VirtualDeviceLink::usable() {
     if (unplugged_ && open_) {
         open_ = false;
-        setLastError(SERIAL_DEVICE_GONE);
+        setLastError(LinkError::DeviceGone);
         return false;
     }
     if (!open_) {
-        setLastError(unplugged_ ? SERIAL_DEVICE_GONE : SERIAL_NOT_OPEN);
+        setLastError(unplugged_ ? LinkError::DeviceGone : LinkError::NotOpen);
         return false;
     }
-    setLastError(SERIAL_OK);
+    setLastError(LinkError::Ok);
     return true;
 }
 
@@ -36,34 +36,34 @@ void VirtualDeviceLink::SendText(std::string_view data) {
         return;
     }
     if (device_->faults.stalled) {
-        setLastError(SERIAL_TIMEOUT);
+        setLastError(LinkError::Timeout);
         return;
     }
     device_->receive(data);
 }
 
-std::string VirtualDeviceLink::ReceiveAvailable(int) {
+std::string VirtualDeviceLink::ReceiveAvailable(std::chrono::milliseconds) {
     if (!usable()) {
         return {};
     }
     std::string bytes = device_->takeOutput();
     if (bytes.empty()) {
-        setLastError(SERIAL_TIMEOUT);
+        setLastError(LinkError::Timeout);
     }
     return bytes;
 }
 
-bool VirtualDeviceLink::WaitReadable(int) {
+bool VirtualDeviceLink::WaitReadable(std::chrono::milliseconds) {
     return usable() && device_->hasOutput();
 }
 
-bool VirtualDeviceLink::WaitWritable(int) {
+bool VirtualDeviceLink::WaitWritable(std::chrono::milliseconds) {
     return usable() && !device_->faults.stalled;
 }
 
 void VirtualDeviceLink::Close() {
     open_ = false;
-    setLastError(SERIAL_OK);
+    setLastError(LinkError::Ok);
 }
 
 std::unique_ptr<SerialLink> makeDemoLink() {

@@ -18,9 +18,9 @@ class VirtualDeviceLink : public SerialLink {
     void Open(const std::string& port) override;
     void Configure(const LineSettings& settings) override;
     void SendText(std::string_view data) override;
-    std::string ReceiveAvailable(int timeoutMs) override;
-    bool WaitReadable(int timeoutMs) override;
-    bool WaitWritable(int timeoutMs) override;
+    std::string ReceiveAvailable(std::chrono::milliseconds timeout) override;
+    bool WaitReadable(std::chrono::milliseconds timeout) override;
+    bool WaitWritable(std::chrono::milliseconds timeout) override;
     void Close() override;
 
     VirtualDevice& device() { return *device_; }

@@ -1,7 +1,7 @@
 #include "editor/main_commands.h"
 
-#include "logging/logger.h"
 #include "editor/command_edit.h"
+#include "logging/logger.h"
 
 MainCommands::MainCommands(ButtonConfig& config, DeviceProtocol& protocol, DeviceEffects& effects,
                            MainWindowView& view)
@@ -34,7 +34,8 @@ void MainCommands::writeToBtnFlash() {
 }
 
 void MainCommands::factorySettings() {
-    if (effects_.askQuestion(factoryQuestion, false) != QuestionAnswer::Yes) {
+    if (effects_.ask({.text = factoryQuestion, .defaultAnswer = QuestionAnswer::No}) !=
+        QuestionAnswer::Yes) {
         return;
     }
     protocol_.SendFactoryCMD();
@@ -44,7 +45,8 @@ void MainCommands::factorySettings() {
 }
 
 void MainCommands::clearList(int listNumber) {
-    if (effects_.askQuestion(clearListQuestion(listNumber), false) != QuestionAnswer::Yes) {
+    if (effects_.ask({.text = clearListQuestion(listNumber),
+                      .defaultAnswer = QuestionAnswer::No}) != QuestionAnswer::Yes) {
         return;
     }
     config_.clearList(listNumber);
@@ -69,7 +71,7 @@ bool MainCommands::closeQuery() {
     if (!unflashedChanges) {
         return true;
     }
-    switch (effects_.askQuestion(closeQuestion, true)) {
+    switch (effects_.ask({.text = closeQuestion, .withCancel = true})) {
         case QuestionAnswer::Cancel:
             return false;
         case QuestionAnswer::Yes:

@@ -25,19 +25,19 @@ class ScriptedEffects : public FileFlowEffects {
         dialogs.push_back(request);
         return fileToChoose;
     }
-    bool askYesNo(std::string_view title, std::string_view question) override {
-        questions.push_back({std::string(title), std::string(question)});
-        if (answers.empty()) {
-            return defaultAnswer;
+    QuestionAnswer ask(const Question& question) override {
+        questions.push_back({std::string(question.title), std::string(question.text)});
+        bool answer = defaultAnswer;
+        if (!answers.empty()) {
+            answer = answers.front();
+            answers.pop_front();
         }
-        const bool answer = answers.front();
-        answers.pop_front();
-        return answer;
+        return answer ? QuestionAnswer::Yes : QuestionAnswer::No;
     }
     void showInformation(std::string_view title, std::string_view text) override {
         information.push_back({std::string(title), std::string(text)});
     }
-    void setStatus(std::string_view text) override { statuses.emplace_back(text); }
+    void showStatus(std::string_view text) override { statuses.emplace_back(text); }
     void updateGUI() override { ++guiUpdates; }
 
     std::optional<std::filesystem::path> fileToChoose;

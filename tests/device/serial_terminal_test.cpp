@@ -4,6 +4,8 @@
 
 #include "protocol_fixture.h"
 
+using namespace std::chrono_literals;
+
 namespace {
 
 struct TextCase {
@@ -144,8 +146,8 @@ TEST_F(SerialTerminalTest, LoopTestUsesTheConfigurationWriteThenTheTerminalsOwnL
     session.lastConfigStr = device->workingConfigStr();
     EXPECT_EQ(terminal.send("LOOPTEST"), TerminalSend::Sent);
     const Trace expected{
-        sendEntry("i;", 200),
-        sendEntry(session.lastConfigStr, 2000),
+        sendEntry("i;", 200ms),
+        sendEntry(session.lastConfigStr, 2000ms),
         "wait 500",
         sendEntry("LOOPTEST", TERMINAL_SEND_DEADLOCK_TIMEOUT),
     };

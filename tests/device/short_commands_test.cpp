@@ -8,7 +8,7 @@ struct ShortCommandCase {
     std::function<bool(DeviceProtocol&, bool& unflashed)> run;
     std::string bytes;
     int deadlockTimeout;
-    int waitMs;
+    int waitAfter;
     std::string successText;
     std::string failureText;
     std::string errorLine;
@@ -40,9 +40,9 @@ TEST_P(ShortCommandTest, SendsCommandWaitsAndReportsSuccess) {
     bool unflashed = true;
     ASSERT_TRUE(c.run(protocol, unflashed));
 
-    Trace expected{sendEntry(c.bytes, c.deadlockTimeout)};
-    if (c.waitMs > 0) {
-        expected.push_back("wait " + std::to_string(c.waitMs));
+    Trace expected{sendEntry(c.bytes, std::chrono::milliseconds{c.deadlockTimeout})};
+    if (c.waitAfter > 0) {
+        expected.push_back("wait " + std::to_string(c.waitAfter));
     }
     expected.push_back("status: " + c.successText);
     if (!c.informationBox.empty()) {
@@ -59,7 +59,8 @@ TEST_P(ShortCommandTest, SendTimeoutReportsFailure) {
     bool unflashed = true;
     EXPECT_FALSE(c.run(protocol, unflashed));
     EXPECT_TRUE(unflashed);
-    EXPECT_EQ(trace, (Trace{sendEntry(c.bytes, c.deadlockTimeout), "status: " + c.failureText}));
+    EXPECT_EQ(trace, (Trace{sendEntry(c.bytes, std::chrono::milliseconds{c.deadlockTimeout}),
+                            "status: " + c.failureText}));
     EXPECT_TRUE(log.has(LogLevel::ERROR, c.errorLine)) << log.dump();
     EXPECT_TRUE(log.has(LogLevel::INFO, c.failureText)) << log.dump();
 }

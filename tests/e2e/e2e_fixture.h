@@ -18,9 +18,9 @@
 class PacedEffects : public RecordingEffects {
   public:
     using RecordingEffects::RecordingEffects;
-    void waitMs(int ms) override {
-        RecordingEffects::waitMs(ms);
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    void wait(std::chrono::milliseconds time) override {
+        RecordingEffects::wait(time);
+        std::this_thread::sleep_for(time);
     }
 };
 

@@ -4,6 +4,8 @@
 #include "device/virtual_device.h"
 #include "e2e_fixture.h"
 
+using namespace std::chrono_literals;
+
 namespace {
 using QtSerialLinkTest = E2EFixture;
 
@@ -60,8 +62,8 @@ TEST_F(QtSerialLinkTest, FlashReachesTheDevice) {
     ASSERT_TRUE(protocol.SendFlashCMD(unflashed)) << log.dump();
     EXPECT_FALSE(unflashed);
     SerialLink& link = *session.link;
-    ASSERT_TRUE(link.WaitReadable(2000));
-    EXPECT_NE(link.ReceiveAvailable(0).find("saved to flash"), std::string::npos);
+    ASSERT_TRUE(link.WaitReadable(2000ms));
+    EXPECT_NE(link.ReceiveAvailable(0ms).find("saved to flash"), std::string::npos);
 }
 
 TEST_F(QtSerialLinkTest, DeviceGoingAwayGivesClearErrors) {
@@ -76,7 +78,7 @@ TEST_F(QtSerialLinkTest, DeviceGoingAwayGivesClearErrors) {
     EXPECT_TRUE(unflashed);
     EXPECT_EQ(effects.mainStatus, "Error flashing button memory to EEPROM");
     EXPECT_FALSE(protocol.WriteConfigToSer(virtualFactoryConfig()));
-    EXPECT_EQ(session.link->LastErrorCode(), SERIAL_DEVICE_GONE);
+    EXPECT_EQ(session.link->LastErrorCode(), LinkError::DeviceGone);
 }
 
 TEST_F(QtSerialLinkTest, ClosedLinkOpensAgain) {
@@ -84,7 +86,7 @@ TEST_F(QtSerialLinkTest, ClosedLinkOpensAgain) {
     SerialLink& link = *session.link;
     link.Close();
     link.Open(vdev->path());
-    ASSERT_EQ(link.LastErrorCode(), SERIAL_OK) << link.LastErrorDesc();
+    ASSERT_EQ(link.LastErrorCode(), LinkError::Ok) << link.LastErrorDesc();
     EXPECT_TRUE(IdentifyDevice(session, effects));
 }
 
@@ -92,57 +94,57 @@ TEST_F(QtSerialLinkTest, ReceiveOnSilentDeviceTimesOut) {
     start({"--silent"});
     QtSerialLink link;
     link.Open(vdev->path());
-    ASSERT_EQ(link.LastErrorCode(), SERIAL_OK) << link.LastErrorDesc();
+    ASSERT_EQ(link.LastErrorCode(), LinkError::Ok) << link.LastErrorDesc();
     link.Configure(DEVICE_LINE_SETTINGS);
-    link.DeadlockTimeout = 100;
+    link.DeadlockTimeout = 100ms;
     link.SendText("h;");
-    EXPECT_EQ(link.LastErrorCode(), SERIAL_OK);
-    EXPECT_EQ(link.ReceiveAvailable(100), "");
-    EXPECT_EQ(link.LastErrorCode(), SERIAL_TIMEOUT);
-    EXPECT_FALSE(link.WaitReadable(0));
+    EXPECT_EQ(link.LastErrorCode(), LinkError::Ok);
+    EXPECT_EQ(link.ReceiveAvailable(100ms), "");
+    EXPECT_EQ(link.LastErrorCode(), LinkError::Timeout);
+    EXPECT_FALSE(link.WaitReadable(0ms));
 }
 TEST_F(QtSerialLinkTest, SendThatCannotCompleteGivesUpAtTheDeadline) {
     start({"--stalled"});
     QtSerialLink link;
     link.Open(vdev->path());
-    ASSERT_EQ(link.LastErrorCode(), SERIAL_OK) << link.LastErrorDesc();
+    ASSERT_EQ(link.LastErrorCode(), LinkError::Ok) << link.LastErrorDesc();
     link.Configure(DEVICE_LINE_SETTINGS);
-    link.DeadlockTimeout = 200;
+    link.DeadlockTimeout = 200ms;
     const auto before = std::chrono::steady_clock::now();
     link.SendText(std::string(1 << 20, 'x'));
     const auto took = std::chrono::steady_clock::now() - before;
-    EXPECT_EQ(link.LastErrorCode(), SERIAL_TIMEOUT);
+    EXPECT_EQ(link.LastErrorCode(), LinkError::Timeout);
     EXPECT_GE(took, std::chrono::milliseconds(200));
     EXPECT_LT(took, std::chrono::milliseconds(2000));
-    EXPECT_TRUE(link.WaitWritable(0));
+    EXPECT_TRUE(link.WaitWritable(0ms));
 }
 
 TEST_F(QtSerialLinkTest, PortHeldByAnotherLinkIsBusy) {
     start();
     QtSerialLink first;
     first.Open(vdev->path());
-    ASSERT_EQ(first.LastErrorCode(), SERIAL_OK) << first.LastErrorDesc();
+    ASSERT_EQ(first.LastErrorCode(), LinkError::Ok) << first.LastErrorDesc();
     QtSerialLink second;
     second.Open(vdev->path());
-    EXPECT_EQ(second.LastErrorCode(), SERIAL_PORT_BUSY) << second.LastErrorDesc();
+    EXPECT_EQ(second.LastErrorCode(), LinkError::PortBusy) << second.LastErrorDesc();
 }
 TEST_F(QtSerialLinkTest, DeviceGoingAwayWhileAnsweringEndsTheRead) {
     start({"--slow"});
     QtSerialLink link;
     link.Open(vdev->path());
-    ASSERT_EQ(link.LastErrorCode(), SERIAL_OK) << link.LastErrorDesc();
+    ASSERT_EQ(link.LastErrorCode(), LinkError::Ok) << link.LastErrorDesc();
     link.Configure(DEVICE_LINE_SETTINGS);
     link.SendText("o;");
-    ASSERT_FALSE(link.ReceiveAvailable(2000).empty());
+    ASSERT_FALSE(link.ReceiveAvailable(2000ms).empty());
     vdev->kill();
     std::string rest;
-    for (std::string piece = link.ReceiveAvailable(100); !piece.empty();
-         piece = link.ReceiveAvailable(100)) {
+    for (std::string piece = link.ReceiveAvailable(100ms); !piece.empty();
+         piece = link.ReceiveAvailable(100ms)) {
         rest += piece;
     }
-    EXPECT_EQ(link.LastErrorCode(), SERIAL_DEVICE_GONE) << link.LastErrorDesc();
+    EXPECT_EQ(link.LastErrorCode(), LinkError::DeviceGone) << link.LastErrorDesc();
     EXPECT_LT(rest.size(), getConfigStr(virtualFactoryConfig()).size());
     link.SendText("h;");
-    EXPECT_EQ(link.LastErrorCode(), SERIAL_DEVICE_GONE);
+    EXPECT_EQ(link.LastErrorCode(), LinkError::DeviceGone);
 }
 }  // namespace

@@ -21,7 +21,9 @@ class MainWindowFixture : public ::testing::Test {
         session.link->Open("virtual");
         session.connected = true;
         mainWindow = std::make_unique<Tmainfrm>(config, session, "/nonexistent/");
-        mainWindow->effects().wait = [this](int ms) { waits.push_back(ms); };
+        mainWindow->effects().setWaiter([this](std::chrono::milliseconds time) {
+            waits.push_back(static_cast<int>(time.count()));
+        });
     }
 
     ButtonConfig config;

@@ -4,7 +4,8 @@
 
 #include <fmt/format.h>
 
-std::string sendEntry(std::string_view bytes, int deadlockTimeout) {
+std::string sendEntry(std::string_view bytes, std::chrono::milliseconds deadlock) {
+    const auto deadlockTimeout = deadlock.count();
     const bool printable =
         std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
     return printable ? fmt::format("send {} dl={}", bytes, deadlockTimeout)
@@ -21,12 +22,12 @@ void RecordingEffects::showConnectStatus(std::string_view text) {
     trace_.push_back("connect: " + connectStatus);
 }
 
-void RecordingEffects::showInformation(std::string_view text) {
+void RecordingEffects::showInformation(std::string_view, std::string_view text) {
     trace_.push_back("info: " + std::string(text));
 }
 
-QuestionAnswer RecordingEffects::askQuestion(std::string_view text, bool) {
-    trace_.push_back("ask: " + std::string(text));
+QuestionAnswer RecordingEffects::ask(const Question& question) {
+    trace_.push_back("ask: " + std::string(question.text));
     return QuestionAnswer::Yes;
 }
 
@@ -39,8 +40,8 @@ void RecordingEffects::processEvents() {
     trace_.push_back("events");
 }
 
-void RecordingEffects::waitMs(int ms) {
-    trace_.push_back(fmt::format("wait {}", ms));
+void RecordingEffects::wait(std::chrono::milliseconds time) {
+    trace_.push_back(fmt::format("wait {}", time.count()));
 }
 
 void TracingLink::Open(const std::string& port) {
@@ -57,7 +58,7 @@ void TracingLink::Configure(const LineSettings& settings) {
 void TracingLink::SendText(std::string_view data) {
     trace_.push_back(sendEntry(data, DeadlockTimeout));
     if (timedOutSends.contains(sendCount_++)) {
-        setLastError(SERIAL_TIMEOUT);
+        setLastError(LinkError::Timeout);
         return;
     }
     sentBytes.emplace_back(data);
@@ -66,21 +67,21 @@ void TracingLink::SendText(std::string_view data) {
     takeError();
 }
 
-std::string TracingLink::ReceiveAvailable(int timeoutMs) {
-    trace_.push_back(fmt::format("recv {}", timeoutMs));
-    std::string bytes = inner_->ReceiveAvailable(timeoutMs);
+std::string TracingLink::ReceiveAvailable(std::chrono::milliseconds timeout) {
+    trace_.push_back(fmt::format("recv {}", timeout.count()));
+    std::string bytes = inner_->ReceiveAvailable(timeout);
     takeError();
     return bytes;
 }
 
-bool TracingLink::WaitReadable(int timeoutMs) {
-    const bool readable = inner_->WaitReadable(timeoutMs);
+bool TracingLink::WaitReadable(std::chrono::milliseconds timeout) {
+    const bool readable = inner_->WaitReadable(timeout);
     takeError();
     return readable;
 }
 
-bool TracingLink::WaitWritable(int timeoutMs) {
-    const bool writable = inner_->WaitWritable(timeoutMs);
+bool TracingLink::WaitWritable(std::chrono::milliseconds timeout) {
+    const bool writable = inner_->WaitWritable(timeout);
     takeError();
     return writable;
 }
@@ -91,26 +92,26 @@ void TracingLink::Close() {
     takeError();
 }
 
-std::string CannedLink::ReceiveAvailable(int) {
+std::string CannedLink::ReceiveAvailable(std::chrono::milliseconds) {
     if (pieces_.empty()) {
-        setLastError(goneWhenEmpty ? SERIAL_DEVICE_GONE : SERIAL_TIMEOUT);
+        setLastError(goneWhenEmpty ? LinkError::DeviceGone : LinkError::Timeout);
         return {};
     }
     std::string piece = std::move(pieces_.front());
     pieces_.pop_front();
-    setLastError(SERIAL_OK);
+    setLastError(LinkError::Ok);
     return piece;
 }
 
 void BoardLink::Open(const std::string& port) {
     open_.reset();
     if (board_.denied.contains(port)) {
-        setLastError(SERIAL_PERMISSION_DENIED);
+        setLastError(LinkError::PermissionDenied);
         return;
     }
     const auto found = board_.devices.find(port);
     if (found == board_.devices.end()) {
-        setLastError(SERIAL_NO_SUCH_PORT);
+        setLastError(LinkError::NoSuchPort);
         return;
     }
     open_ = std::make_unique<VirtualDeviceLink>(found->second);
@@ -120,7 +121,7 @@ void BoardLink::Open(const std::string& port) {
 
 bool BoardLink::ready() {
     if (open_ == nullptr) {
-        setLastError(SERIAL_NOT_OPEN);
+        setLastError(LinkError::NotOpen);
     }
     return open_ != nullptr;
 }
@@ -139,24 +140,24 @@ void BoardLink::SendText(std::string_view data) {
     }
 }
 
-std::string BoardLink::ReceiveAvailable(int timeoutMs) {
+std::string BoardLink::ReceiveAvailable(std::chrono::milliseconds timeout) {
     if (!ready()) {
         return {};
     }
-    std::string bytes = open_->ReceiveAvailable(timeoutMs);
+    std::string bytes = open_->ReceiveAvailable(timeout);
     setLastError(open_->LastErrorCode());
     return bytes;
 }
 
-bool BoardLink::WaitReadable(int timeoutMs) {
-    return ready() && open_->WaitReadable(timeoutMs);
+bool BoardLink::WaitReadable(std::chrono::milliseconds timeout) {
+    return ready() && open_->WaitReadable(timeout);
 }
 
-bool BoardLink::WaitWritable(int timeoutMs) {
-    return ready() && open_->WaitWritable(timeoutMs);
+bool BoardLink::WaitWritable(std::chrono::milliseconds timeout) {
+    return ready() && open_->WaitWritable(timeout);
 }
 
 void BoardLink::Close() {
     open_.reset();
-    setLastError(SERIAL_OK);
+    setLastError(LinkError::Ok);
 }

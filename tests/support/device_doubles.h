@@ -23,12 +23,12 @@ class RecordingEffects : public DeviceEffects {
 
     void showStatus(std::string_view text) override;
     void showConnectStatus(std::string_view text) override;
-    void showInformation(std::string_view text) override;
-    QuestionAnswer askQuestion(std::string_view text, bool withCancel) override;
+    void showInformation(std::string_view title, std::string_view text) override;
+    QuestionAnswer ask(const Question& question) override;
     bool terminalPolling() const override { return polling; }
     void setTerminalPolling(bool enabled) override;
     void processEvents() override;
-    void waitMs(int ms) override;
+    void wait(std::chrono::milliseconds time) override;
 
     bool polling = true;
     std::string mainStatus;
@@ -48,9 +48,9 @@ class TracingLink : public SerialLink {
     void Open(const std::string& port) override;
     void Configure(const LineSettings& settings) override;
     void SendText(std::string_view data) override;
-    std::string ReceiveAvailable(int timeoutMs) override;
-    bool WaitReadable(int timeoutMs) override;
-    bool WaitWritable(int timeoutMs) override;
+    std::string ReceiveAvailable(std::chrono::milliseconds timeout) override;
+    bool WaitReadable(std::chrono::milliseconds timeout) override;
+    bool WaitWritable(std::chrono::milliseconds timeout) override;
     void Close() override;
     std::string LastErrorDesc() const override { return inner_->LastErrorDesc(); }
 
@@ -71,12 +71,12 @@ class CannedLink : public SerialLink {
   public:
     explicit CannedLink(std::deque<std::string> pieces) : pieces_(std::move(pieces)) {}
 
-    void Open(const std::string&) override { setLastError(SERIAL_OK); }
+    void Open(const std::string&) override { setLastError(LinkError::Ok); }
     void Configure(const LineSettings&) override {}
-    void SendText(std::string_view) override { setLastError(SERIAL_OK); }
-    std::string ReceiveAvailable(int timeoutMs) override;
-    bool WaitReadable(int) override { return !pieces_.empty(); }
-    bool WaitWritable(int) override { return true; }
+    void SendText(std::string_view) override { setLastError(LinkError::Ok); }
+    std::string ReceiveAvailable(std::chrono::milliseconds timeout) override;
+    bool WaitReadable(std::chrono::milliseconds) override { return !pieces_.empty(); }
+    bool WaitWritable(std::chrono::milliseconds) override { return true; }
     void Close() override {}
 
     // Once the pieces are used up, the device is gone instead of silent.
@@ -101,9 +101,9 @@ class BoardLink : public SerialLink {
     void Open(const std::string& port) override;
     void Configure(const LineSettings& settings) override;
     void SendText(std::string_view data) override;
-    std::string ReceiveAvailable(int timeoutMs) override;
-    bool WaitReadable(int timeoutMs) override;
-    bool WaitWritable(int timeoutMs) override;
+    std::string ReceiveAvailable(std::chrono::milliseconds timeout) override;
+    bool WaitReadable(std::chrono::milliseconds timeout) override;
+    bool WaitWritable(std::chrono::milliseconds timeout) override;
     void Close() override;
 
   private:
@@ -113,4 +113,4 @@ class BoardLink : public SerialLink {
     std::unique_ptr<VirtualDeviceLink> open_;
 };
 
-std::string sendEntry(std::string_view bytes, int deadlockTimeout);
+std::string sendEntry(std::string_view bytes, std::chrono::milliseconds deadlock);

@@ -28,19 +28,23 @@ class LossyLink : public SerialLink {
         const bool drop = dropConfigStr_ && !sent_.empty() && sent_.back() == "i;";
         sent_.emplace_back(data);
         if (drop) {
-            setLastError(SERIAL_OK);
+            setLastError(LinkError::Ok);
             return;
         }
         inner_.DeadlockTimeout = DeadlockTimeout;
         pass([&] { inner_.SendText(data); });
     }
-    std::string ReceiveAvailable(int timeoutMs) override {
+    std::string ReceiveAvailable(std::chrono::milliseconds timeout) override {
         std::string answer;
-        pass([&] { answer = inner_.ReceiveAvailable(timeoutMs); });
+        pass([&] { answer = inner_.ReceiveAvailable(timeout); });
         return answer;
     }
-    bool WaitReadable(int timeoutMs) override { return inner_.WaitReadable(timeoutMs); }
-    bool WaitWritable(int timeoutMs) override { return inner_.WaitWritable(timeoutMs); }
+    bool WaitReadable(std::chrono::milliseconds timeout) override {
+        return inner_.WaitReadable(timeout);
+    }
+    bool WaitWritable(std::chrono::milliseconds timeout) override {
+        return inner_.WaitWritable(timeout);
+    }
     void Close() override {
         pass([&] { inner_.Close(); });
     }
@@ -73,7 +77,9 @@ class CtlFixture : public ::testing::Test {
                     [this] { return std::make_unique<LossyLink>(device, sent, dropConfigStr); }};
             },
             [](const CtlLogOptions&) {},
-            [this](int ms) { waits.push_back(ms); },
+            [this](std::chrono::milliseconds time) {
+                waits.push_back(static_cast<int>(time.count()));
+            },
         };
         return runTapperctl(args, io, env);
     }

@@ -25,9 +25,9 @@ class ImportEverything : public FileFlowEffects {
     std::optional<std::filesystem::path> chooseOpenFile(const FileDialogRequest&) override {
         return std::nullopt;
     }
-    bool askYesNo(std::string_view, std::string_view) override { return true; }
+    QuestionAnswer ask(const Question&) override { return QuestionAnswer::Yes; }
     void showInformation(std::string_view, std::string_view) override {}
-    void setStatus(std::string_view) override {}
+    void showStatus(std::string_view) override {}
     void updateGUI() override {}
 };
 

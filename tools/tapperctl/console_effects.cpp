@@ -9,20 +9,20 @@ void ConsoleEffects::showStatus(std::string_view text) {
 }
 
 // The boxes repeat what the status label already says; once is enough on a console.
-void ConsoleEffects::showInformation(std::string_view text) {
+void ConsoleEffects::showInformation(std::string_view, std::string_view text) {
     if (text != lastStatus_) {
         showStatus(text);
     }
 }
 
-QuestionAnswer ConsoleEffects::askQuestion(std::string_view text, bool) {
+QuestionAnswer ConsoleEffects::ask(const Question& question) {
     if (answers_.yes) {
         return QuestionAnswer::Yes;
     }
     if (!answers_.interactive) {
         return QuestionAnswer::No;
     }
-    err_ << text << " [y/N] " << std::flush;
+    err_ << question.text << " [y/N] " << std::flush;
     std::string reply;
     std::getline(in_, reply);
     return reply == "y" || reply == "Y" || reply == "yes" ? QuestionAnswer::Yes

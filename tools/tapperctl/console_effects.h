@@ -8,7 +8,7 @@
 
 // The device operations' surroundings on a console: status lines on the error stream (the
 // output stream stays for results), questions answered by --yes or on the terminal, and the
-// protocol's waits through `waitMs`.
+// protocol's waits through `wait`.
 class ConsoleEffects : public DeviceEffects {
   public:
     struct Answers {
@@ -17,18 +17,18 @@ class ConsoleEffects : public DeviceEffects {
     };
 
     ConsoleEffects(std::ostream& err, std::istream& in, Answers answers,
-                   std::function<void(int)> wait)
+                   std::function<void(std::chrono::milliseconds)> wait)
         : err_(err), in_(in), answers_(answers), wait_(std::move(wait)) {}
 
     void showStatus(std::string_view text) override;
     // Kept, not shown: a search tries many ports, and its last text explains a failure.
     void showConnectStatus(std::string_view text) override { connectStatus_ = text; }
-    void showInformation(std::string_view text) override;
-    QuestionAnswer askQuestion(std::string_view text, bool withCancel) override;
+    void showInformation(std::string_view title, std::string_view text) override;
+    QuestionAnswer ask(const Question& question) override;
     bool terminalPolling() const override { return polling_; }
     void setTerminalPolling(bool enabled) override { polling_ = enabled; }
     void processEvents() override {}
-    void waitMs(int ms) override { wait_(ms); }
+    void wait(std::chrono::milliseconds time) override { wait_(time); }
 
     const std::string& connectStatus() const { return connectStatus_; }
 
@@ -36,7 +36,7 @@ class ConsoleEffects : public DeviceEffects {
     std::ostream& err_;
     std::istream& in_;
     Answers answers_;
-    std::function<void(int)> wait_;
+    std::function<void(std::chrono::milliseconds)> wait_;
     std::string connectStatus_;
     std::string lastStatus_;
     bool polling_ = false;

@@ -36,7 +36,7 @@ class Run {
         : options_(options),
           io_(io),
           env_(env),
-          effects_(io.err, io.in, {options.yes, io.interactive}, env.waitMs) {}
+          effects_(io.err, io.in, {options.yes, io.interactive}, env.wait) {}
 
     void ports();
     void read();

@@ -25,7 +25,7 @@ struct CtlEnvironment {
     std::function<SearchPlan(const ConnectOptions&)> searchPlan;
     std::function<void(const CtlLogOptions&)> startLogger;
     // The waits the device protocol prescribes.
-    std::function<void(int)> waitMs;
+    std::function<void(std::chrono::milliseconds)> wait;
 };
 
 // `args` are the arguments after the program's path. Returns the exit code: 0 success, 1 a

@@ -97,7 +97,7 @@ void flashDevice(DeviceSession& session, ConsoleEffects& effects) {
 void factoryResetDevice(DeviceSession& session, ConsoleEffects& effects) {
     const std::string question = "Reset the device on " + session.portName +
                                  " to factory settings? Its configuration will be lost.";
-    if (effects.askQuestion(question, false) != QuestionAnswer::Yes) {
+    if (effects.ask({.text = question}) != QuestionAnswer::Yes) {
         throw CtlFailure(
             "factory reset not confirmed, nothing was changed: answer y, or add "
             "--yes");
@@ -117,7 +117,7 @@ PortProbe probePort(const std::string& port, const LinkFactory& makeLink, Consol
     session.link = makeLink();
     SerialLink& link = *session.link;
     link.Open(port);
-    if (link.LastErrorCode() != SERIAL_OK) {
+    if (link.LastErrorCode() != LinkError::Ok) {
         probe.openError = link.LastErrorDesc();
         link.Close();
         return probe;

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
                                   [] { return std::make_unique<QtSerialLink>(); });
         },
         startCtlLogger,
-        [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); },
+        [](std::chrono::milliseconds time) { std::this_thread::sleep_for(time); },
     };
     return runTapperctl(args, io, env);
 }

@@ -35,14 +35,14 @@ class TFormConnect::Effects : public DeviceEffects {
     void showConnectStatus(std::string_view text) override {
         form_.LabelStatus->setText(labelText(text));
     }
-    void showInformation(std::string_view text) override { outer_.showInformation(text); }
-    QuestionAnswer askQuestion(std::string_view text, bool withCancel) override {
-        return outer_.askQuestion(text, withCancel);
+    void showInformation(std::string_view title, std::string_view text) override {
+        outer_.showInformation(title, text);
     }
+    QuestionAnswer ask(const Question& question) override { return outer_.ask(question); }
     bool terminalPolling() const override { return outer_.terminalPolling(); }
     void setTerminalPolling(bool enabled) override { outer_.setTerminalPolling(enabled); }
     void processEvents() override { outer_.processEvents(); }
-    void waitMs(int ms) override { outer_.waitMs(ms); }
+    void wait(std::chrono::milliseconds time) override { outer_.wait(time); }
 
   private:
     DeviceEffects& outer_;

@@ -35,7 +35,7 @@ TFormSerial::TFormSerial(DeviceSession& session, DeviceEffects& effects, DeviceP
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(TERMINAL_POLL_INTERVAL_MS);
+    Timer1->setInterval(TERMINAL_POLL_INTERVAL);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1->start();
 }

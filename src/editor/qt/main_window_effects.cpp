@@ -36,33 +36,26 @@ void MainWindowEffects::showConnectStatus(std::string_view text) {
     }
 }
 
-void MainWindowEffects::showInformation(std::string_view text) {
-    showInformation("Information", text);
-}
-
 void MainWindowEffects::showInformation(std::string_view title, std::string_view text) {
     QMessageBox::information(window_, toQString(title), toQString(text), QMessageBox::Ok);
 }
 
-QuestionAnswer MainWindowEffects::askQuestion(std::string_view text, bool withCancel) {
+QuestionAnswer MainWindowEffects::ask(const Question& question) {
     auto buttons = QMessageBox::Yes | QMessageBox::No;
-    if (withCancel) {
+    if (question.withCancel) {
         buttons |= QMessageBox::Cancel;
     }
-    switch (
-        QMessageBox::question(window_, QStringLiteral("Confirmation"), toQString(text), buttons)) {
+    const auto defaultButton =
+        question.defaultAnswer == QuestionAnswer::No ? QMessageBox::No : QMessageBox::Yes;
+    switch (QMessageBox::question(window_, toQString(question.title), toQString(question.text),
+                                  buttons, defaultButton)) {
         case QMessageBox::Yes:
             return QuestionAnswer::Yes;
         case QMessageBox::No:
             return QuestionAnswer::No;
         default:
-            return withCancel ? QuestionAnswer::Cancel : QuestionAnswer::No;
+            return question.withCancel ? QuestionAnswer::Cancel : QuestionAnswer::No;
     }
-}
-
-bool MainWindowEffects::askYesNo(std::string_view title, std::string_view question) {
-    return QMessageBox::question(window_, toQString(title), toQString(question),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void MainWindowEffects::processEvents() {
@@ -70,8 +63,8 @@ void MainWindowEffects::processEvents() {
 }
 
 // The device protocol prescribes these pauses; the window is meant to block meanwhile.
-void MainWindowEffects::waitMs(int ms) {
-    QThread::msleep(static_cast<unsigned long>(ms));
+void MainWindowEffects::wait(std::chrono::milliseconds time) {
+    waiter_(time);
 }
 
 std::optional<std::filesystem::path> MainWindowEffects::chooseSaveFile(

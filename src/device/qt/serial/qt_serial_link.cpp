@@ -6,10 +6,10 @@
 namespace {
 // A port that exists and that we may read and write, but that the system refuses, is held by
 // another program; otherwise the user lacks the right to it.
-int refusalCode(const QString& portName) {
+LinkError refusalCode(const QString& portName) {
     const QFileInfo info(portName.startsWith('/') ? portName : "/dev/" + portName);
-    return info.exists() && info.isReadable() && info.isWritable() ? SERIAL_PORT_BUSY
-                                                                   : SERIAL_PERMISSION_DENIED;
+    return info.exists() && info.isReadable() && info.isWritable() ? LinkError::PortBusy
+                                                                   : LinkError::PermissionDenied;
 }
 
 QSerialPort::Parity parityOf(char parity) {
@@ -36,19 +36,19 @@ void QtSerialLink::Open(const std::string& port) {
         portError_ = port_.errorString();
         switch (port_.error()) {
             case QSerialPort::DeviceNotFoundError:
-                setLastError(SERIAL_NO_SUCH_PORT);
+                setLastError(LinkError::NoSuchPort);
                 break;
             case QSerialPort::PermissionError:
                 setLastError(refusalCode(port_.portName()));
                 break;
             default:
-                setLastError(SERIAL_OTHER_ERROR);
+                setLastError(LinkError::OtherError);
         }
         port_.clearError();
         return;
     }
     port_.clear(QSerialPort::AllDirections);
-    setLastError(SERIAL_OK);
+    setLastError(LinkError::Ok);
 }
 
 void QtSerialLink::Configure(const LineSettings& settings) {
@@ -70,14 +70,14 @@ void QtSerialLink::Configure(const LineSettings& settings) {
 
 bool QtSerialLink::usable() {
     if (gone_) {
-        setLastError(SERIAL_DEVICE_GONE);
+        setLastError(LinkError::DeviceGone);
         return false;
     }
     if (!port_.isOpen()) {
-        setLastError(SERIAL_NOT_OPEN);
+        setLastError(LinkError::NotOpen);
         return false;
     }
-    setLastError(SERIAL_OK);
+    setLastError(LinkError::Ok);
     return true;
 }
 
@@ -92,12 +92,12 @@ bool QtSerialLink::takePortError() {
     port_.clearError();
     port_.close();
     gone_ = true;
-    setLastError(SERIAL_DEVICE_GONE);
+    setLastError(LinkError::DeviceGone);
     return true;
 }
 
-bool QtSerialLink::waitForBytesWritten(int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
+bool QtSerialLink::waitForBytesWritten(std::chrono::milliseconds timeout) {
+    const QDeadlineTimer deadline(timeout);
     while (port_.bytesToWrite() > 0) {
         const auto left = deadline.remainingTime();
         if (left == 0) {
@@ -121,46 +121,47 @@ void QtSerialLink::SendText(std::string_view data) {
     if (!waitForBytesWritten(DeadlockTimeout)) {
         if (!gone_) {
             port_.clear(QSerialPort::Output);
-            setLastError(SERIAL_TIMEOUT);
+            setLastError(LinkError::Timeout);
         }
         return;
     }
-    setLastError(SERIAL_OK);
+    setLastError(LinkError::Ok);
 }
 
-std::string QtSerialLink::ReceiveAvailable(int timeoutMs) {
+std::string QtSerialLink::ReceiveAvailable(std::chrono::milliseconds timeout) {
     if (!usable()) {
         return {};
     }
-    if (port_.bytesAvailable() == 0 && !port_.waitForReadyRead(timeoutMs) && takePortError()) {
+    if (port_.bytesAvailable() == 0 && !port_.waitForReadyRead(static_cast<int>(timeout.count())) &&
+        takePortError()) {
         return {};
     }
     const QByteArray bytes = port_.readAll();
-    setLastError(bytes.isEmpty() ? SERIAL_TIMEOUT : SERIAL_OK);
+    setLastError(bytes.isEmpty() ? LinkError::Timeout : LinkError::Ok);
     return bytes.toStdString();
 }
 
-bool QtSerialLink::WaitReadable(int timeoutMs) {
+bool QtSerialLink::WaitReadable(std::chrono::milliseconds timeout) {
     if (!usable()) {
         return false;
     }
     if (port_.bytesAvailable() > 0) {
         return true;
     }
-    const bool readable = port_.waitForReadyRead(timeoutMs);
+    const bool readable = port_.waitForReadyRead(static_cast<int>(timeout.count()));
     if (!readable && !takePortError()) {
-        setLastError(SERIAL_TIMEOUT);
+        setLastError(LinkError::Timeout);
     }
     return readable;
 }
 
-bool QtSerialLink::WaitWritable(int timeoutMs) {
+bool QtSerialLink::WaitWritable(std::chrono::milliseconds timeout) {
     if (!usable()) {
         return false;
     }
-    if (!waitForBytesWritten(timeoutMs)) {
+    if (!waitForBytesWritten(timeout)) {
         if (!gone_) {
-            setLastError(SERIAL_TIMEOUT);
+            setLastError(LinkError::Timeout);
         }
         return false;
     }
@@ -172,12 +173,12 @@ void QtSerialLink::Close() {
         port_.close();
     }
     gone_ = false;
-    setLastError(SERIAL_OK);
+    setLastError(LinkError::Ok);
 }
 
 std::string QtSerialLink::LastErrorDesc() const {
     std::string text = serialErrorText(LastErrorCode());
-    if (LastErrorCode() != SERIAL_OK && LastErrorCode() != SERIAL_TIMEOUT &&
+    if (LastErrorCode() != LinkError::Ok && LastErrorCode() != LinkError::Timeout &&
         !portError_.isEmpty()) {
         text += " (" + portError_.toStdString() + ")";
     }

@@ -14,9 +14,9 @@ class QtSerialLink : public SerialLink {
     void Open(const std::string& port) override;
     void Configure(const LineSettings& settings) override;
     void SendText(std::string_view data) override;
-    std::string ReceiveAvailable(int timeoutMs) override;
-    bool WaitReadable(int timeoutMs) override;
-    bool WaitWritable(int timeoutMs) override;
+    std::string ReceiveAvailable(std::chrono::milliseconds timeout) override;
+    bool WaitReadable(std::chrono::milliseconds timeout) override;
+    bool WaitWritable(std::chrono::milliseconds timeout) override;
     void Close() override;
     std::string LastErrorDesc() const override;
 
@@ -24,7 +24,7 @@ class QtSerialLink : public SerialLink {
     bool usable();
     // Takes over the port's error; a port that failed for good is closed. True when it failed.
     bool takePortError();
-    bool waitForBytesWritten(int timeoutMs);
+    bool waitForBytesWritten(std::chrono::milliseconds timeout);
 
     QSerialPort port_;
     QString portError_;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+enum class QuestionAnswer { Yes, No, Cancel };
+
+inline constexpr std::string_view INFORMATION_TITLE = "Information";
+inline constexpr std::string_view CONFIRMATION_TITLE = "Confirmation";
+
+struct Question {
+    std::string_view title = CONFIRMATION_TITLE;
+    std::string_view text;
+    bool withCancel = false;
+    // What Enter answers; questions that destroy the user's work default to No.
+    QuestionAnswer defaultAnswer = QuestionAnswer::Yes;
+};
+
+// What the core tells the user and asks them. The windows show boxes and the status label; the
+// command line prints; tests record.
+class UserPrompts {
+  public:
+    virtual ~UserPrompts() = default;
+
+    // The main window's status label (shown in red).
+    virtual void showStatus(std::string_view text) = 0;
+    // A box with an OK button.
+    virtual void showInformation(std::string_view title, std::string_view text) = 0;
+    virtual QuestionAnswer ask(const Question& question) = 0;
+};
