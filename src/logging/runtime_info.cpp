@@ -1,5 +1,7 @@
 #include "logging/runtime_info.h"
 
+#include "logging/program_version.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -123,7 +125,8 @@ std::string executableDir() {
 }
 
 BuildFacts buildFacts() {
-    return {__TIME__, buildDateText(__DATE__), compilerVersion(), targetOs(), targetCpu()};
+    return {__TIME__,    buildDateText(__DATE__),     compilerVersion(), targetOs(),
+            targetCpu(), std::string(PROGRAM_VERSION)};
 }
 
 RuntimeFacts gatherRuntimeFacts() {
@@ -156,6 +159,7 @@ std::vector<BannerLine> bannerLines(const RuntimeFacts& f) {
         {R, "Compiler version  : " + f.build.compilerVersion},
         {R, "Target OS         : " + f.build.targetOs},
         {R, "Target CPU        : " + f.build.targetCpu},
+        {R, "Program version   : " + f.build.programVersion},
         {R, "-----------------------OS runtime info------------------------"},
         {R, "Executable        : " + f.executable},
         {R, "Executable dir    : " + f.executableDir},

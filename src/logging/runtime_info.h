@@ -15,6 +15,7 @@ struct BuildFacts {
     std::string compilerVersion;
     std::string targetOs;
     std::string targetCpu;
+    std::string programVersion;
 };
 
 struct VolumeSpace {

@@ -64,7 +64,7 @@ TEST(BannerDrives, OnlyDriveCOrTheRootFileSystem) {
 
 RuntimeFacts sampleFacts() {
     RuntimeFacts facts;
-    facts.build = {"12:34:56", "2026/12/16", "GCC 12.2.0", "Win32", "i386"};
+    facts.build = {"12:34:56", "2026/12/16", "GCC 12.2.0", "Win32", "i386", "1.0.0.2"};
     facts.executable = "C:\\Tools\\tapperconfig.exe";
     facts.executableDir = "C:\\Tools\\";
     facts.currentDir = "C:\\Users\\me";
@@ -89,6 +89,7 @@ TEST(BannerLines, FollowTheTableLineByLine) {
         {R, "Compiler version  : GCC 12.2.0"},
         {R, "Target OS         : Win32"},
         {R, "Target CPU        : i386"},
+        {R, "Program version   : 1.0.0.2"},
         {R, "-----------------------OS runtime info------------------------"},
         {R, "Executable        : C:\\Tools\\tapperconfig.exe"},
         {R, "Executable dir    : C:\\Tools\\"},
@@ -111,7 +112,7 @@ TEST(BannerLines, FollowTheTableLineByLine) {
          "\"\u00e4\u00f6\u00fc\u00df\" JAPANESE: \"\u30d8\u30eb\u30d7\u306e\u8d77\u52d5\""},
     };
     EXPECT_EQ(bannerLines(sampleFacts()), expected);
-    for (const std::size_t i : {0, 5, 20}) {
+    for (const std::size_t i : {0, 6, 21}) {
         EXPECT_EQ(expected[i].second.size(), 62U);
     }
 }
@@ -120,9 +121,9 @@ TEST(BannerLines, WithoutDriveCThereIsNoVolumeLine) {
     RuntimeFacts facts = sampleFacts();
     facts.volumes.clear();
     const auto lines = bannerLines(facts);
-    ASSERT_EQ(lines.size(), 22U);
-    EXPECT_EQ(lines[15].second, "Free disk space:");
-    EXPECT_EQ(lines[16].second.rfind("ThreadID", 0), 0U);
+    ASSERT_EQ(lines.size(), 23U);
+    EXPECT_EQ(lines[16].second, "Free disk space:");
+    EXPECT_EQ(lines[17].second.rfind("ThreadID", 0), 0U);
 }
 
 class BannerTest : public UserSeparators {
