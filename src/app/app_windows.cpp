@@ -1,5 +1,7 @@
 #include "app/app_windows.h"
 
+#include <QTimer>
+
 #include "device/qt/serial/system_search_plan.h"
 
 AppWindows::AppWindows(ButtonConfig& config, DeviceSession& session, const std::string& exeDir,
@@ -9,13 +11,18 @@ AppWindows::AppWindows(ButtonConfig& config, DeviceSession& session, const std::
       formConnect(session, mainfrm.effects(), searchPlanFor(args), args),
       keyHost(mainfrm),
       formKeyTbls(config, keyHost),
-      formPins(config, mainfrm.protocol(), mainfrm.commands().unflashedChanges) {
+      formPins(mainfrm.configEditor(), mainfrm.protocol()) {
     // The program ends when the main window closes, whatever else is still open.
     for (QWidget* window : {static_cast<QWidget*>(&formSerial), static_cast<QWidget*>(&formPins),
                             static_cast<QWidget*>(&formSerialExplorer)}) {
         window->setAttribute(Qt::WA_QuitOnClose, false);
     }
-    mainfrm.setConnectWindow(&formConnect);
+    mainfrm.setConnectWindow(&formConnect, [this] {
+        formConnect.show();
+        formConnect.raise();
+        // Searched once the window has shown itself, as at start.
+        QTimer::singleShot(0, &formConnect, [this] { formConnect.SearchDevice(); });
+    });
     mainfrm.setKeyProbingWindow(&formKeyTbls);
     mainfrm.setTerminalWindow(&formSerial);
     mainfrm.setPinsWindow(&formPins, [this] { formPins.PinsToGrid(); });

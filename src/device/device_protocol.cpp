@@ -211,7 +211,7 @@ bool DeviceProtocol::sendShortCommand(const ShortCommand& cmd, const std::string
     return true;
 }
 
-bool DeviceProtocol::SendFlashCMD(bool& unflashedChanges) {
+bool DeviceProtocol::SendFlashCMD() {
     static constexpr ShortCommand cmd{"SendFlashCMD: error!",
                                       "Error flashing button memory to EEPROM", milliseconds{100},
                                       milliseconds{300}};
@@ -220,7 +220,6 @@ bool DeviceProtocol::SendFlashCMD(bool& unflashedChanges) {
         return false;
     }
     effects_.showInformation(INFORMATION_TITLE, done);
-    unflashedChanges = false;
     return true;
 }
 

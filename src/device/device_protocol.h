@@ -24,8 +24,8 @@ class DeviceProtocol {
     bool WriteConfigToSer(const ButtonConfig& cfg);
     // Sends "i;" and then `configStr` as it is; leaves the status label alone.
     bool WriteConfigStrToSer(std::string_view configStr);
-    // Sends "s;"; on success shows "Device successfully flashed." and clears `unflashedChanges`.
-    bool SendFlashCMD(bool& unflashedChanges);
+    // Sends "s;"; on success shows "Device successfully flashed.".
+    bool SendFlashCMD();
     bool SendFactoryCMD();
     bool SendCLI_CMD(std::uint8_t listIdx);
     bool SendBSP_CMD(std::uint16_t intervalMs);

@@ -72,3 +72,31 @@ std::string clearListQuestion(int listNumber) {
         "Are you sure that you want to clear command list number %d (only on PC side)?",
         listNumber);
 }
+
+namespace {
+bool allHexDigits(std::string_view text) {
+    return !text.empty() && text.size() <= 4 &&
+           text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
+}
+}  // namespace
+
+std::optional<std::string> dataCellError(int dataIndex, std::string_view text) {
+    if (parseDataValue(text)) {
+        return std::nullopt;
+    }
+    const std::string cell =
+        fmt::sprintf("DATA%d: '%s' is not a number 0..65535", dataIndex + 1, std::string(text));
+    if (allHexDigits(text)) {
+        const auto value = std::stoul(std::string(text), nullptr, 16);
+        const std::string digits = fmt::sprintf("%X", value);
+        return fmt::sprintf("%s; write 0x%s, $%s or %d", cell, digits, digits, value);
+    }
+    return cell + "; write it in decimal, as 0x1F or as $1F";
+}
+
+std::string commandCellStepName(int list, int command, int column) {
+    static constexpr std::array<const char*, 4> columns{"type", "DATA1", "DATA2", "DATA3"};
+    const auto c = static_cast<std::size_t>(column);
+    return fmt::sprintf("%s of list %d command %d", c < columns.size() ? columns[c] : "cell", list,
+                        command);
+}

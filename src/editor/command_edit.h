@@ -14,6 +14,13 @@ inline constexpr int FLAG_ITEM_COUNT = 3;  // CTRL, RAW, RELEASE: bits 13..15
 // A typed data cell: its first word (so '0x1F (31)' reads as 0x1F) if it is 0..65535.
 std::optional<std::uint16_t> parseDataValue(std::string_view text);
 
+// Why a typed data cell (DATA1 for dataIndex 0) is refused and how to write it; nothing when
+// the text is a valid word.
+std::optional<std::string> dataCellError(int dataIndex, std::string_view text);
+
+// The name of an edit step of one command cell (column 0 the type, 1..3 the data words).
+std::string commandCellStepName(int list, int command, int column);
+
 // "0x%X (%d)", as data cells show a word.
 std::string formatDataWord(std::uint16_t word);
 
@@ -41,5 +48,8 @@ std::string clearListQuestion(int listNumber);
 inline constexpr std::string_view factoryQuestion =
     "Are you sure that you want flash back to factory settings? All configuration data will be "
     "lost.";
+inline constexpr std::string_view reconnectQuestion =
+    "Reconnecting reads the device again and replaces the changes not saved to its flash (Undo "
+    "brings them back). Reconnect?";
 inline constexpr std::string_view closeQuestion =
     "Do you want to flash your changes permanently to the button/box?";

@@ -1,11 +1,17 @@
 #include "editor/main_commands.h"
 
+#include <fmt/printf.h>
+
 #include "editor/command_edit.h"
 #include "logging/logger.h"
 
-MainCommands::MainCommands(ButtonConfig& config, DeviceProtocol& protocol, DeviceEffects& effects,
+MainCommands::MainCommands(ConfigEditor& editor, DeviceProtocol& protocol, DeviceEffects& effects,
                            MainWindowView& view)
-    : config_(config), protocol_(protocol), effects_(effects), view_(view) {
+    : editor_(editor),
+      config_(editor.config()),
+      protocol_(protocol),
+      effects_(effects),
+      view_(view) {
     config_.observer = this;
 }
 
@@ -15,8 +21,14 @@ MainCommands::~MainCommands() {
     }
 }
 
+bool MainCommands::readIntoEditor(const char* stepName) {
+    const bool ok = protocol_.Readconfig(config_);
+    editor_.commit(stepName);
+    return ok;
+}
+
 void MainCommands::loadFromBtn() {
-    protocol_.Readconfig(config_);
+    readIntoEditor("read from device");
     view_.updateGUI();
     view_.pinsToGrid();
 }
@@ -28,9 +40,11 @@ void MainCommands::saveToDevMem() {
 
 void MainCommands::writeToBtnFlash() {
     protocol_.WriteConfigToSer(config_);
-    protocol_.Readconfig(config_);
+    readIntoEditor("read from device");
     view_.updateGUI();
-    protocol_.SendFlashCMD(unflashedChanges);
+    if (protocol_.SendFlashCMD()) {
+        editor_.markFlashed();
+    }
 }
 
 void MainCommands::factorySettings() {
@@ -38,10 +52,12 @@ void MainCommands::factorySettings() {
         QuestionAnswer::Yes) {
         return;
     }
-    protocol_.SendFactoryCMD();
-    protocol_.Readconfig(config_);
+    const bool reset = protocol_.SendFactoryCMD();
+    const bool read = readIntoEditor("factory settings");
     view_.updateGUI();
-    unflashedChanges = false;
+    if (reset && read) {
+        editor_.markFlashed();
+    }
 }
 
 void MainCommands::clearList(int listNumber) {
@@ -50,6 +66,7 @@ void MainCommands::clearList(int listNumber) {
         return;
     }
     config_.clearList(listNumber);
+    editor_.commit(fmt::sprintf("clear list %d", listNumber));
     view_.updateGUI();
 }
 
@@ -61,6 +78,14 @@ void MainCommands::listNumberChanged(int listNumber) {
 void MainCommands::firstTimeUpdate(int listNumber) {
     logger().log(LogLevel::INFO, "FirstTimeUpdate");
     protocol_.Readconfig(config_);
+    // The history starts with the first device; a later one (a reconnect) is a step of it.
+    if (readBefore_) {
+        editor_.commit("read from device");
+        editor_.markFlashed();
+    } else {
+        editor_.startFromDevice();
+    }
+    readBefore_ = true;
     view_.updateGUI();
     protocol_.SendCLI_CMD(static_cast<std::uint8_t>(listNumber));
     effects_.processEvents();
@@ -68,7 +93,7 @@ void MainCommands::firstTimeUpdate(int listNumber) {
 }
 
 bool MainCommands::closeQuery() {
-    if (!unflashedChanges) {
+    if (!editor_.unflashedChanges()) {
         return true;
     }
     switch (effects_.ask({.text = closeQuestion, .withCancel = true})) {

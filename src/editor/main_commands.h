@@ -3,6 +3,7 @@
 #include "config/button_config.h"
 #include "device/device_effects.h"
 #include "device/device_protocol.h"
+#include "editor/config_editor.h"
 
 // What the main window's sequences need of the windows.
 class MainWindowView {
@@ -16,11 +17,12 @@ class MainWindowView {
 };
 
 // The main window's buttons as sequences of device operations, questions and refreshes. Every
-// step reports for itself; a sequence goes on after a failed step.
+// step reports for itself; a sequence goes on after a failed step. Each change of the editor's
+// content is committed to the editor's history under the name of what caused it.
 class MainCommands : private ButtonConfigObserver {
   public:
-    // Becomes the observer of `config` for as long as it lives.
-    MainCommands(ButtonConfig& config, DeviceProtocol& protocol, DeviceEffects& effects,
+    // Becomes the observer of the editor's configuration for as long as it lives.
+    MainCommands(ConfigEditor& editor, DeviceProtocol& protocol, DeviceEffects& effects,
                  MainWindowView& view);
     ~MainCommands() override;
     MainCommands(const MainCommands&) = delete;
@@ -36,12 +38,14 @@ class MainCommands : private ButtonConfigObserver {
     // True when the window may close; asks first when there are unflashed changes.
     bool closeQuery();
 
-    bool unflashedChanges = false;
-
   private:
     void actlistCountChanged(int count) override { view_.listCountChanged(count); }
-    void listCleared(int) override { unflashedChanges = true; }
+    void listCleared(int) override {}
+    // Reads the device into the editor as one step.
+    bool readIntoEditor(const char* stepName);
 
+    bool readBefore_ = false;
+    ConfigEditor& editor_;
     ButtonConfig& config_;
     DeviceProtocol& protocol_;
     DeviceEffects& effects_;

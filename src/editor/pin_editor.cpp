@@ -6,11 +6,10 @@
 
 #include "config/parse_integer.h"
 
-PinEditor::PinEditor(ButtonConfig& config, DeviceProtocol& protocol, bool& unflashedChanges,
-                     StatusSink showStatus)
-    : config_(config),
+PinEditor::PinEditor(ConfigEditor& editor, DeviceProtocol& protocol, StatusSink showStatus)
+    : editor_(editor),
+      config_(editor.config()),
       protocol_(protocol),
-      unflashedChanges_(unflashedChanges),
       showStatus_(std::move(showStatus)) {
     PinsToGrid();
 }
@@ -62,7 +61,8 @@ void PinEditor::GridCellToPin(int row, int column) {
     pin = *changed;
     // The cell shows what the record now holds, so an out-of-range entry does not linger.
     cell(row, column) = pinFieldText(pin, column);
-    unflashedChanges_ = true;
+    editor_.commit(fmt::sprintf("pin %d %s", row - 1,
+                                std::string(PIN_COLUMNS[static_cast<std::size_t>(column)].title)));
     showStatus_(PIN_SAVING_TEXT);
     protocol_.WriteConfigToSer(config_);
     showStatus_(PIN_SAVED_TEXT);
@@ -91,7 +91,7 @@ bool PinEditor::bitflagsItemClick(int row, int column, const BitflagChecks& chec
 int PinEditor::SpinEditBspEditingDone(int value) {
     const int interval = clampPollingInterval(value);
     config_.buttonStatePollingInterval = static_cast<std::uint16_t>(interval);
-    unflashedChanges_ = true;
+    editor_.commit("polling interval");
     protocol_.SendBSP_CMD(static_cast<std::uint16_t>(interval));
     return interval;
 }

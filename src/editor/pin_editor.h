@@ -8,6 +8,7 @@
 
 #include "config/button_config.h"
 #include "device/device_protocol.h"
+#include "editor/config_editor.h"
 #include "editor/pin_fields.h"
 
 // The pin window's grid as texts, with the rules that move them into the pin table and on to
@@ -17,8 +18,7 @@ class PinEditor {
     using StatusSink = std::function<void(std::string_view)>;
 
     // `showStatus` is the pin window's own status label.
-    PinEditor(ButtonConfig& config, DeviceProtocol& protocol, bool& unflashedChanges,
-              StatusSink showStatus);
+    PinEditor(ConfigEditor& editor, DeviceProtocol& protocol, StatusSink showStatus);
 
     // Rebuilds every cell from the pin table; rows past btnPinsCnt are left empty.
     void PinsToGrid();
@@ -42,9 +42,9 @@ class PinEditor {
     static bool editableRow(int row) { return row >= 1 && row < PIN_GRID_ROWS; }
     std::string& cell(int row, int column);
 
+    ConfigEditor& editor_;
     ButtonConfig& config_;
     DeviceProtocol& protocol_;
-    bool& unflashedChanges_;
     StatusSink showStatus_;
     std::array<std::array<std::string, PIN_GRID_COLUMNS>, PIN_GRID_ROWS> cells_;
 };

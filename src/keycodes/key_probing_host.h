@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "keycodes/key_copy.h"
 
@@ -13,5 +14,6 @@ class KeyProbingHost {
     virtual std::optional<CommandCell> currentCommandCell() const = 0;
     virtual void setCurrentCommandCell(CommandCell cell) = 0;
     virtual void updateGUI() = 0;
-    virtual void markUnflashedChanges() = 0;
+    // The window changed the configuration: one step of the editor's history.
+    virtual void commitChange(std::string_view stepName) = 0;
 };

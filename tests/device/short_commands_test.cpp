@@ -5,7 +5,7 @@
 namespace {
 struct ShortCommandCase {
     const char* name;
-    std::function<bool(DeviceProtocol&, bool& unflashed)> run;
+    std::function<bool(DeviceProtocol&)> run;
     std::string bytes;
     int deadlockTimeout;
     int waitAfter;
@@ -16,19 +16,19 @@ struct ShortCommandCase {
 };
 
 const ShortCommandCase shortCommandCases[] = {
-    {"Flash", [](DeviceProtocol& p, bool& unflashed) { return p.SendFlashCMD(unflashed); }, "s;",
-     100, 300, "Device successfully flashed.", "Error flashing button memory to EEPROM",
+    {"Flash", [](DeviceProtocol& p) { return p.SendFlashCMD(); }, "s;", 100, 300,
+     "Device successfully flashed.", "Error flashing button memory to EEPROM",
      "SendFlashCMD: error!", "Device successfully flashed."},
-    {"Factory", [](DeviceProtocol& p, bool&) { return p.SendFactoryCMD(); }, "factory;", 100, 300,
+    {"Factory", [](DeviceProtocol& p) { return p.SendFactoryCMD(); }, "factory;", 100, 300,
      "Device successfully set back to factory settings.", "Error sending factory command",
      "SendFactoryCMD: error!", "Device successfully set back to factory settings."},
-    {"ListIndex3", [](DeviceProtocol& p, bool&) { return p.SendCLI_CMD(3); }, "cli=3;", 50, 0,
+    {"ListIndex3", [](DeviceProtocol& p) { return p.SendCLI_CMD(3); }, "cli=3;", 50, 0,
      "CurrentListIdx=3 set", "Error sending CLI command", "SendCLI_CMD: error!", ""},
-    {"ListIndex15", [](DeviceProtocol& p, bool&) { return p.SendCLI_CMD(15); }, "cli=15;", 50, 0,
+    {"ListIndex15", [](DeviceProtocol& p) { return p.SendCLI_CMD(15); }, "cli=15;", 50, 0,
      "CurrentListIdx=15 set", "Error sending CLI command", "SendCLI_CMD: error!", ""},
-    {"PollingInterval65535", [](DeviceProtocol& p, bool&) { return p.SendBSP_CMD(65535); },
-     "bsp=65535;", 50, 0, "bsp=65535 set", "Error sending BSP command", "SendBSP_CMD: error!", ""},
-    {"PollingInterval0", [](DeviceProtocol& p, bool&) { return p.SendBSP_CMD(0); }, "bsp=0;", 50, 0,
+    {"PollingInterval65535", [](DeviceProtocol& p) { return p.SendBSP_CMD(65535); }, "bsp=65535;",
+     50, 0, "bsp=65535 set", "Error sending BSP command", "SendBSP_CMD: error!", ""},
+    {"PollingInterval0", [](DeviceProtocol& p) { return p.SendBSP_CMD(0); }, "bsp=0;", 50, 0,
      "bsp=0 set", "Error sending BSP command", "SendBSP_CMD: error!", ""},
 };
 
@@ -37,8 +37,7 @@ class ShortCommandTest : public ProtocolFixture,
 
 TEST_P(ShortCommandTest, SendsCommandWaitsAndReportsSuccess) {
     const auto& c = GetParam();
-    bool unflashed = true;
-    ASSERT_TRUE(c.run(protocol, unflashed));
+    ASSERT_TRUE(c.run(protocol));
 
     Trace expected{sendEntry(c.bytes, std::chrono::milliseconds{c.deadlockTimeout})};
     if (c.waitAfter > 0) {
@@ -56,9 +55,7 @@ TEST_P(ShortCommandTest, SendsCommandWaitsAndReportsSuccess) {
 TEST_P(ShortCommandTest, SendTimeoutReportsFailure) {
     const auto& c = GetParam();
     link->timedOutSends = {0};
-    bool unflashed = true;
-    EXPECT_FALSE(c.run(protocol, unflashed));
-    EXPECT_TRUE(unflashed);
+    EXPECT_FALSE(c.run(protocol));
     EXPECT_EQ(trace, (Trace{sendEntry(c.bytes, std::chrono::milliseconds{c.deadlockTimeout}),
                             "status: " + c.failureText}));
     EXPECT_TRUE(log.has(LogLevel::ERROR, c.errorLine)) << log.dump();
@@ -67,8 +64,7 @@ TEST_P(ShortCommandTest, SendTimeoutReportsFailure) {
 
 TEST_P(ShortCommandTest, WithoutLinkDoesNothing) {
     session.link.reset();
-    bool unflashed = true;
-    EXPECT_FALSE(GetParam().run(protocol, unflashed));
+    EXPECT_FALSE(GetParam().run(protocol));
     EXPECT_TRUE(trace.empty());
 }
 
@@ -77,8 +73,7 @@ TEST_P(ShortCommandTest, VanishedDeviceIsAFailureWithItsReason) {
     auto gone = std::make_unique<VirtualDeviceLink>(device);
     gone->unplug();
     connectTo(std::move(gone));
-    bool unflashed = true;
-    EXPECT_FALSE(c.run(protocol, unflashed));
+    EXPECT_FALSE(c.run(protocol));
     EXPECT_EQ(effects.mainStatus, c.failureText);
     EXPECT_TRUE(log.has(LogLevel::ERROR, c.errorLine + " Device disconnected")) << log.dump();
 }
@@ -88,12 +83,10 @@ INSTANTIATE_TEST_SUITE_P(Protocol, ShortCommandTest, ::testing::ValuesIn(shortCo
 
 using ShortCommandEffectTest = ProtocolFixture;
 
-TEST_F(ShortCommandEffectTest, FlashClearsUnflashedMarkAndSavesWorkingMemory) {
+TEST_F(ShortCommandEffectTest, FlashSavesWorkingMemory) {
     device->receive("1,2,5,0x64,0x0,0x0;");
     ASSERT_NE(device->flash().lists[1][2], device->workingMemory().lists[1][2]);
-    bool unflashed = true;
-    ASSERT_TRUE(protocol.SendFlashCMD(unflashed));
-    EXPECT_FALSE(unflashed);
+    ASSERT_TRUE(protocol.SendFlashCMD());
     EXPECT_EQ(device->flash().lists[1][2], (Action{5, {100, 0, 0}}));
 }
 

@@ -58,9 +58,7 @@ TEST_F(QtSerialLinkTest, WrittenConfigurationReadsBack) {
 
 TEST_F(QtSerialLinkTest, FlashReachesTheDevice) {
     connect();
-    bool unflashed = true;
-    ASSERT_TRUE(protocol.SendFlashCMD(unflashed)) << log.dump();
-    EXPECT_FALSE(unflashed);
+    ASSERT_TRUE(protocol.SendFlashCMD()) << log.dump();
     SerialLink& link = *session.link;
     ASSERT_TRUE(link.WaitReadable(2000ms));
     EXPECT_NE(link.ReceiveAvailable(0ms).find("saved to flash"), std::string::npos);
@@ -73,9 +71,7 @@ TEST_F(QtSerialLinkTest, DeviceGoingAwayGivesClearErrors) {
     EXPECT_FALSE(protocol.getCfgStrFromBtn(configStr));
     EXPECT_TRUE(log.has(LogLevel::ERROR, "o; command send error: Device disconnected"))
         << log.dump();
-    bool unflashed = true;
-    EXPECT_FALSE(protocol.SendFlashCMD(unflashed));
-    EXPECT_TRUE(unflashed);
+    EXPECT_FALSE(protocol.SendFlashCMD());
     EXPECT_EQ(effects.mainStatus, "Error flashing button memory to EEPROM");
     EXPECT_FALSE(protocol.WriteConfigToSer(virtualFactoryConfig()));
     EXPECT_EQ(session.link->LastErrorCode(), LinkError::DeviceGone);

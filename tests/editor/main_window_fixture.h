@@ -33,4 +33,13 @@ class MainWindowFixture : public ::testing::Test {
     std::shared_ptr<VirtualDevice> device = std::make_shared<VirtualDevice>();
     std::vector<int> waits;
     std::unique_ptr<Tmainfrm> mainWindow;
+
+    // A control of the main window, found by its object name.
+    template <typename T>
+    T* control(const char* name) const {
+        T* found = mainWindow->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << "no control " << name;
+        return found;
+    }
+    bool unflashed() const { return mainWindow->configEditor().unflashedChanges(); }
 };

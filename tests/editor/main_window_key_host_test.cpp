@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "key_events.h"
-#include "keycodes/qt/key_probing_window.h"
 #include "editor/qt/command_table_model.h"
 #include "editor/qt/main_window.h"
+#include "key_events.h"
+#include "keycodes/qt/key_probing_window.h"
 
 namespace {
 
@@ -28,13 +28,14 @@ class MainWindowKeyHostTest : public ::testing::Test {
         QCoreApplication::sendEvent(form.get(), &activate);
     }
 
+    QTableView* grid() const { return mainWindow->findChild<QTableView*>("gridact"); }
+
     QString cell(int row, int column) const {
-        return mainWindow->gridact->model()->index(row, column).data().toString();
+        return grid()->model()->index(row, column).data().toString();
     }
 
     void selectCell(int row, int column) {
-        QTableView* grid = mainWindow->gridact;
-        grid->setCurrentIndex(grid->model()->index(row, column));
+        grid()->setCurrentIndex(grid()->model()->index(row, column));
     }
 
     ButtonConfig config;
@@ -45,7 +46,7 @@ class MainWindowKeyHostTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowKeyHostTest, CopiedKeysFillTheGridOfTheCurrentList) {
-    mainWindow->SpinEditCMDLstNo->setValue(3);
+    mainWindow->findChild<QSpinBox*>("SpinEditCMDLstNo")->setValue(3);
     pressKey(*form, EVDEV_LEFTCTRL);
     pressKey(*form, EVDEV_A);
     releaseKey(*form, EVDEV_A);
@@ -57,20 +58,22 @@ TEST_F(MainWindowKeyHostTest, CopiedKeysFillTheGridOfTheCurrentList) {
     EXPECT_EQ(config.lists[3][1], (Action{CMD_KEYBOARD, {0x4004, 0x8000, 0}}));
     EXPECT_EQ(config.lists[0][0], Action{});
     EXPECT_TRUE(cell(1, CommandTableModel::Data1Column).contains("0x4004"));
-    EXPECT_TRUE(mainWindow->commands().unflashedChanges);
-    const QModelIndex current = mainWindow->gridact->currentIndex();
+    EXPECT_TRUE(mainWindow->configEditor().unflashedChanges());
+    EXPECT_EQ(mainWindow->configEditor().history().undoName(), "copy keys");
+    const QModelIndex current = grid()->currentIndex();
     EXPECT_EQ(current.row(), 1);
     EXPECT_EQ(current.column(), CommandTableModel::Data3Column);
 }
 
 TEST_F(MainWindowKeyHostTest, TheLayoutChoiceMarksTheMainWindowsChanges) {
-    form->ComboBoxKeybLayoutSelect(0);
-    EXPECT_EQ(config.keyboardLayout, 0);
-    EXPECT_TRUE(mainWindow->commands().unflashedChanges);
+    form->ComboBoxKeybLayoutSelect(2);
+    EXPECT_EQ(config.keyboardLayout, 2);
+    EXPECT_TRUE(mainWindow->configEditor().unflashedChanges());
+    EXPECT_EQ(mainWindow->configEditor().history().undoName(), "keyboard layout");
 }
 
 TEST_F(MainWindowKeyHostTest, TheMainWindowsButtonIsEnabledForTheWindow) {
-    EXPECT_TRUE(mainWindow->ButtonKeyProbTables->isEnabled());
+    EXPECT_TRUE(mainWindow->findChild<QPushButton*>("ButtonKeyProbTables")->isEnabled());
 }
 
 }  // namespace

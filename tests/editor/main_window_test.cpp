@@ -16,9 +16,9 @@
 #include <gtest/gtest.h>
 
 #include "config/config_string.h"
-#include "main_window_fixture.h"
 #include "editor/qt/command_table_model.h"
 #include "logging/qt/qt_text.h"
+#include "main_window_fixture.h"
 
 namespace {
 
@@ -39,19 +39,19 @@ class MainWindowTest : public MainWindowFixture {
     std::vector<std::string> sentCommands() const { return link->sentBytes; }
 
     QString cellText(int row, int column) const {
-        return mainWindow->gridact->model()->index(row, column).data().toString();
+        return control<QTableView>("gridact")->model()->index(row, column).data().toString();
     }
 };
 
 TEST_F(MainWindowTest, CreationSetsSixteenListsAndTheLogShowsInTheMemo) {
     EXPECT_EQ(config.ACTLIST_COUNT, 16);
-    EXPECT_EQ(mainWindow->SpinEditCMDLstNo->minimum(), 0);
-    EXPECT_EQ(mainWindow->SpinEditCMDLstNo->maximum(), 15);
-    EXPECT_EQ(mainWindow->SpinEditCMDLstNo->value(), 1);
-    EXPECT_FALSE(mainWindow->commands().unflashedChanges);
+    EXPECT_EQ(control<QSpinBox>("SpinEditCMDLstNo")->minimum(), 0);
+    EXPECT_EQ(control<QSpinBox>("SpinEditCMDLstNo")->maximum(), 15);
+    EXPECT_EQ(control<QSpinBox>("SpinEditCMDLstNo")->value(), 1);
+    EXPECT_FALSE(unflashed());
 
     logger().log(LogLevel::DEBUG, "a line for the memo");
-    EXPECT_TRUE(mainWindow->MemoLog->toPlainText().contains(QRegularExpression(
+    EXPECT_TRUE(control<QPlainTextEdit>("MemoLog")->toPlainText().contains(QRegularExpression(
         QStringLiteral("^DEBUG: .*a line for the memo$"), QRegularExpression::MultilineOption)));
 }
 
@@ -59,34 +59,35 @@ TEST_F(MainWindowTest, FirstTimeUpdateFillsTheGridFromTheDeviceAndSendsTheListNu
     mainWindow->FirstTimeUpdate();
     const ButtonConfig onDevice = device->workingMemory();
     EXPECT_EQ(config.ACTION_COUNT, onDevice.ACTION_COUNT);
-    EXPECT_EQ(mainWindow->gridact->model()->rowCount(), onDevice.ACTION_COUNT);
+    EXPECT_EQ(control<QTableView>("gridact")->model()->rowCount(), onDevice.ACTION_COUNT);
     ASSERT_EQ(sentCommands().size(), 2u);
     EXPECT_EQ(sentCommands()[0], "o;");
     EXPECT_EQ(sentCommands()[1], "cli=1;");
-    EXPECT_EQ(mainWindow->LabelStatus->text(), QStringLiteral("CurrentListIdx=1 set"));
+    EXPECT_EQ(control<QLabel>("LabelStatus")->text(), QStringLiteral("CurrentListIdx=1 set"));
 }
 
 TEST_F(MainWindowTest, SaveToFlashSendsWriteReadAndFlashInOrder) {
     mainWindow->FirstTimeUpdate();
     link->sentBytes.clear();
     answerNextBox(QMessageBox::Ok);  // "Device successfully flashed."
-    mainWindow->ButtonWriteToBtnFlash->click();
+    control<QPushButton>("ButtonWriteToBtnFlash")->click();
     const auto sent = sentCommands();
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[0], "i;");
     EXPECT_EQ(sent[1], getConfigStr(config));
     EXPECT_EQ(sent[2], "o;");
     EXPECT_EQ(sent[3], "s;");
-    EXPECT_EQ(mainWindow->LabelStatus->text(), QStringLiteral("Device successfully flashed."));
+    EXPECT_EQ(control<QLabel>("LabelStatus")->text(),
+              QStringLiteral("Device successfully flashed."));
 }
 
 TEST_F(MainWindowTest, DataCellEditsFollowTheCellRules) {
     mainWindow->FirstTimeUpdate();
-    auto* model = mainWindow->gridact->model();
+    auto* model = control<QTableView>("gridact")->model();
     const QModelIndex data1 = model->index(0, CommandTableModel::Data1Column);
     EXPECT_TRUE(model->setData(data1, QStringLiteral("0x1f"), Qt::EditRole));
     EXPECT_EQ(cellText(0, CommandTableModel::Data1Column), QStringLiteral("0x1F (31)"));
-    EXPECT_TRUE(mainWindow->commands().unflashedChanges);
+    EXPECT_TRUE(unflashed());
 
     EXPECT_FALSE(model->setData(data1, QStringLiteral("65536"), Qt::EditRole));
     EXPECT_EQ(config.lists[1][0].data[0], 31);
@@ -107,26 +108,26 @@ TEST_F(MainWindowTest, FlagsFollowTheSelectedKeyboardWordAndSetItsBits) {
     config.lists[1][0] = Action{CMD_KEYBOARD, {0, 0x8041, 0}};
     config.lists[1][1] = Action{CMD_DELAY_MS, {100, 0, 0}};
     mainWindow->updateGUI();
-    mainWindow->gridact->setCurrentIndex(
-        mainWindow->gridact->model()->index(0, CommandTableModel::Data2Column));
-    EXPECT_TRUE(mainWindow->CheckGroupFlags->isEnabled());
-    EXPECT_FALSE(mainWindow->flagItems[0]->isChecked());
-    EXPECT_TRUE(mainWindow->flagItems[2]->isChecked());
+    control<QTableView>("gridact")->setCurrentIndex(
+        control<QTableView>("gridact")->model()->index(0, CommandTableModel::Data2Column));
+    EXPECT_TRUE(control<QGroupBox>("CheckGroupFlags")->isEnabled());
+    EXPECT_FALSE(control<QCheckBox>("flagItem0")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("flagItem2")->isChecked());
     EXPECT_EQ(config.lists[1][0].data[1], 0x8041);
 
-    mainWindow->flagItems[0]->click();
+    control<QCheckBox>("flagItem0")->click();
     EXPECT_EQ(config.lists[1][0].data[1], 0xA041);
     EXPECT_EQ(cellText(0, CommandTableModel::Data2Column), QStringLiteral("0xA041 (41025)"));
-    EXPECT_TRUE(mainWindow->commands().unflashedChanges);
+    EXPECT_TRUE(unflashed());
 
-    mainWindow->gridact->setCurrentIndex(
-        mainWindow->gridact->model()->index(1, CommandTableModel::Data1Column));
-    EXPECT_FALSE(mainWindow->CheckGroupFlags->isEnabled());
+    control<QTableView>("gridact")->setCurrentIndex(
+        control<QTableView>("gridact")->model()->index(1, CommandTableModel::Data1Column));
+    EXPECT_FALSE(control<QGroupBox>("CheckGroupFlags")->isEnabled());
 }
 
 TEST_F(MainWindowTest, ListNumberChangeSendsItAndShowsThatList) {
     config.lists[2][0] = Action{CMD_DELAY_S, {7, 0, 0}};
-    mainWindow->SpinEditCMDLstNo->setValue(2);
+    control<QSpinBox>("SpinEditCMDLstNo")->setValue(2);
     ASSERT_FALSE(sentCommands().empty());
     EXPECT_EQ(sentCommands().back(), "cli=2;");
     EXPECT_EQ(cellText(0, CommandTableModel::InterpretationColumn),
@@ -136,7 +137,7 @@ TEST_F(MainWindowTest, ListNumberChangeSendsItAndShowsThatList) {
 TEST_F(MainWindowTest, FactoryAnsweredNoSendsNothing) {
     QString question;
     answerNextBox(QMessageBox::No, &question);
-    mainWindow->ButtonFactory->click();
+    control<QPushButton>("ButtonFactory")->click();
     EXPECT_TRUE(sentCommands().empty());
     EXPECT_EQ(question, QStringLiteral("Are you sure that you want flash back to factory "
                                        "settings? All configuration data will be lost."));
@@ -144,7 +145,8 @@ TEST_F(MainWindowTest, FactoryAnsweredNoSendsNothing) {
 
 TEST_F(MainWindowTest, ClosingWithUnflashedChangesAsksAndCancelKeepsTheWindow) {
     mainWindow->show();
-    mainWindow->commands().unflashedChanges = true;
+    config.lists[1][0].type = CMD_DELAY_S;
+    mainWindow->configEditor().commit("an edit");
     answerNextBox(QMessageBox::Cancel);
     EXPECT_FALSE(mainWindow->close());
     EXPECT_TRUE(sentCommands().empty());
@@ -159,17 +161,17 @@ TEST_F(MainWindowTest, ClosingWithoutChangesAsksNothing) {
 }
 
 TEST_F(MainWindowTest, AStringLongerThanTheDeviceCarriesIsRefusedWithAReason) {
-    auto* model = mainWindow->gridStr->model();
+    auto* model = control<QTableView>("gridStr")->model();
     const QModelIndex cell = model->index(0, 0);
     EXPECT_FALSE(model->setData(cell, QString(256, QLatin1Char('x')), Qt::EditRole));
     EXPECT_TRUE(config.strings[0].empty());
-    EXPECT_TRUE(mainWindow->LabelStatus->text().contains(QStringLiteral("at most 255 bytes")));
-    EXPECT_FALSE(mainWindow->commands().unflashedChanges);
+    EXPECT_TRUE(
+        control<QLabel>("LabelStatus")->text().contains(QStringLiteral("at most 255 bytes")));
+    EXPECT_FALSE(unflashed());
 
     EXPECT_TRUE(model->setData(cell, QStringLiteral("hello"), Qt::EditRole));
     EXPECT_EQ(config.strings[0], "hello");
-    EXPECT_TRUE(mainWindow->commands().unflashedChanges)
-        << "string edits must not be lost on close";
+    EXPECT_TRUE(unflashed()) << "string edits must not be lost on close";
 }
 
 }  // namespace

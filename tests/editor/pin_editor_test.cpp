@@ -76,7 +76,7 @@ TEST_P(StoredEditTest, StoresTheFieldMarksUnflashedAndWritesTheConfiguration) {
     EXPECT_EQ(withPinField(othersUnchanged, e.column, static_cast<std::int32_t>(e.field(before))),
               before);
     EXPECT_EQ(editor.cellText(e.row, e.column), e.shown);
-    EXPECT_TRUE(unflashed);
+    EXPECT_TRUE(unflashed());
 
     EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", getConfigStr(config)}));
     EXPECT_EQ(device->workingMemory().pins[static_cast<std::size_t>(e.row - 1)], after);
@@ -124,6 +124,7 @@ TEST_P(UndoneEditTest, LeavesCellRecordAndDeviceAlone) {
     const UndoneEdit& e = GetParam();
     config.pins[0].triggerTime = 123456;
     editor.PinsToGrid();
+    configEditor.startFromDevice();
     const auto pinsBefore = config.pins;
     const std::string cellBefore =
         e.row < PIN_GRID_ROWS ? editor.cellText(e.row, e.column) : std::string();
@@ -133,7 +134,7 @@ TEST_P(UndoneEditTest, LeavesCellRecordAndDeviceAlone) {
         EXPECT_EQ(editor.cellText(e.row, e.column), cellBefore);
     }
     EXPECT_EQ(config.pins, pinsBefore);
-    EXPECT_FALSE(unflashed);
+    EXPECT_FALSE(unflashed());
     EXPECT_TRUE(link->sentBytes.empty());
     EXPECT_TRUE(trace.empty());
 }
@@ -146,7 +147,7 @@ TEST_F(PinEditorTest, RowBeyondThePinsInUseIsStoredButNotCarriedToTheDevice) {
     ASSERT_TRUE(editor.gridbtnsValidateEntry(5, 1, "7"));
     EXPECT_EQ(config.pins[4].physPin, 7);
     EXPECT_EQ(editor.cellText(5, 1), "7");
-    EXPECT_TRUE(unflashed);
+    EXPECT_TRUE(unflashed());
     EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", getConfigStr(config)}));
 
     const ButtonConfig onDevice = device->workingMemory();
@@ -170,7 +171,7 @@ TEST_F(PinEditorTest, CheckingSoloModeOnBitflagsOneWritesThirtyThree) {
     ASSERT_TRUE(editor.bitflagsItemClick(2, PIN_BITFLAGS_COLUMN, clicked));
     EXPECT_EQ(editor.cellText(2, PIN_BITFLAGS_COLUMN), "33");
     EXPECT_EQ(config.pins[1].bitflags, 33);
-    EXPECT_TRUE(unflashed);
+    EXPECT_TRUE(unflashed());
     EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", getConfigStr(config)}));
     EXPECT_EQ(device->workingMemory().pins[1].bitflags, 33);
     EXPECT_EQ(trace.back(), savedLine);
@@ -179,13 +180,14 @@ TEST_F(PinEditorTest, CheckingSoloModeOnBitflagsOneWritesThirtyThree) {
 TEST_F(PinEditorTest, CheckClickOutsideTheBitflagsColumnChangesNothing) {
     config.pins[1].bitflags = 1;
     editor.PinsToGrid();
+    configEditor.startFromDevice();
     const BitflagChecks clicked{true, false, false, false, false, true, false, false};
     for (int column : {1, 2, 4, 9}) {
         EXPECT_FALSE(editor.bitflagsItemClick(2, column, clicked));
     }
     EXPECT_EQ(config.pins[1].bitflags, 1);
     EXPECT_EQ(editor.cellText(2, PIN_BITFLAGS_COLUMN), "1");
-    EXPECT_FALSE(unflashed);
+    EXPECT_FALSE(unflashed());
     EXPECT_TRUE(link->sentBytes.empty());
 }
 
@@ -208,7 +210,7 @@ TEST_F(PinEditorTest, WriteFailureKeepsTheValueAndTheMark) {
     link->timedOutSends = {1};
     ASSERT_TRUE(editor.gridbtnsValidateEntry(1, 2, "1"));
     EXPECT_EQ(config.pins[0].pinMode, 1);
-    EXPECT_TRUE(unflashed);
+    EXPECT_TRUE(unflashed());
     EXPECT_EQ(effects.mainStatus, "Button configuration write error");
     EXPECT_EQ(trace.back(), savedLine);
 }
@@ -225,7 +227,7 @@ TEST_P(PollingIntervalTest, StoresMarksAndSendsTheIntervalWithinItsRange) {
     const IntervalCase& c = GetParam();
     EXPECT_EQ(editor.SpinEditBspEditingDone(c.entered), c.applied);
     EXPECT_EQ(config.buttonStatePollingInterval, c.applied);
-    EXPECT_TRUE(unflashed);
+    EXPECT_TRUE(unflashed());
     const std::string command = "bsp=" + std::to_string(c.applied) + ";";
     EXPECT_EQ(link->sentBytes, std::vector<std::string>{command});
     EXPECT_EQ(effects.mainStatus, "bsp=" + std::to_string(c.applied) + " set");

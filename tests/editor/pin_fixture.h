@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "traced_device_session.h"
 #include "editor/pin_editor.h"
+#include "traced_device_session.h"
 
 // A pin editor over a reset configuration, writing through a traced link to a virtual device.
 // The pin window's own status texts go into the trace as "pin status: ...".
@@ -14,12 +14,15 @@ class PinEditorFixture : public ::testing::Test, protected TracedDeviceSession {
   protected:
     PinEditorFixture() {
         config.resetConfig();
+        configEditor.startFromDevice();
         editor.PinsToGrid();
     }
 
     ButtonConfig config;
-    bool unflashed = false;
-    PinEditor editor{config, protocol, unflashed, [this](std::string_view text) {
+    ConfigEditor configEditor{config};
+    PinEditor editor{configEditor, protocol, [this](std::string_view text) {
                          trace.push_back("pin status: " + std::string(text));
                      }};
+
+    bool unflashed() const { return configEditor.unflashedChanges(); }
 };

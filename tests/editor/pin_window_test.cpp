@@ -17,9 +17,9 @@
 #include <gtest/gtest.h>
 
 #include "config/config_string.h"
-#include "main_window_fixture.h"
 #include "editor/qt/pin_table_model.h"
 #include "logging/qt/qt_text.h"
+#include "main_window_fixture.h"
 
 namespace {
 
@@ -27,8 +27,7 @@ namespace {
 class PinWindowTest : public MainWindowFixture {
   protected:
     PinWindowTest() {
-        pins = std::make_unique<TFormPins>(config, mainWindow->protocol(),
-                                           mainWindow->commands().unflashedChanges);
+        pins = std::make_unique<TFormPins>(mainWindow->configEditor(), mainWindow->protocol());
         mainWindow->setPinsWindow(pins.get(), [this] { pins->PinsToGrid(); });
     }
 
@@ -101,8 +100,8 @@ TEST_F(PinWindowTest, LayoutHasTheGridHelpPagesChecksAndInterval) {
 }
 
 TEST_F(PinWindowTest, MainWindowButtonShowsItFilledAndLoadFromBtnMemRefillsIt) {
-    EXPECT_TRUE(mainWindow->ButtonPins->isEnabled());
-    mainWindow->ButtonPins->click();
+    EXPECT_TRUE(control<QPushButton>("ButtonPins")->isEnabled());
+    control<QPushButton>("ButtonPins")->click();
     EXPECT_TRUE(pins->isVisible());
     EXPECT_EQ(cell(1, 7), QStringLiteral("0"));
 
@@ -112,7 +111,7 @@ TEST_F(PinWindowTest, MainWindowButtonShowsItFilledAndLoadFromBtnMemRefillsIt) {
     device->receive("i;");
     device->receive(getConfigStr(onDevice));
 
-    mainWindow->ButtonLoadFromBtn->click();
+    control<QPushButton>("ButtonLoadFromBtn")->click();
     EXPECT_EQ(cell(1, 7), QStringLiteral("500")) << "record 0 of the device";
     EXPECT_EQ(cell(5, 1), QStringLiteral("19"));
     EXPECT_EQ(cell(5, 5), QStringLiteral("-1"));
@@ -142,9 +141,9 @@ TEST_F(PinWindowTest, CheckingSoloModeInTheBitflagsColumnWritesTheRecord) {
     EXPECT_EQ(cell(2, PIN_BITFLAGS_COLUMN), QStringLiteral("33"));
     EXPECT_EQ(config.pins[1].bitflags, 33);
     EXPECT_EQ(device->workingMemory().pins[1].bitflags, 33);
-    EXPECT_TRUE(mainWindow->commands().unflashedChanges);
+    EXPECT_TRUE(unflashed());
     EXPECT_EQ(toStdString(pins->LabelStatus->text()), PIN_SAVED_TEXT);
-    EXPECT_EQ(mainWindow->LabelStatus->text(),
+    EXPECT_EQ(control<QLabel>("LabelStatus")->text(),
               QStringLiteral("Button configuration successfully written"));
 }
 
@@ -173,7 +172,7 @@ TEST_F(PinWindowTest, SpinBoxKeepsTheIntervalInRangeAndSendsIt) {
     enterInterval(QStringLiteral("150"));
     EXPECT_EQ(config.buttonStatePollingInterval, 150);
     EXPECT_EQ(link->sentBytes.back(), "bsp=150;");
-    EXPECT_TRUE(mainWindow->commands().unflashedChanges);
+    EXPECT_TRUE(unflashed());
 
     enterInterval(QStringLiteral("5"));
     EXPECT_EQ(config.buttonStatePollingInterval, 10);

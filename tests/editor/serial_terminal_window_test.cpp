@@ -22,7 +22,7 @@ class TerminalWindowTest : public MainWindowFixture {
     }
 
     void showTerminalThenClose() {
-        mainWindow->ButtonShowSerTerm->click();
+        control<QPushButton>("ButtonShowSerTerm")->click();
         ASSERT_TRUE(terminal->isVisible());
         terminal->close();
         ASSERT_FALSE(terminal->isVisible());

@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "key_events.h"
-#include "keycodes/qt/code_table_model.h"
 #include "keycodes/code_table_titles.h"
 #include "keycodes/key_code_lookup.h"
-#include "keycodes/qt/keyboard_picture.h"
 #include "keycodes/keyboard_picture_layout.h"
+#include "keycodes/qt/code_table_model.h"
 #include "keycodes/qt/keyboard_hook.h"
+#include "keycodes/qt/keyboard_picture.h"
 #include "logging/qt/qt_text.h"
 
 namespace {
@@ -26,12 +26,12 @@ class RecordingHost : public KeyProbingHost {
     std::optional<CommandCell> currentCommandCell() const override { return cell; }
     void setCurrentCommandCell(CommandCell c) override { cell = c; }
     void updateGUI() override { ++refreshes; }
-    void markUnflashedChanges() override { unflashedChanges = true; }
+    void commitChange(std::string_view stepName) override { steps.emplace_back(stepName); }
 
     int list = 2;
     std::optional<CommandCell> cell;
     int refreshes = 0;
-    bool unflashedChanges = false;
+    std::vector<std::string> steps;
 };
 
 const QString ctrlLine = "button_dataCode=0x2000   English keyboard key: LEFT_CTRL";
@@ -163,7 +163,7 @@ TEST_F(KeyTablesTest, CopyFromData1OfAnEmptyCommandMakesOneKeyboardCommand) {
     form->ButtonCopyMain->click();
     EXPECT_EQ(command(4), (Action{CMD_KEYBOARD, {0x2000, 0x4004, 0x8000}}));
     EXPECT_EQ(command(5), Action{});
-    EXPECT_TRUE(host.unflashedChanges);
+    EXPECT_EQ(host.steps, std::vector<std::string>{"copy keys"});
     EXPECT_EQ(host.refreshes, 1);
     ASSERT_TRUE(host.cell);
     EXPECT_EQ(host.cell->command, 5);
@@ -191,7 +191,7 @@ TEST_F(KeyTablesTest, CopyWithoutACurrentCommandOnlyRefreshes) {
     const ButtonConfig before = config;
     form->ButtonCopyMainClick();
     EXPECT_EQ(config.lists, before.lists);
-    EXPECT_FALSE(host.unflashedChanges);
+    EXPECT_TRUE(host.steps.empty());
     EXPECT_EQ(host.refreshes, 1);
 }
 
@@ -230,7 +230,7 @@ TEST_F(KeyTablesTest, LayoutChoiceSetsTheLayoutAndMarksChanges) {
     ASSERT_EQ(form->ComboBoxKeybLayout->count(), 3);
     form->ComboBoxKeybLayoutSelect(1);
     EXPECT_EQ(config.keyboardLayout, 1);
-    EXPECT_TRUE(host.unflashedChanges);
+    EXPECT_EQ(host.steps, std::vector<std::string>{"keyboard layout"});
     ASSERT_EQ(information.size(), 1);
     EXPECT_TRUE(
         information[0].startsWith("Keyboard layout changed to: "

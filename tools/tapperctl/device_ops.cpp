@@ -87,8 +87,7 @@ void writeDevice(DeviceSession& session, ConsoleEffects& effects, const ButtonCo
 
 void flashDevice(DeviceSession& session, ConsoleEffects& effects) {
     DeviceProtocol protocol(session, effects);
-    bool unflashedChanges = true;
-    if (!protocol.SendFlashCMD(unflashedChanges)) {
+    if (!protocol.SendFlashCMD()) {
         throw CtlFailure("could not send the flash command to the device on " + session.portName +
                          ": check the connection and try again");
     }

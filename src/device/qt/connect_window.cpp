@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "logging/qt/qt_text.h"
+
 namespace {
 constexpr int CLIENT_WIDTH = 625;
 constexpr int CLIENT_HEIGHT = 358;
@@ -13,7 +15,7 @@ constexpr int PENDING_EVENT_ROUNDS = 101;
 
 // The core's texts break lines with CR and CR LF; a label wants LF.
 QString labelText(std::string_view text) {
-    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString s = toQString(text);
     s.replace("\r\n", "\n");
     s.replace('\r', '\n');
     return s;

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "logging/qt/qt_text.h"
+
 namespace {
 constexpr int clientWidth = 711;
 constexpr int clientHeight = 413;
@@ -17,10 +19,6 @@ constexpr int sendBoxHeight = 89;
 constexpr int statusHeight = 38;
 constexpr int receiveFontPixels = 13;
 constexpr int statusFontPixels = 16;
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 }  // namespace
 
 TFormSerial::TFormSerial(DeviceSession& session, DeviceEffects& effects, DeviceProtocol& protocol,
@@ -88,19 +86,17 @@ void TFormSerial::buildControls() {
 
 void TFormSerial::Timer1Timer() {
     if (const auto line = terminal_.poll()) {
-        MemoRX->appendPlainText(fromUtf8(*line));
+        MemoRX->appendPlainText(toQString(*line));
     }
 }
 
 void TFormSerial::ButtonSendClick() {
-    const QByteArray typed = MemoTX->toPlainText().toUtf8();
-    switch (terminal_.send(
-        std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())))) {
+    switch (terminal_.send(toStdString(MemoTX->toPlainText()))) {
         case TerminalSend::Sent:
             MemoTX->clear();
             break;
         case TerminalSend::TimedOut:
-            LabelStatus->setText(fromUtf8(SERIAL_SEND_TIMEOUT_TEXT));
+            LabelStatus->setText(toQString(SERIAL_SEND_TIMEOUT_TEXT));
             break;
         case TerminalSend::NotSent:
             break;

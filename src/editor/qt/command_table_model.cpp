@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "keycodes/interpretation.h"
 #include "editor/command_edit.h"
+#include "keycodes/interpretation.h"
 #include "logging/qt/qt_text.h"
 
 namespace {
@@ -16,17 +16,12 @@ const char* const columnTitles[columnCountValue] = {"CMD_TYPE", "DATA1", "DATA2"
                                                     "Interpretation"};
 }  // namespace
 
-CommandTableModel::CommandTableModel(ButtonConfig& config, QObject* parent)
-    : QAbstractTableModel(parent), config_(config) {}
+CommandTableModel::CommandTableModel(ConfigEditor& editor, QObject* parent)
+    : RefreshingTableModel(parent), editor_(editor), config_(editor.config()) {}
 
 void CommandTableModel::setCurrentList(int list) {
     list_ = std::clamp(list, 0, ACTLIST_COUNT_MAX - 1);
     refresh();
-}
-
-void CommandTableModel::refresh() {
-    beginResetModel();
-    endResetModel();
 }
 
 int CommandTableModel::rowCount(const QModelIndex& parent) const {
@@ -102,7 +97,7 @@ bool CommandTableModel::setData(const QModelIndex& index, const QVariant& value,
         return false;
     }
     Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCountValue - 1));
-    Q_EMIT edited();
+    editor_.commit(commandCellStepName(list_, index.row(), index.column()));
     return true;
 }
 

@@ -1,21 +1,21 @@
 #pragma once
 
-#include <QAbstractTableModel>
-
 #include "config/button_config.h"
+#include "editor/config_editor.h"
+#include "editor/qt/refreshing_table_model.h"
 
 // The commands of one list, as the command grid shows and edits them.
-class CommandTableModel : public QAbstractTableModel {
+class CommandTableModel : public RefreshingTableModel {
     Q_OBJECT
   public:
     enum Column { TypeColumn, Data1Column, Data2Column, Data3Column, InterpretationColumn };
 
-    explicit CommandTableModel(ButtonConfig& config, QObject* parent = nullptr);
+    explicit CommandTableModel(ConfigEditor& editor, QObject* parent = nullptr);
 
     void setCurrentList(int list);
     int currentList() const { return list_; }
     // Rereads everything from the configuration.
-    void refresh();
+    void refresh() { refreshRows(); }
 
     static bool isDataColumn(int column) { return column >= Data1Column && column <= Data3Column; }
 
@@ -26,14 +26,11 @@ class CommandTableModel : public QAbstractTableModel {
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  Q_SIGNALS:
-    // An accepted edit changed the configuration.
-    void edited();
-
   private:
     Action& action(int row) const;
     QString displayText(int row, int column) const;
 
+    ConfigEditor& editor_;
     ButtonConfig& config_;
     int list_ = 0;
 };

@@ -2,31 +2,28 @@
 
 #include <QWidget>
 
-#include <array>
-#include <span>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "config/button_config.h"
 #include "device/device_protocol.h"
 #include "device/device_session.h"
-#include "logging/logger.h"
+#include "editor/config_editor.h"
 #include "editor/main_commands.h"
+#include "editor/qt/main_window_controls.h"
 #include "editor/qt/main_window_effects.h"
+#include "keycodes/key_copy.h"
+#include "logging/logger.h"
 
-class QBoxLayout;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QSpinBox;
-class QTableView;
 class CommandTableModel;
 class StringTableModel;
 class TCallbackLogSink;
 class TFormSerialExplorer;
 
+// The main window: the command grid of one list, the flags of a keyboard word, the strings, the
+// buttons of the device and file operations, and the log.
 class Tmainfrm : public QWidget, public MainWindowView {
     Q_OBJECT
   public:
@@ -42,65 +39,34 @@ class Tmainfrm : public QWidget, public MainWindowView {
 
     // The windows the buttons open; each may be left unset.
     void setListingWindow(TFormSerialExplorer* window) { listingWindow_ = window; }
-    void setConnectWindow(QWidget* window) { connectWindow_ = window; }
+    // `reconnect` starts a new search; the window it shows reports back through FirstTimeUpdate.
+    void setConnectWindow(QWidget* window, std::function<void()> reconnect = {});
     void setPinsWindow(QWidget* window, std::function<void()> pinsToGrid);
     void setTerminalWindow(QWidget* window);
     void setKeyProbingWindow(QWidget* window);
 
-    ButtonConfig& config() { return config_; }
-    MainCommands& commands() { return commands_; }
+    ConfigEditor& configEditor() { return editor_; }
     DeviceProtocol& protocol() { return protocol_; }
     MainWindowEffects& effects() { return effects_; }
     int currentList() const;
-    CommandTableModel* commandModel() const { return commandModel_; }
-    StringTableModel* stringModel() const { return stringModel_; }
-
-    QLabel* LabelStatus = nullptr;
-    QLabel* Label1 = nullptr;
-    QSpinBox* SpinEditCMDLstNo = nullptr;
-    QPushButton* ButtonClearList = nullptr;
-    QTableView* gridact = nullptr;
-    QGroupBox* CheckGroupFlags = nullptr;
-    std::array<QCheckBox*, 3> flagItems{};
-    QTableView* gridStr = nullptr;
-    QPushButton* ButtonLoadfromfile = nullptr;
-    QPushButton* ButtonSaveToFile = nullptr;
-    QPushButton* ButtonShowSerialCMDs = nullptr;
-    QPushButton* ButtonLoadFromBtn = nullptr;
-    QPushButton* ButtonSaveToDevMem = nullptr;
-    QPushButton* ButtonWriteToBtnFlash = nullptr;
-    QPushButton* ButtonKeyProbTables = nullptr;
-    QPushButton* ButtonPins = nullptr;
-    QPushButton* ButtonFactory = nullptr;
-    QPushButton* ButtonShowSerTerm = nullptr;
-    QPlainTextEdit* MemoLog = nullptr;
-
-    // One button of a row or column: the member it fills, its object name and caption.
-    struct ButtonEntry {
-        QPushButton* Tmainfrm::*member;
-        const char* objectName;
-        const char* caption;
-    };
+    // The command grid's current cell, for the key probing window.
+    std::optional<CommandCell> currentCommandCell() const;
+    void setCurrentCommandCell(CommandCell cell);
 
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void buildControls();
-    void addButtons(std::span<const ButtonEntry> entries, QWidget* parent, QBoxLayout* layout);
-    QWidget* buildEditorArea();
-    QWidget* buildCommandGrid(QWidget* parent);
-    QWidget* buildButtonRow();
-    QWidget* buildRightColumn();
     void connectEditor();
     void connectButtons();
+    void connectHistory();
+    void showEditState();
+    void restoreFromHistory(bool undo);
+    void reconnect();
 
     void FormActivate();
-    void gridactAfterSelection();
     void CheckGroupFlagsItemClick(int item);
-    void ButtonSaveToFileClick();
-    void ButtonLoadfromfileClick();
     void ButtonShowSerialCMDsClick();
     void updateFlags();
     Action* currentDataCell(int& dataIndex) const;
@@ -109,15 +75,18 @@ class Tmainfrm : public QWidget, public MainWindowView {
     ButtonConfig& config_;
     DeviceSession& session_;
     std::string exeDir_;
+    ConfigEditor editor_;
     MainWindowEffects effects_;
     DeviceProtocol protocol_;
     MainCommands commands_;
     CommandTableModel* commandModel_ = nullptr;
     StringTableModel* stringModel_ = nullptr;
+    MainWindowControls ui_;
     TCallbackLogSink* logSink_ = nullptr;  // owned by the logger
     bool firstActivation_ = true;
     TFormSerialExplorer* listingWindow_ = nullptr;
     QWidget* connectWindow_ = nullptr;
+    std::function<void()> reconnect_;
     QWidget* pinsWindow_ = nullptr;
     std::function<void()> pinsToGrid_;
     QWidget* terminalWindow_ = nullptr;

@@ -1,6 +1,6 @@
 #include "editor/qt/main_window_key_host.h"
 
-#include <QTableView>
+#include <string>
 
 #include "editor/qt/main_window.h"
 
@@ -9,22 +9,17 @@ int MainWindowKeyHost::currentList() const {
 }
 
 std::optional<CommandCell> MainWindowKeyHost::currentCommandCell() const {
-    const QModelIndex index = main_.gridact->currentIndex();
-    if (!index.isValid()) {
-        return std::nullopt;
-    }
-    return CommandCell{index.row(), index.column()};
+    return main_.currentCommandCell();
 }
 
 void MainWindowKeyHost::setCurrentCommandCell(CommandCell cell) {
-    QAbstractItemModel* model = main_.gridact->model();
-    main_.gridact->setCurrentIndex(model->index(cell.command, cell.column));
+    main_.setCurrentCommandCell(cell);
 }
 
 void MainWindowKeyHost::updateGUI() {
     main_.updateGUI();
 }
 
-void MainWindowKeyHost::markUnflashedChanges() {
-    main_.commands().unflashedChanges = true;
+void MainWindowKeyHost::commitChange(std::string_view stepName) {
+    main_.configEditor().commit(std::string(stepName));
 }

@@ -13,7 +13,7 @@ class MainWindowKeyHost : public KeyProbingHost {
     std::optional<CommandCell> currentCommandCell() const override;
     void setCurrentCommandCell(CommandCell cell) override;
     void updateGUI() override;
-    void markUnflashedChanges() override;
+    void commitChange(std::string_view stepName) override;
 
   private:
     Tmainfrm& main_;

@@ -25,9 +25,8 @@ constexpr int gridRowHeight = 22;
 constexpr int titlePadding = 12;
 }  // namespace
 
-TFormPins::TFormPins(ButtonConfig& config, DeviceProtocol& protocol, bool& unflashedChanges,
-                     QWidget* parent)
-    : QWidget(parent), editor_(config, protocol, unflashedChanges, [this](std::string_view text) {
+TFormPins::TFormPins(ConfigEditor& configEditor, DeviceProtocol& protocol, QWidget* parent)
+    : QWidget(parent), editor_(configEditor, protocol, [this](std::string_view text) {
           LabelStatus->setText(toQString(text));
           LabelStatus->repaint();
       }) {

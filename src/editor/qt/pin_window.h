@@ -25,9 +25,7 @@ class PinTableModel;
 class TFormPins : public QWidget {
     Q_OBJECT
   public:
-    // `unflashedChanges` is the main window's mark; it must outlive this window.
-    TFormPins(ButtonConfig& config, DeviceProtocol& protocol, bool& unflashedChanges,
-              QWidget* parent = nullptr);
+    TFormPins(ConfigEditor& configEditor, DeviceProtocol& protocol, QWidget* parent = nullptr);
 
     // Refills the grid from the pin table; the main window calls it after a device read.
     void PinsToGrid();

@@ -5,12 +5,7 @@
 #include "logging/qt/qt_text.h"
 
 StringTableModel::StringTableModel(ButtonConfig& config, QObject* parent)
-    : QAbstractTableModel(parent), config_(config) {}
-
-void StringTableModel::refresh() {
-    beginResetModel();
-    endResetModel();
-}
+    : RefreshingTableModel(parent), config_(config) {}
 
 int StringTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : config_.strLst_Count;
@@ -55,7 +50,7 @@ bool StringTableModel::setData(const QModelIndex& index, const QVariant& value, 
     }
     stored = text;
     Q_EMIT dataChanged(index, index);
-    Q_EMIT edited();
+    Q_EMIT edited(index.row());
     return true;
 }
 

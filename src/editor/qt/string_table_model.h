@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QAbstractTableModel>
-
 #include "config/button_config.h"
+#include "editor/qt/refreshing_table_model.h"
 
 // The configuration's strings in use, as the strings grid shows and edits them.
-class StringTableModel : public QAbstractTableModel {
+class StringTableModel : public RefreshingTableModel {
     Q_OBJECT
   public:
     explicit StringTableModel(ButtonConfig& config, QObject* parent = nullptr);
 
-    void refresh();
+    void refresh() { refreshRows(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -20,7 +19,8 @@ class StringTableModel : public QAbstractTableModel {
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   Q_SIGNALS:
-    void edited();
+    // An accepted edit changed string `row`.
+    void edited(int row);
     // An edit was refused; the text says why.
     void refused(const QString& reason);
 

@@ -15,12 +15,12 @@
 #include <QWindow>
 
 #include "keycodes/code_table_listing.h"
-#include "keycodes/qt/code_table_model.h"
 #include "keycodes/code_table_titles.h"
 #include "keycodes/key_probing_texts.h"
 #include "keycodes/keyboard_layout_choice.h"
-#include "keycodes/qt/keyboard_picture.h"
+#include "keycodes/qt/code_table_model.h"
 #include "keycodes/qt/keyboard_hook.h"
+#include "keycodes/qt/keyboard_picture.h"
 #include "logging/qt/qt_text.h"
 
 namespace {
@@ -180,7 +180,7 @@ void TFormKeyTbls::ButtonCopyMainClick() {
     }
     // The copied words are edits like any other.
     if (copied && copied->wordsWritten > 0) {
-        host_.markUnflashedChanges();
+        host_.commitChange("copy keys");
     }
     host_.updateGUI();
     if (copied) {
@@ -199,7 +199,7 @@ void TFormKeyTbls::ComboBoxKeybLayoutSelect(int index) {
     if (!announcement) {
         return;
     }
-    host_.markUnflashedChanges();
+    host_.commitChange("keyboard layout");
     showInformation(toQString(*announcement));
 }
 

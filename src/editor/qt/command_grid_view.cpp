@@ -1,0 +1,83 @@
+#include "editor/qt/command_grid_view.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "logging/qt/qt_text.h"
+
+namespace {
+const char* const columnProperty = "dataColumn";
+const QString wrongStyle = QStringLiteral("background: #ffd0d0; color: #a00000;");
+
+bool endsEditing(const QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    switch (static_cast<const QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return true;
+        default:
+            return false;
+    }
+}
+}  // namespace
+
+void CommandGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableView::closeEditor(editor, hint);
+    if (hint == QAbstractItemDelegate::SubmitModelCache) {
+        moveDown();
+    }
+}
+
+void CommandGridView::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && state() != EditingState) {
+        moveDown();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void CommandGridView::moveDown() {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.row() + 1 < model()->rowCount()) {
+        setCurrentIndex(model()->index(current.row() + 1, current.column()));
+    }
+}
+
+DataCellDelegate::DataCellDelegate(Check check, QObject* parent)
+    : QStyledItemDelegate(parent), check_(std::move(check)) {}
+
+QWidget* DataCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    editor->setProperty(columnProperty, index.column());
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        const int column = index.column();
+        connect(line, &QLineEdit::textChanged, line, [this, line, column](const QString& text) {
+            if (!check_(column, text)) {
+                line->setStyleSheet({});
+            }
+        });
+    }
+    return editor;
+}
+
+bool DataCellDelegate::eventFilter(QObject* object, QEvent* event) {
+    auto* line = qobject_cast<QLineEdit*>(object);
+    if (line != nullptr && endsEditing(event)) {
+        const auto problem = check_(line->property(columnProperty).toInt(), line->text());
+        if (problem) {
+            line->setStyleSheet(wrongStyle);
+            Q_EMIT refused(toQString(*problem));
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// The command grid, moved through as a spreadsheet: typing on a cell starts editing, Tab goes
+// to the next cell, Enter commits and goes down, arrow keys move.
+class CommandGridView : public QTableView {
+    Q_OBJECT
+  public:
+    using QTableView::QTableView;
+
+  protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void moveDown();
+};
+
+// A data cell's editor that is not closed while its text is not a valid word: the text stays,
+// marked, until the user corrects it or presses Escape, and `refused` says why.
+class DataCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    // The reason a text is refused in a column, or nothing when it is valid.
+    using Check = std::function<std::optional<std::string>(int column, const QString& text)>;
+
+    DataCellDelegate(Check check, QObject* parent);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+
+  Q_SIGNALS:
+    void refused(const QString& reason);
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+  private:
+    Check check_;
+};

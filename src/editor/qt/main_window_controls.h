@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+
+class CommandGridView;
+class CommandTableModel;
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+class QWidget;
+class StringTableModel;
+
+// The main window's controls, named as users and the log know them.
+struct MainWindowControls {
+    QLabel* LabelStatus = nullptr;
+    QLabel* Label1 = nullptr;
+    QSpinBox* SpinEditCMDLstNo = nullptr;
+    QPushButton* ButtonClearList = nullptr;
+    CommandGridView* gridact = nullptr;
+    QGroupBox* CheckGroupFlags = nullptr;
+    std::array<QCheckBox*, 3> flagItems{};
+    QTableView* gridStr = nullptr;
+    QPushButton* ButtonLoadfromfile = nullptr;
+    QPushButton* ButtonSaveToFile = nullptr;
+    QPushButton* ButtonShowSerialCMDs = nullptr;
+    QPushButton* ButtonLoadFromBtn = nullptr;
+    QPushButton* ButtonSaveToDevMem = nullptr;
+    QPushButton* ButtonWriteToBtnFlash = nullptr;
+    QPushButton* ButtonKeyProbTables = nullptr;
+    QPushButton* ButtonPins = nullptr;
+    QPushButton* ButtonFactory = nullptr;
+    QPushButton* ButtonShowSerTerm = nullptr;
+    QPushButton* ButtonReconnect = nullptr;
+    QPlainTextEdit* MemoLog = nullptr;
+    QAction* ActionUndo = nullptr;
+    QAction* ActionRedo = nullptr;
+};
+
+// Builds the controls into `window` and lays them out; the grids show the given models.
+MainWindowControls buildMainWindowControls(QWidget* window, CommandTableModel* commands,
+                                           StringTableModel* strings);

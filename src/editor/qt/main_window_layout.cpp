@@ -1,0 +1,246 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <span>
+
+#include "config/button_config.h"
+#include "editor/qt/command_grid_view.h"
+#include "editor/qt/command_table_model.h"
+#include "editor/qt/main_window_controls.h"
+#include "editor/qt/string_table_model.h"
+#include "editor/qt/type_pick_delegate.h"
+
+namespace {
+constexpr int minimumClientWidth = 842;
+constexpr int minimumClientHeight = 486;
+constexpr int typeColumnWidth = 120;
+constexpr int dataColumnWidth = 85;
+constexpr int interpretationColumnWidth = 400;
+constexpr int stringColumnWidth = 800;
+constexpr int buttonRowColumns = 3;
+
+constexpr std::array<const char*, 3> flagCaptions = {
+    "0x2000 Keyboard CTRL flag", "0x4000 Keyboard RAW flag", "0x8000 Keyboard RELEASE flag"};
+
+struct ButtonEntry {
+    QPushButton* MainWindowControls::*member;
+    const char* objectName;
+    const char* caption;
+    const char* toolTip;
+};
+
+constexpr ButtonEntry rowButtons[] = {
+    {&MainWindowControls::ButtonLoadfromfile, "ButtonLoadfromfile", "Load QTB file",
+     "Load QTB file: import a configuration file into the editor, section by section; nothing "
+     "is sent to the device"},
+    {&MainWindowControls::ButtonSaveToFile, "ButtonSaveToFile", "Save QTB file",
+     "Save QTB file: save the editor's configuration to a file"},
+    {&MainWindowControls::ButtonShowSerialCMDs, "ButtonShowSerialCMDs", "Show serial cmds",
+     "Show serial cmds: list the text commands that would set up this configuration"},
+    {&MainWindowControls::ButtonLoadFromBtn, "ButtonLoadFromBtn", "Load from btn mem",
+     "Load from btn mem: read the configuration from the device's working memory (\"o;\")"},
+    {&MainWindowControls::ButtonSaveToDevMem, "ButtonSaveToDevMem", "Save to btn mem/test",
+     "Save to btn mem/test: write the configuration into the device's working memory to try it "
+     "(\"i;\" and the configuration); lost when the device is unplugged"},
+    {&MainWindowControls::ButtonWriteToBtnFlash, "ButtonWriteToBtnFlash", "Save to btn flash",
+     "Save to btn flash: write to the device, read back, then store permanently (\"s;\")"},
+};
+
+constexpr ButtonEntry columnButtons[] = {
+    {&MainWindowControls::ButtonKeyProbTables, "ButtonKeyProbTables", "Key probing and tables",
+     "Key probing and tables: show the codes of the keys you press and copy them into the grid"},
+    {&MainWindowControls::ButtonPins, "ButtonPins", "Pin configuration",
+     "Pin configuration: edit the physical pins and the polling interval; each change is "
+     "written to the device's working memory"},
+    {&MainWindowControls::ButtonFactory, "ButtonFactory", "Factory settings",
+     "Factory settings: set the device back to its factory configuration (\"factory;\"), then "
+     "read it"},
+    {&MainWindowControls::ButtonShowSerTerm, "ButtonShowSerTerm", "Show serial terminal",
+     "Show serial terminal: talk to the device directly"},
+    {&MainWindowControls::ButtonReconnect, "ButtonReconnect", "Reconnect",
+     "Reconnect: search for the device again and read it"},
+};
+
+void addButtons(MainWindowControls& c, std::span<const ButtonEntry> entries, QWidget* parent) {
+    for (const ButtonEntry& entry : entries) {
+        auto* button = new QPushButton(QString::fromLatin1(entry.caption), parent);
+        button->setObjectName(QString::fromLatin1(entry.objectName));
+        button->setToolTip(QString::fromLatin1(entry.toolTip));
+        // A caption is never cut: the layout may not squeeze a button below its text.
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        c.*entry.member = button;
+    }
+}
+
+QWidget* buildButtonRow(MainWindowControls& c, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    addButtons(c, rowButtons, row);
+    auto* layout = new QGridLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    int i = 0;
+    for (const ButtonEntry& entry : rowButtons) {
+        layout->addWidget(c.*entry.member, i / buttonRowColumns, i % buttonRowColumns);
+        ++i;
+    }
+    return row;
+}
+
+QWidget* buildRightColumn(MainWindowControls& c, QWidget* parent) {
+    auto* column = new QWidget(parent);
+    addButtons(c, columnButtons, column);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch(1);
+    for (const ButtonEntry& entry : columnButtons) {
+        layout->addWidget(c.*entry.member);
+    }
+    // Present before their windows exist; enabled when a window is set.
+    for (QPushButton* b :
+         {c.ButtonKeyProbTables, c.ButtonPins, c.ButtonShowSerTerm, c.ButtonReconnect}) {
+        b->setEnabled(false);
+    }
+    return column;
+}
+
+QLayout* buildListRow(MainWindowControls& c, QWidget* parent) {
+    c.Label1 = new QLabel(QStringLiteral("Command list number: "), parent);
+    c.SpinEditCMDLstNo = new QSpinBox(parent);
+    c.SpinEditCMDLstNo->setObjectName(QStringLiteral("SpinEditCMDLstNo"));
+    c.SpinEditCMDLstNo->setRange(0, ACTLIST_COUNT_MAX - 1);
+    c.SpinEditCMDLstNo->setValue(1);
+    c.ButtonClearList = new QPushButton(QStringLiteral("Clear command list"), parent);
+    c.ButtonClearList->setObjectName(QStringLiteral("ButtonClearList"));
+    c.ButtonClearList->setToolTip(QStringLiteral(
+        "Clear command list: empty the list shown, in the editor only (undo brings it back)"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(c.Label1);
+    row->addWidget(c.SpinEditCMDLstNo);
+    row->addWidget(c.ButtonClearList);
+    row->addStretch(1);
+    return row;
+}
+
+QGroupBox* buildFlagsGroup(MainWindowControls& c, QWidget* parent) {
+    c.CheckGroupFlags = new QGroupBox(QStringLiteral("Binary flags"), parent);
+    c.CheckGroupFlags->setObjectName(QStringLiteral("CheckGroupFlags"));
+    auto* layout = new QHBoxLayout(c.CheckGroupFlags);
+    for (std::size_t i = 0; i < c.flagItems.size(); ++i) {
+        c.flagItems[i] = new QCheckBox(QString::fromLatin1(flagCaptions[i]), c.CheckGroupFlags);
+        c.flagItems[i]->setObjectName(QStringLiteral("flagItem%1").arg(i));
+        layout->addWidget(c.flagItems[i]);
+    }
+    layout->addStretch(1);
+    return c.CheckGroupFlags;
+}
+
+QTableView* buildCommandGrid(MainWindowControls& c, QWidget* parent, CommandTableModel* model) {
+    auto* grid = new CommandGridView(parent);
+    c.gridact = grid;
+    grid->setObjectName(QStringLiteral("gridact"));
+    grid->setModel(model);
+    grid->setItemDelegateForColumn(CommandTableModel::TypeColumn, new TypePickDelegate(grid));
+    grid->setColumnWidth(CommandTableModel::TypeColumn, typeColumnWidth);
+    // Wide enough for the widest word, '0xFFFF (65535)', in the font the system gives us.
+    const int dataWidth =
+        std::max(dataColumnWidth,
+                 grid->fontMetrics().horizontalAdvance(QStringLiteral("0xFFFF (65535)")) + 12);
+    for (int col = CommandTableModel::Data1Column; col <= CommandTableModel::Data3Column; ++col) {
+        grid->setColumnWidth(col, dataWidth);
+    }
+    grid->setColumnWidth(CommandTableModel::InterpretationColumn, interpretationColumnWidth);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setWordWrap(false);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    return grid;
+}
+
+QTableView* buildStringGrid(MainWindowControls& c, QWidget* parent, StringTableModel* model) {
+    c.gridStr = new QTableView(parent);
+    c.gridStr->setObjectName(QStringLiteral("gridStr"));
+    c.gridStr->setModel(model);
+    c.gridStr->setSelectionBehavior(QAbstractItemView::SelectRows);
+    c.gridStr->setColumnWidth(0, stringColumnWidth);
+    c.gridStr->horizontalHeader()->setStretchLastSection(true);
+    return c.gridStr;
+}
+
+QMenuBar* buildMenu(MainWindowControls& c, QWidget* window) {
+    auto* bar = new QMenuBar(window);
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    c.ActionUndo = edit->addAction(QStringLiteral("Undo"));
+    c.ActionUndo->setObjectName(QStringLiteral("ActionUndo"));
+    c.ActionUndo->setShortcut(QKeySequence::Undo);
+    c.ActionRedo = edit->addAction(QStringLiteral("Redo"));
+    c.ActionRedo->setObjectName(QStringLiteral("ActionRedo"));
+    c.ActionRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // Every window that edits the configuration undoes with the same keys.
+    for (QAction* action : {c.ActionUndo, c.ActionRedo}) {
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        window->addAction(action);
+    }
+    return bar;
+}
+
+QWidget* buildEditorArea(MainWindowControls& c, QWidget* window, CommandTableModel* commands,
+                         StringTableModel* strings) {
+    auto* area = new QWidget(window);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(buildListRow(c, area));
+    layout->addWidget(buildCommandGrid(c, area, commands), 3);
+    layout->addWidget(buildFlagsGroup(c, area));
+    layout->addWidget(buildButtonRow(c, area));
+    layout->addWidget(buildStringGrid(c, area, strings), 2);
+    return area;
+}
+
+QLabel* buildStatusLabel(QWidget* window) {
+    auto* label = new QLabel(QStringLiteral("Status:"), window);
+    label->setObjectName(QStringLiteral("LabelStatus"));
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: red;"));
+    label->setMinimumHeight(2 * label->fontMetrics().lineSpacing() + 4);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+}  // namespace
+
+MainWindowControls buildMainWindowControls(QWidget* window, CommandTableModel* commands,
+                                           StringTableModel* strings) {
+    MainWindowControls c;
+    c.LabelStatus = buildStatusLabel(window);
+    c.MemoLog = new QPlainTextEdit(window);
+    c.MemoLog->setObjectName(QStringLiteral("MemoLog"));
+    c.MemoLog->setReadOnly(true);
+    c.MemoLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(buildEditorArea(c, window, commands, strings), 1);
+    middle->addWidget(buildRightColumn(c, window));
+
+    auto* layout = new QVBoxLayout(window);
+    layout->setMenuBar(buildMenu(c, window));
+    layout->addWidget(c.LabelStatus);
+    layout->addLayout(middle, 3);
+    layout->addWidget(c.MemoLog, 1);
+
+    // Larger fonts need more room than the designed minimum; captions must stay whole.
+    window->setMinimumSize(
+        layout->totalMinimumSize().expandedTo(QSize(minimumClientWidth, minimumClientHeight)));
+    window->resize(1200, 800);
+    return c;
+}
