@@ -60,8 +60,8 @@ TEST_F(DeviceWriteTest, ADeviceThatDropsTheStringIsReportedAndNotFlashed) {
                   std::string::npos)
             << message;
         EXPECT_EQ(message.find("so it was not flashed") != std::string::npos, flash);
-        EXPECT_NE(message.find("  list 0 command 1: DelayMS 0x12C (300) 0x0 (0) 0x0 (0) -> "
-                               "DelayMS 0xFA (250) 0x0 (0) 0x0 (0)"),
+        EXPECT_NE(message.find("  list 0 command 1: Delay 300 milliseconds -> Delay 250 "
+                               "milliseconds"),
                   std::string::npos)
             << message;
         EXPECT_FALSE(flashSent());

@@ -97,7 +97,7 @@ TEST_F(RunArgsTest, DiffAgainstTheDeviceNamesTheChangedCommand) {
     writeBytes(dir.file("c.json"), readableJson(configToJson(cfg)));
     ASSERT_EQ(run({"diff", "device", dir.file("c.json")}), EXIT_OK) << err.str();
     EXPECT_EQ(out.str(),
-              "list 1 command 3: SerialTX 0x0 (0) 0x0 (0) 0x0 (0) -> None 0x0 (0) "
+              "list 1 command 3: Serial send: Hello from the virtual Tapperdoon -> None 0x0 (0) "
               "0x0 (0) 0x0 (0)\n");
     ASSERT_EQ(run({"diff", "device", "device"}), EXIT_OK);
     EXPECT_EQ(out.str(), "");

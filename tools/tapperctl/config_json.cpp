@@ -8,9 +8,9 @@
 
 #include <fmt/format.h>
 
-#include "byte_text.h"
+#include "config/byte_text.h"
 #include "config/command_types.h"
-#include "pin_field_table.h"
+#include "config/pin_field_table.h"
 
 namespace {
 

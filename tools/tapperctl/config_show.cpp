@@ -3,11 +3,12 @@
 #include <fmt/format.h>
 #include <fmt/printf.h>
 
-#include "byte_text.h"
+#include "config/byte_text.h"
+#include "config/command_text.h"
 #include "config/command_types.h"
+#include "config/pin_field_table.h"
 #include "keycodes/code_table_titles.h"
 #include "keycodes/interpretation.h"
-#include "pin_field_table.h"
 
 namespace {
 
@@ -34,14 +35,6 @@ std::string pinText(const BtnPin& pin) {
 }
 
 }  // namespace
-
-std::string wordText(unsigned word) {
-    return fmt::sprintf("0x%X (%d)", word, word);
-}
-
-std::string typeText(std::uint8_t type) {
-    return isKnownCommandType(type) ? std::string(commandTypeNames[type]) : std::to_string(type);
-}
 
 std::string commandText(const Action& action, const ButtonConfig& cfg) {
     std::string text = fmt::format("{:<15}", typeText(action.type));

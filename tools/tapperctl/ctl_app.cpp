@@ -7,11 +7,11 @@
 
 #include "code_tables_out.h"
 #include "config/serial_cmds.h"
-#include "config_diff.h"
 #include "config_show.h"
 #include "config_source.h"
 #include "ctl_failure.h"
 #include "device_ops.h"
+#include "editor/config_diff.h"
 #include "logging/logger_switches.h"
 
 namespace {
@@ -162,8 +162,8 @@ void Run::importJson() {
 void Run::diff() {
     const ButtonConfig a = configOf(options_.file);
     const ButtonConfig b = configOf(options_.second);
-    for (const std::string& line : diffConfigs(a, b)) {
-        io_.out << line << '\n';
+    for (const ConfigChange& change : configChanges(a, b)) {
+        io_.out << changeLine(change) << '\n';
     }
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "config/config_string.h"
-#include "config_diff.h"
 #include "ctl_failure.h"
 #include "device/device_protocol.h"
 #include "device/discovery.h"
+#include "editor/config_diff.h"
 
 namespace {
 
@@ -23,13 +23,13 @@ std::string searchHint(const std::string& connectStatus) {
     return br == std::string::npos ? "" : " " + connectStatus.substr(br + 2);
 }
 
-std::string differencesText(const std::vector<std::string>& lines) {
+std::string differencesText(const std::vector<ConfigChange>& changes) {
     std::string text;
-    for (std::size_t i = 0; i < std::min(lines.size(), DIFF_LINES_SHOWN); ++i) {
-        text += "\n  " + lines[i];
+    for (std::size_t i = 0; i < std::min(changes.size(), DIFF_LINES_SHOWN); ++i) {
+        text += "\n  " + changeLine(changes[i]);
     }
-    if (lines.size() > DIFF_LINES_SHOWN) {
-        text += "\n  ... " + std::to_string(lines.size() - DIFF_LINES_SHOWN) + " more";
+    if (changes.size() > DIFF_LINES_SHOWN) {
+        text += "\n  ... " + std::to_string(changes.size() - DIFF_LINES_SHOWN) + " more";
     }
     return text;
 }
@@ -78,7 +78,7 @@ void writeDevice(DeviceSession& session, ConsoleEffects& effects, const ButtonCo
                          (flash ? ", so it was not flashed" : "") +
                          "; write again, and check the firmware if it persists. Written -> read "
                          "back:" +
-                         differencesText(diffConfigs(cfg, back)));
+                         differencesText(configChanges(cfg, back)));
     }
     if (flash) {
         flashDevice(session, effects);

@@ -1,4 +1,4 @@
-#include "byte_text.h"
+#include "config/byte_text.h"
 
 #include <gtest/gtest.h>
 

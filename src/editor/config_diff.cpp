@@ -1,13 +1,15 @@
-#include "config_diff.h"
+#include "editor/config_diff.h"
 
 #include <algorithm>
 #include <optional>
 
 #include <fmt/format.h>
 
-#include "byte_text.h"
-#include "config_show.h"
-#include "pin_field_table.h"
+#include "config/byte_text.h"
+#include "config/command_text.h"
+#include "config/pin_field_table.h"
+#include "keycodes/code_table_titles.h"
+#include "keycodes/interpretation.h"
 
 namespace {
 
@@ -33,8 +35,7 @@ class Differ {
     void note(const std::string& what, const std::optional<std::string>& left,
               const std::optional<std::string>& right) {
         if (left != right) {
-            lines.push_back(fmt::format("{}: {} -> {}", what, left.value_or(NOT_IN_USE),
-                                        right.value_or(NOT_IN_USE)));
+            changes.push_back({what, left.value_or(NOT_IN_USE), right.value_or(NOT_IN_USE)});
         }
     }
 
@@ -49,7 +50,7 @@ class Differ {
         const int actions = std::max(a_.ACTION_COUNT, b_.ACTION_COUNT);
         for (int i = 0; i < lists; ++i) {
             for (int j = 0; j < actions; ++j) {
-                note(fmt::format("list {} command {}", i, j), command(a_, i, j), command(b_, i, j));
+                command(i, j);
             }
         }
     }
@@ -72,25 +73,44 @@ class Differ {
     }
 
     void variables() {
-        note("keyboard layout", std::to_string(a_.keyboardLayout),
-             std::to_string(b_.keyboardLayout));
-        note("button state polling interval", std::to_string(a_.buttonStatePollingInterval),
-             std::to_string(b_.buttonStatePollingInterval));
+        note("keyboard layout", layoutText(a_.keyboardLayout), layoutText(b_.keyboardLayout));
+        note("button state polling interval", fmt::format("{} ms", a_.buttonStatePollingInterval),
+             fmt::format("{} ms", b_.buttonStatePollingInterval));
     }
 
-    std::vector<std::string> lines;
+    std::vector<ConfigChange> changes;
 
   private:
-    static std::optional<std::string> command(const ButtonConfig& cfg, int i, int j) {
-        if (i >= cfg.ACTLIST_COUNT || j >= cfg.ACTION_COUNT) {
-            return std::nullopt;
+    // The Interpretation text; the type and words where that does not show what changed (an
+    // unused word, a type without interpretation).
+    void command(int i, int j) {
+        const bool inA = i < a_.ACTLIST_COUNT && j < a_.ACTION_COUNT;
+        const bool inB = i < b_.ACTLIST_COUNT && j < b_.ACTION_COUNT;
+        const Action* left = inA ? &a_.lists[i][j] : nullptr;
+        const Action* right = inB ? &b_.lists[i][j] : nullptr;
+        if (left != nullptr && right != nullptr && *left == *right) {
+            return;
         }
-        const Action& action = cfg.lists[i][j];
-        std::string text = typeText(action.type);
-        for (int d = 0; d < cfg.DATA_COUNT; ++d) {
-            text += " " + wordText(action.data[d]);
+        auto text = [](const Action* action, const ButtonConfig& cfg, bool raw) {
+            if (action == nullptr) {
+                return std::optional<std::string>();
+            }
+            const std::string meaning = interpretAction(*action, cfg);
+            return std::optional<std::string>(raw || meaning.empty() ? rawCommandText(*action, cfg)
+                                                                     : meaning);
+        };
+        const std::string what = fmt::format("list {} command {}", i, j);
+        if (text(left, a_, false) == text(right, b_, false)) {
+            note(what, text(left, a_, true), text(right, b_, true));
+        } else {
+            note(what, text(left, a_, false), text(right, b_, false));
         }
-        return text;
+    }
+
+    static std::string layoutText(std::uint8_t layout) {
+        return layout < keyboardLayoutNames.size()
+                   ? fmt::format("{} {}", layout, keyboardLayoutNames[layout])
+                   : fmt::format("{} (unknown layout)", layout);
     }
 
     static std::optional<std::string> pinField(const ButtonConfig& cfg, int k,
@@ -114,12 +134,16 @@ class Differ {
 
 }  // namespace
 
-std::vector<std::string> diffConfigs(const ButtonConfig& a, const ButtonConfig& b) {
+std::vector<ConfigChange> configChanges(const ButtonConfig& a, const ButtonConfig& b) {
     Differ differ(a, b);
     differ.counts();
     differ.commands();
     differ.pins();
     differ.strings();
     differ.variables();
-    return differ.lines;
+    return differ.changes;
+}
+
+std::string changeLine(const ConfigChange& change) {
+    return fmt::format("{}: {} -> {}", change.what, change.before, change.after);
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "config/button_config.h"
+
+// One difference between two configurations, in the words the editor shows.
+struct ConfigChange {
+    std::string what;    // "list 3 command 4", "pin 5 repeatDelay", "string 1", ...
+    std::string before;  // "(not in use)" for an entry beyond that side's counts
+    std::string after;
+
+    bool operator==(const ConfigChange&) const = default;
+};
+
+// Command by command (the Interpretation text), then pins by field, strings, layout and
+// interval; empty when both hold the same configuration.
+std::vector<ConfigChange> configChanges(const ButtonConfig& before, const ButtonConfig& after);
+
+// "what: before -> after"
+std::string changeLine(const ConfigChange& change);
