@@ -20,7 +20,7 @@ struct FileImport {
     template <typename... Args>
     bool ask(const char* format, const Args&... args) {
         const std::string text = fmt::sprintf(format, args...);
-        return effects.ask({QUESTION_TITLE, text}) == QuestionAnswer::Yes;
+        return effects.ask({.title = QUESTION_TITLE, .text = text}) == QuestionAnswer::Yes;
     }
 
     bool skipPastMarker(unsigned char marker, const char* missingText) {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-enum class QuestionAnswer { Yes, No, Cancel };
+enum class QuestionAnswer { Yes, No, Cancel, Details };
 
 inline constexpr std::string_view INFORMATION_TITLE = "Information";
 inline constexpr std::string_view CONFIRMATION_TITLE = "Confirmation";
@@ -13,6 +13,9 @@ struct Question {
     bool withCancel = false;
     // What Enter answers; questions that destroy the user's work default to No.
     QuestionAnswer defaultAnswer = QuestionAnswer::Yes;
+    // A further button that answers Details (the asker shows more, then asks again); none when
+    // empty.
+    std::string_view detailsButton = {};
 };
 
 // What the core tells the user and asks them. The windows show boxes and the status label; the

@@ -53,3 +53,4 @@ inline constexpr std::string_view reconnectQuestion =
     "brings them back). Reconnect?";
 inline constexpr std::string_view closeQuestion =
     "Do you want to flash your changes permanently to the button/box?";
+inline constexpr std::string_view showChangesButton = "Show changes";

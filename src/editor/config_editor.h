@@ -32,6 +32,8 @@ class ConfigEditor {
     void startFromDevice();
     // The editor holds changes the device's flash does not.
     bool unflashedChanges() const { return !sameContent(config_, flashed_); }
+    // What the device held at the last read or flash.
+    const ButtonConfig& deviceContent() const { return flashed_; }
 
     // Called after every commit, undo, redo and flash mark.
     void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }

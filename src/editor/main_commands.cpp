@@ -96,14 +96,19 @@ bool MainCommands::closeQuery() {
     if (!editor_.unflashedChanges()) {
         return true;
     }
-    switch (effects_.ask({.text = closeQuestion, .withCancel = true})) {
-        case QuestionAnswer::Cancel:
-            return false;
-        case QuestionAnswer::Yes:
-            writeToBtnFlash();
-            return true;
-        case QuestionAnswer::No:
-            return true;
+    for (;;) {
+        switch (effects_.ask(
+            {.text = closeQuestion, .withCancel = true, .detailsButton = showChangesButton})) {
+            case QuestionAnswer::Details:
+                view_.showChanges();
+                break;
+            case QuestionAnswer::Cancel:
+                return false;
+            case QuestionAnswer::Yes:
+                writeToBtnFlash();
+                return true;
+            case QuestionAnswer::No:
+                return true;
+        }
     }
-    return true;
 }

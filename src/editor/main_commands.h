@@ -14,6 +14,8 @@ class MainWindowView {
     virtual void pinsToGrid() = 0;
     // The list number selector offers 0 .. count - 1 (only 0 below 2).
     virtual void listCountChanged(int count) = 0;
+    // Shows what writing would change on the device; returns when the user has seen it.
+    virtual void showChanges() = 0;
 };
 
 // The main window's buttons as sequences of device operations, questions and refreshes. Every

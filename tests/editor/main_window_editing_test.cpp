@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,15 +9,21 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "config/config_string.h"
+#include "editor/edit_history.h"
 #include "editor/qt/command_table_model.h"
 #include "editor/qt/main_window.h"
+#include "keycodes/interpretation.h"
 #include "main_window_fixture.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -37,6 +44,31 @@ class StaleEditorWarnings {
     }
     static inline int count_ = 0;
     QtMessageHandler previous_ = nullptr;
+};
+
+// Answers every modal dialog that opens until it is destroyed, as a user clicking through them
+// would: a file dialog with `file`, a question with Yes, any other box with its default button.
+class DialogAnswerer {
+  public:
+    explicit DialogAnswerer(QString file) : file_(std::move(file)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start(5);
+    }
+
+  private:
+    void answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            dialog->selectFile(file_);
+            QMetaObject::invokeMethod(dialog, "accept");
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            QAbstractButton* yes = box->button(QMessageBox::Yes);
+            (yes != nullptr ? yes : box->defaultButton())->click();
+        }
+    }
+
+    QString file_;
+    QTimer timer_;
 };
 
 void answerNextBox(QMessageBox::StandardButton button) {
@@ -87,6 +119,10 @@ class MainWindowEditingTest : public MainWindowFixture {
     void redo() { control<QAction>("ActionRedo")->trigger(); }
 
     const Action& command(int row) const { return config.lists[1][static_cast<std::size_t>(row)]; }
+    bool flashSent() const {
+        return std::find(link->sentBytes.begin(), link->sentBytes.end(), "s;") !=
+               link->sentBytes.end();
+    }
 };
 
 TEST_F(MainWindowEditingTest, TheGridIsEditedLikeASpreadsheetWithoutLosingInput) {
@@ -159,6 +195,79 @@ TEST_F(MainWindowEditingTest, UndoOfAClearedListRestoresTheGridAndSendsNothing) 
     redo();
     EXPECT_EQ(config.lists[1], ActionList{});
     EXPECT_TRUE(link->sentBytes.empty()) << "undo and redo change only the editor";
+}
+
+TEST_F(MainWindowEditingTest, UndoOfAFileImportRestoresEverySectionInOneStep) {
+    mainWindow->FirstTimeUpdate();
+    const ButtonConfig before = config;
+    ButtonConfig other = config;
+    other.lists[1][0] = Action{CMD_DELAY_S, {9, 0, 0}};
+    other.strings[0] = "from a file";
+    other.pins[0].repeatDelay = 77;
+    const TempFolder dir;
+    writeBytes(dir.file("other.qtf"), getConfigStr(other));
+    link->sentBytes.clear();
+    {
+        const DialogAnswerer answerer(QString::fromStdString(dir.file("other.qtf")));
+        control<QPushButton>("ButtonLoadfromfile")->click();
+    }
+    ASSERT_TRUE(sameContent(config, other));
+    EXPECT_EQ(control<QAction>("ActionUndo")->text(), QStringLiteral("Undo load file"));
+
+    undo();
+    EXPECT_TRUE(sameContent(config, before));
+    EXPECT_FALSE(unflashed());
+    EXPECT_EQ(grid()->model()->index(0, CommandTableModel::InterpretationColumn).data(),
+              QString::fromStdString(interpretAction(before.lists[1][0], before)));
+    redo();
+    EXPECT_TRUE(sameContent(config, other));
+    EXPECT_EQ(grid()->model()->index(0, CommandTableModel::InterpretationColumn).data(),
+              QStringLiteral("Delay 9 seconds"));
+    EXPECT_TRUE(link->sentBytes.empty());
+}
+
+TEST_F(MainWindowEditingTest, ShowChangesListsExactlyTheEditedCommandAndFollowsUndo) {
+    mainWindow->FirstTimeUpdate();
+    const std::string was = interpretAction(config.lists[1][2], config);
+    select(2, CommandTableModel::Data1Column);
+    type("250");
+    press(Qt::Key_Return);
+    control<QAction>("ActionShowChanges")->trigger();
+
+    auto* changes = mainWindow->findChild<QTableWidget*>(QStringLiteral("gridchanges"));
+    ASSERT_NE(changes, nullptr);
+    ASSERT_EQ(changes->rowCount(), 1);
+    EXPECT_EQ(changes->item(0, 0)->text(), QStringLiteral("list 1 command 2"));
+    EXPECT_EQ(changes->item(0, 1)->text().toStdString(), was);
+    EXPECT_EQ(changes->item(0, 2)->text().toStdString(),
+              interpretAction(config.lists[1][2], config));
+
+    undo();
+    EXPECT_EQ(changes->rowCount(), 0);
+    EXPECT_EQ(mainWindow->findChild<QLabel*>(QStringLiteral("LabelSummary"))->text(),
+              QStringLiteral("No changes: the device holds what the editor shows."));
+}
+
+TEST_F(MainWindowEditingTest, TheClosingQuestionOffersToShowTheChangesFirst) {
+    mainWindow->FirstTimeUpdate();
+    config.lists[1][0] = Action{CMD_DELAY_MS, {5, 0, 0}};
+    mainWindow->configEditor().commit("edit");
+    int shownRows = -1;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shownRows = dialog->findChild<QTableWidget*>()->rowCount();
+            answerNextBox(QMessageBox::No);
+            dialog->reject();
+        });
+        box->findChild<QPushButton*>(QStringLiteral("ButtonDetails"))->click();
+    });
+    EXPECT_TRUE(mainWindow->close());
+    EXPECT_EQ(shownRows, 1);
+    EXPECT_FALSE(flashSent());
 }
 
 TEST_F(MainWindowEditingTest, TheTitleMarkFollowsChangesNotSavedToFlash) {

@@ -1,5 +1,6 @@
 #include "editor/qt/main_window_key_host.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -63,6 +64,23 @@ TEST_F(MainWindowKeyHostTest, CopiedKeysFillTheGridOfTheCurrentList) {
     const QModelIndex current = grid()->currentIndex();
     EXPECT_EQ(current.row(), 1);
     EXPECT_EQ(current.column(), CommandTableModel::Data3Column);
+}
+
+TEST_F(MainWindowKeyHostTest, OneUndoTakesBackAWholeCopy) {
+    pressKey(*form, EVDEV_A);
+    releaseKey(*form, EVDEV_A);
+    pressKey(*form, EVDEV_B);
+    releaseKey(*form, EVDEV_B);
+    const ActionList before = config.lists[1];
+    const QString firstCell = cell(0, CommandTableModel::Data1Column);
+    selectCell(0, CommandTableModel::Data1Column);
+    form->ButtonCopyMainClick();
+    ASSERT_NE(config.lists[1], before);
+
+    mainWindow->findChild<QAction*>(QStringLiteral("ActionUndo"))->trigger();
+    EXPECT_EQ(config.lists[1], before);
+    EXPECT_EQ(cell(0, CommandTableModel::Data1Column), firstCell);
+    EXPECT_FALSE(mainWindow->configEditor().history().canUndo());
 }
 
 TEST_F(MainWindowKeyHostTest, TheLayoutChoiceMarksTheMainWindowsChanges) {

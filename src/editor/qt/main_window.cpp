@@ -20,6 +20,7 @@
 #include "config/serial_cmds.h"
 #include "config/template_folders.h"
 #include "editor/command_edit.h"
+#include "editor/qt/changes_window.h"
 #include "editor/qt/command_grid_view.h"
 #include "editor/qt/command_table_model.h"
 #include "editor/qt/listing_window.h"
@@ -150,6 +151,11 @@ void Tmainfrm::connectButtons() {
 void Tmainfrm::connectHistory() {
     connect(ui_.ActionUndo, &QAction::triggered, this, [this] { restoreFromHistory(true); });
     connect(ui_.ActionRedo, &QAction::triggered, this, [this] { restoreFromHistory(false); });
+    changesWindow_ = new TFormChanges(editor_, this);
+    connect(ui_.ActionShowChanges, &QAction::triggered, changesWindow_, [this] {
+        changesWindow_->show();
+        changesWindow_->raise();
+    });
     editor_.addListener([this] { showEditState(); });
     showEditState();
 }
@@ -174,6 +180,10 @@ void Tmainfrm::restoreFromHistory(bool undo) {
         updateGUI();
         pinsToGrid();
     }
+}
+
+void Tmainfrm::showChanges() {
+    changesWindow_->exec();
 }
 
 void Tmainfrm::reconnect() {

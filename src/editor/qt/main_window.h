@@ -20,6 +20,7 @@
 class CommandTableModel;
 class StringTableModel;
 class TCallbackLogSink;
+class TFormChanges;
 class TFormSerialExplorer;
 
 // The main window: the command grid of one list, the flags of a keyboard word, the strings, the
@@ -34,6 +35,7 @@ class Tmainfrm : public QWidget, public MainWindowView {
     void updateGUI() override;
     void pinsToGrid() override;
     void listCountChanged(int count) override;
+    void showChanges() override;
     // The first exchange after the connect window has accepted a device.
     void FirstTimeUpdate();
 
@@ -84,6 +86,7 @@ class Tmainfrm : public QWidget, public MainWindowView {
     MainWindowControls ui_;
     TCallbackLogSink* logSink_ = nullptr;  // owned by the logger
     bool firstActivation_ = true;
+    TFormChanges* changesWindow_ = nullptr;
     TFormSerialExplorer* listingWindow_ = nullptr;
     QWidget* connectWindow_ = nullptr;
     std::function<void()> reconnect_;

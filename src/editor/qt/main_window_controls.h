@@ -39,6 +39,7 @@ struct MainWindowControls {
     QPlainTextEdit* MemoLog = nullptr;
     QAction* ActionUndo = nullptr;
     QAction* ActionRedo = nullptr;
+    QAction* ActionShowChanges = nullptr;
 };
 
 // Builds the controls into `window` and lays them out; the grids show the given models.

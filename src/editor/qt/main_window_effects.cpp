@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "logging/qt/qt_text.h"
 
@@ -41,14 +42,23 @@ void MainWindowEffects::showInformation(std::string_view title, std::string_view
 }
 
 QuestionAnswer MainWindowEffects::ask(const Question& question) {
-    auto buttons = QMessageBox::Yes | QMessageBox::No;
+    QMessageBox box(QMessageBox::Question, toQString(question.title), toQString(question.text),
+                    QMessageBox::Yes | QMessageBox::No, window_);
     if (question.withCancel) {
-        buttons |= QMessageBox::Cancel;
+        box.addButton(QMessageBox::Cancel);
     }
-    const auto defaultButton =
-        question.defaultAnswer == QuestionAnswer::No ? QMessageBox::No : QMessageBox::Yes;
-    switch (QMessageBox::question(window_, toQString(question.title), toQString(question.text),
-                                  buttons, defaultButton)) {
+    QPushButton* details = nullptr;
+    if (!question.detailsButton.empty()) {
+        details = box.addButton(toQString(question.detailsButton), QMessageBox::ActionRole);
+        details->setObjectName(QStringLiteral("ButtonDetails"));
+    }
+    box.setDefaultButton(question.defaultAnswer == QuestionAnswer::No ? QMessageBox::No
+                                                                      : QMessageBox::Yes);
+    box.exec();
+    if (details != nullptr && box.clickedButton() == details) {
+        return QuestionAnswer::Details;
+    }
+    switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Yes:
             return QuestionAnswer::Yes;
         case QMessageBox::No:

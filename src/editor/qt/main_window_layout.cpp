@@ -192,6 +192,13 @@ QMenuBar* buildMenu(MainWindowControls& c, QWidget* window) {
         action->setShortcutContext(Qt::ApplicationShortcut);
         window->addAction(action);
     }
+    edit->addSeparator();
+    c.ActionShowChanges = edit->addAction(QStringLiteral("Show changes..."));
+    c.ActionShowChanges->setObjectName(QStringLiteral("ActionShowChanges"));
+    c.ActionShowChanges->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    c.ActionShowChanges->setToolTip(
+        QStringLiteral("What writing would change on the device, command by command"));
+    window->addAction(c.ActionShowChanges);
     return bar;
 }
 

@@ -1,0 +1,74 @@
+#include "editor/qt/changes_window.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <fmt/format.h>
+
+#include "editor/config_diff.h"
+#include "editor/config_editor.h"
+#include "logging/qt/qt_text.h"
+
+namespace {
+const QStringList columnTitles = {QStringLiteral("What"), QStringLiteral("On the device"),
+                                  QStringLiteral("In the editor")};
+
+std::string summaryText(std::size_t count) {
+    if (count == 0) {
+        return "No changes: the device holds what the editor shows.";
+    }
+    return fmt::format("{} {} not yet flashed to the device:", count,
+                       count == 1 ? "change" : "changes");
+}
+}  // namespace
+
+TFormChanges::TFormChanges(ConfigEditor& editor, QWidget* parent)
+    : QDialog(parent), editor_(editor) {
+    setObjectName(QStringLiteral("FormChanges"));
+    setWindowTitle(QStringLiteral("Changes"));
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("LabelSummary"));
+    grid_ = new QTableWidget(0, static_cast<int>(columnTitles.size()), this);
+    grid_->setObjectName(QStringLiteral("gridchanges"));
+    grid_->setHorizontalHeaderLabels(columnTitles);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->verticalHeader()->hide();
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setToolTip(QStringLiteral("Close this list"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary_);
+    layout->addWidget(grid_, 1);
+    layout->addWidget(buttons);
+    resize(760, 420);
+    editor_.addListener([this] {
+        if (isVisible()) {
+            refresh();
+        }
+    });
+}
+
+void TFormChanges::refresh() {
+    const auto changes = configChanges(editor_.deviceContent(), editor_.config());
+    summary_->setText(toQString(summaryText(changes.size())));
+    grid_->setRowCount(static_cast<int>(changes.size()));
+    for (int row = 0; row < static_cast<int>(changes.size()); ++row) {
+        const ConfigChange& change = changes[static_cast<std::size_t>(row)];
+        int column = 0;
+        for (const std::string* text : {&change.what, &change.before, &change.after}) {
+            grid_->setItem(row, column++, new QTableWidgetItem(toQString(*text)));
+        }
+    }
+}
+
+void TFormChanges::showEvent(QShowEvent* event) {
+    refresh();
+    QDialog::showEvent(event);
+}
