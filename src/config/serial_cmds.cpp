@@ -28,14 +28,15 @@ void appendCommandLists(std::string& out, const ButtonConfig& cfg) {
     out += "\r\n";
 }
 
-void appendStrings(std::string& out, const ButtonConfig& cfg) {
+void appendStrings(std::string& out, const ButtonConfig& cfg, const StringRendering& render) {
     out += "-STRINGS-------------------------\r\n";
     const int count = std::min<int>(cfg.strLst_Count, strLst_Count_max);
     for (int s = 0; s < count; ++s) {
-        const std::string& text = cfg.strings[s];
-        if (text.empty()) {
+        const std::string& bytes = cfg.strings[s];
+        if (bytes.empty()) {
             continue;
         }
+        const std::string text = render ? render(bytes) : bytes;
         if (breaksSerialCommand(text)) {
             out += fmt::sprintf(
                 "-str%d NOT LISTED: its text holds a semicolon or a line break, which would end "
@@ -66,11 +67,11 @@ bool breaksSerialCommand(const std::string& text) {
     return text.find_first_of(";\r\n") != std::string::npos;
 }
 
-std::string ConfigToSerialCmds(const ButtonConfig& cfg) {
+std::string ConfigToSerialCmds(const ButtonConfig& cfg, const StringRendering& render) {
     std::string out;
     try {
         appendCommandLists(out, cfg);
-        appendStrings(out, cfg);
+        appendStrings(out, cfg, render);
         appendPins(out, cfg);
     } catch (const std::exception& e) {
         out.append("\r\n").append(e.what()).append("\r\n");

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "keycodes/key_code_names.h"
+#include "keycodes/string_text.h"
 
 namespace {
 
@@ -17,11 +18,12 @@ std::string nameTriple(const Action& action, NameOf nameOf) {
     return nameOf(action.data[0]) + "  " + nameOf(action.data[1]) + "  " + nameOf(action.data[2]);
 }
 
-// Bounded by the strings held as well, so a count that was never clamped cannot read past them.
+// In the layout's text form, so that no byte of it reaches a view or terminal raw. Bounded by the
+// strings held as well, so a count that was never clamped cannot read past them.
 std::string commandString(std::uint16_t index, const ButtonConfig& config) {
     const std::size_t inUse = std::min<std::size_t>(config.strLst_Count, config.strings.size());
     if (index < inUse) {
-        return config.strings[index];
+        return stringText(config.strings[index], config.keyboardLayout);
     }
     return fmt::sprintf("Invalid string index %d", index);
 }

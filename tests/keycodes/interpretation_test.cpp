@@ -20,7 +20,11 @@ Action command(std::uint8_t type, std::uint16_t d1, std::uint16_t d2 = 0, std::u
 
 class InterpretActionTest : public ::testing::Test {
   protected:
-    InterpretActionTest() { config.strings[2] = "hello"; }
+    InterpretActionTest() {
+        config.strings[2] = "hello";
+        config.strings[3] = "\x47\x72\xFC\xDF\x65";
+        config.strings[4] = "\x1B[2J\r\\";
+    }
 
     std::string interpret(const InterpretCase& c) {
         config.keyboardLayout = c.layout;
@@ -55,6 +59,10 @@ TEST_F(InterpretActionTest, DescribesEveryCommandType) {
         {command(CMD_SERIAL_TX, 0), "Serial send: "},
         {command(CMD_SERIAL_TX, 2), "Serial send: hello"},
         {command(CMD_SERIAL_TX, 3), "Serial send: Invalid string index 3", 2, 3},
+        // Strings in the text form of the layout: no raw byte, no raw control character.
+        {command(CMD_TYPE_STRING, 3), "Type: Grüße", 1},
+        {command(CMD_TYPE_STRING, 3), "Type: Gr\\xFC\\xDFe", 2},
+        {command(CMD_SERIAL_TX, 4), "Serial send: \\x1B[2J\\x0D\\\\", 0},
         {command(CMD_DELAY_MS, 65535), "Delay 65535 milliseconds"},
         {command(CMD_DELAY_S, 0), "Delay 0 seconds"},
         {command(CMD_SET_CURR_LIST_IDX, 3), "Set current list index to 3"},

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "config/button_config.h"
+#include "keycodes/serial_listing.h"
+#include "keycodes/string_keys.h"
+#include "keycodes/string_text.h"
+
+namespace {
+
+// The three tables, the first value without one, and values far from them.
+constexpr std::array<std::uint8_t, 6> LAYOUTS = {0, 1, 2, 3, 200, 255};
+
+std::string allByteValues() {
+    std::string bytes;
+    for (int c = 0; c < 256; ++c) {
+        bytes += static_cast<char>(c);
+    }
+    return bytes;
+}
+
+// Random strings weighted towards the bytes escapes are made of, so that a text form that
+// confused a backslash, "x" or hex digits with an escape would show.
+std::vector<std::string> randomStrings(std::size_t count) {
+    std::mt19937 random(20240611);
+    const std::string tricky = "\\x0Ff;";
+    std::uniform_int_distribution<int> length(0, static_cast<int>(STRING_LENGTH_MAX));
+    std::uniform_int_distribution<int> anyByte(0, 255);
+    std::uniform_int_distribution<std::size_t> trickyByte(0, tricky.size() - 1);
+    std::vector<std::string> strings;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string bytes;
+        for (int n = length(random); n > 0; --n) {
+            bytes += anyByte(random) < 64 ? tricky[trickyByte(random)]
+                                          : static_cast<char>(anyByte(random));
+        }
+        strings.push_back(bytes);
+    }
+    return strings;
+}
+
+void expectRoundTrip(const std::string& bytes, std::uint8_t layout) {
+    const std::string text = stringText(bytes, layout);
+    const StringBytes back = stringBytes(text, layout);
+    EXPECT_EQ(back.bytes, bytes) << "layout " << int{layout} << ", text " << text;
+    EXPECT_TRUE(back.refused.empty()) << "layout " << int{layout} << ", text " << text;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        ASSERT_TRUE(u >= 0x20 && u != 0x7F) << "control byte in " << text;
+    }
+}
+
+struct TextCase {
+    std::uint8_t layout;
+    std::string bytes;
+    std::string text;
+};
+
+struct TypedCase {
+    std::uint8_t layout;
+    std::string text;
+    std::string bytes;
+    std::vector<std::string> refused;
+};
+
+}  // namespace
+
+TEST(StringText, EveryByteAndRandomStringsSurviveTheRoundTripOnEveryLayout) {
+    const std::vector<std::string> strings = randomStrings(300);
+    for (const std::uint8_t layout : LAYOUTS) {
+        for (int c = 0; c < 256; ++c) {
+            expectRoundTrip(std::string(1, static_cast<char>(c)), layout);
+        }
+        expectRoundTrip(allByteValues(), layout);
+        for (const std::string& bytes : strings) {
+            expectRoundTrip(bytes, layout);
+        }
+    }
+}
+
+TEST(StringText, ShowsWhatTheLayoutTypesAndEscapesTheRest) {
+    const TextCase cases[] = {
+        {1, "\x47\x72\xFC\xDF\x65", "Grüße"},
+        {0, "\x47\x72\x81\xE1\x65", "Grüße"},
+        {2, "\x47\x72\xFC\xDF\x65", "Gr\\xFC\\xDFe"},
+        {3, "\x47\x72\xFC\xDF\x65", "Gr\\xFC\\xDFe"},
+        {1, "\x80\xA7\xB0\xB5", "€§°µ"},
+        {0, "\x80\xA7\xF5\xE6", "\\x80°§µ"},
+        // Comma, blank and bar keep their character although the table names them otherwise.
+        {0, ", ;|", ", ;|"},
+        // A byte that types the same character as a lower byte is escaped.
+        {1, "-\x96^\x88<\x8B~\x98>\x9B|\xA6", "-\\x96^\\x88<\\x8B~\\x98>\\x9B|\\xA6"},
+        {0, "-\x96", "-\\x96"},
+        {2, "a\\b\\x41", "a\\\\b\\\\x41"},
+        {200, "\\", "\\\\"},
+        {2, std::string("\0\t\r\n\x1B\x7F", 6), "\\x00\\x09\\x0D\\x0A\\x1B\\x7F"},
+        {1, std::string("\0\t\r\n\x1B\x7F", 6), "\\x00\\x09\\x0D\\x0A\\x1B\\x7F"},
+        {255, "~\x80\xFF", "~\\x80\\xFF"},
+        {2, "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(stringText(c.bytes, c.layout), c.text) << "layout " << int{c.layout};
+    }
+}
+
+TEST(StringText, TypedTextsGiveTheBytesTheLayoutTypesThemWith) {
+    const TypedCase cases[] = {
+        {1, "Grüße", "\x47\x72\xFC\xDF\x65", {}},
+        {0, "Grüße", "\x47\x72\x81\xE1\x65", {}},
+        {2, "Grüße", "Gre", {"ü", "ß"}},
+        {0, "5 €", "5 ", {"€"}},
+        {1, "5 €", "5 \x80", {}},
+        {1, "²³", "\xB2\xB3", {}},
+        {0, "²³", "\xFD\xFC", {}},
+        {1, "日本語", "", {"日", "本", "語"}},
+        {7, "Über", "ber", {"Ü"}},
+        {2, "ÜüÜü", "", {"Ü", "ü"}},
+        {2, "-", "-", {}},
+        {1, "|", "|", {}},
+        {2,
+         "a\\xfc\\xFCb",
+         "a\xFC\xFC"
+         "b",
+         {}},
+        {2, "\\x00\\\\", std::string("\0\\", 2), {}},
+        {2, "C:\\temp\\", "C:emp", {"\\t", "\\"}},
+        {2, "\\x4g", "4g", {"\\x"}},
+        {2, "\\xü", "", {"\\x", "ü"}},
+        {2, "\\ü", "", {"\\ü"}},
+        {2, "tab\tstop", "tabstop", {"\t"}},
+        {2, "a\x80z", "az", {"\xEF\xBF\xBD"}},
+    };
+    for (const auto& c : cases) {
+        const StringBytes typed = stringBytes(c.text, c.layout);
+        EXPECT_EQ(typed.bytes, c.bytes) << c.text << " on layout " << int{c.layout};
+        EXPECT_EQ(typed.refused, c.refused) << c.text << " on layout " << int{c.layout};
+    }
+}
+
+TEST(StringKeys, NamesTheKeysTheDevicePressesWithTheirModifiers) {
+    const TextCase cases[] = {
+        {1, "\x47\x72\xFC\xDF\x65", "SHIFT+G r ü ß e"},
+        {0, "\x47\x72\x81\xE1\x65", "SHIFT+G r ü ß e"},
+        {0, "@,|", "ALTGR+@ , ALTGR+|"},
+        {2, "a b\r", "a [Space] b [CR CarriageReturn]"},
+        {1, "\x80\xA6", "ALTGR+€ ALTGR+|"},
+        {2,
+         "\x80"
+         "a\xFF",
+         "[\\x80: no key] a [\\xFF: no key]"},
+        {2, "", ""},
+        {9, "a", "layout 9 has no key table: which keys the device presses is unknown"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(stringKeysText(c.bytes, c.layout), c.text) << "layout " << int{c.layout};
+    }
+    EXPECT_EQ(stringLengthText(5), "5 / 255 bytes");
+}
+
+TEST(SerialCommandListing, WritesStringsInTheLayoutsTextForm) {
+    ButtonConfig cfg;
+    cfg.strLst_Count = 3;
+    cfg.keyboardLayout = 1;
+    cfg.strings[0] = "\x47\x72\xFC\xDF\x65";
+    cfg.strings[1] = "\x1B[2J\r\n";
+    cfg.strings[2] = "a;b";
+    const std::string listing = serialCommandListing(cfg);
+    EXPECT_NE(listing.find("\r\nstr0=Grüße;\r\n"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("\r\nstr1=\\x1B[2J\\x0D\\x0A;\r\n"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("\r\n-str2 NOT LISTED"), std::string::npos) << listing;
+}
