@@ -17,7 +17,6 @@
 #include <fmt/printf.h>
 
 #include "config/file_flows.h"
-#include "config/serial_cmds.h"
 #include "config/template_folders.h"
 #include "editor/command_edit.h"
 #include "editor/qt/changes_window.h"
@@ -26,6 +25,7 @@
 #include "editor/qt/listing_window.h"
 #include "editor/qt/string_table_model.h"
 #include "editor/qt/wait_cursor.h"
+#include "keycodes/serial_listing.h"
 #include "logging/log_sinks.h"
 #include "logging/program_version.h"
 #include "logging/qt/qt_text.h"
@@ -108,6 +108,11 @@ void Tmainfrm::connectEditor() {
     connect(stringModel_, &StringTableModel::edited, this,
             [this](int row) { editor_.commit(fmt::sprintf("string %d", row)); });
     connect(stringModel_, &StringTableModel::refused, ui_.LabelStatus, &QLabel::setText);
+    // Any committed change may be the keyboard layout, through which strings and keys show.
+    editor_.addListener([this] {
+        commandModel_->refresh();
+        stringModel_->refresh();
+    });
 }
 
 void Tmainfrm::connectButtons() {
@@ -339,7 +344,7 @@ void Tmainfrm::ButtonShowSerialCMDsClick() {
     if (listingWindow_ == nullptr) {
         return;
     }
-    listingWindow_->appendListing(ConfigToSerialCmds(config_));
+    listingWindow_->appendListing(serialCommandListing(config_));
     showAndRaise(listingWindow_);
 }
 

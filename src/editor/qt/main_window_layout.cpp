@@ -19,6 +19,7 @@
 #include "editor/qt/command_grid_view.h"
 #include "editor/qt/command_table_model.h"
 #include "editor/qt/main_window_controls.h"
+#include "editor/qt/string_info_bar.h"
 #include "editor/qt/string_table_model.h"
 #include "editor/qt/type_pick_delegate.h"
 
@@ -212,6 +213,7 @@ QWidget* buildEditorArea(MainWindowControls& c, QWidget* window, CommandTableMod
     layout->addWidget(buildFlagsGroup(c, area));
     layout->addWidget(buildButtonRow(c, area));
     layout->addWidget(buildStringGrid(c, area, strings), 2);
+    layout->addWidget(new StringInfoBar(c.gridStr, area));
     return area;
 }
 

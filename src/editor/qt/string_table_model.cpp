@@ -2,6 +2,9 @@
 
 #include <fmt/printf.h>
 
+#include "editor/string_edit.h"
+#include "keycodes/string_keys.h"
+#include "keycodes/string_text.h"
 #include "logging/qt/qt_text.h"
 
 StringTableModel::StringTableModel(ButtonConfig& config, QObject* parent)
@@ -16,11 +19,21 @@ int StringTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant StringTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() ||
-        (role != Qt::DisplayRole && role != Qt::EditRole)) {
+    if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    return toQString(config_.strings[static_cast<std::size_t>(index.row())]);
+    const std::string& bytes = config_.strings[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return toQString(stringText(bytes, config_.keyboardLayout));
+        case LengthTextRole:
+            return toQString(stringLengthText(bytes.size()));
+        case KeysTextRole:
+            return toQString(stringKeysText(bytes, config_.keyboardLayout));
+        default:
+            return {};
+    }
 }
 
 QVariant StringTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -37,18 +50,14 @@ bool StringTableModel::setData(const QModelIndex& index, const QVariant& value, 
     if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount()) {
         return false;
     }
-    std::string& stored = config_.strings[static_cast<std::size_t>(index.row())];
-    const std::string text = toStdString(value.toString());
-    if (text == stored) {
+    const StringEdit edit =
+        editString(config_, static_cast<std::size_t>(index.row()), toStdString(value.toString()));
+    if (!edit.refusal.empty()) {
+        Q_EMIT refused(toQString(edit.refusal));
+    }
+    if (!edit.changed) {
         return false;
     }
-    if (text.size() > STRING_LENGTH_MAX) {
-        Q_EMIT refused(toQString(fmt::sprintf(
-            "String %d not changed: a string can hold at most %d bytes, the text has %d.",
-            index.row(), STRING_LENGTH_MAX, text.size())));
-        return false;
-    }
-    stored = text;
     Q_EMIT dataChanged(index, index);
     Q_EMIT edited(index.row());
     return true;

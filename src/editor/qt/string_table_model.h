@@ -3,10 +3,14 @@
 #include "config/button_config.h"
 #include "editor/qt/refreshing_table_model.h"
 
-// The configuration's strings in use, as the strings grid shows and edits them.
+// The configuration's strings in use, as the strings grid shows and edits them: in the text form
+// of the configuration's keyboard layout.
 class StringTableModel : public RefreshingTableModel {
     Q_OBJECT
   public:
+    // Texts about a string beside its own: "n / 255 bytes" and the keys the device presses.
+    enum Role { LengthTextRole = Qt::UserRole, KeysTextRole };
+
     explicit StringTableModel(ButtonConfig& config, QObject* parent = nullptr);
 
     void refresh() { refreshRows(); }
