@@ -19,6 +19,18 @@ TEST(ConfigJson, TheWholeConfigurationSurvivesTheRoundTrip) {
     }
 }
 
+TEST(ConfigJson, StringsOfEveryByteSurviveTheRoundTripOnEveryLayout) {
+    ButtonConfig cfg;
+    for (int c = 0; c < 256; ++c) {
+        cfg.strings[static_cast<std::size_t>(c % strLst_Count_max)] += static_cast<char>(c);
+    }
+    for (const std::uint8_t layout : {0, 1, 2, 9}) {
+        cfg.keyboardLayout = layout;
+        const ButtonConfig back = configFromJson(Json::parse(readableJson(configToJson(cfg))));
+        EXPECT_EQ(back.strings, cfg.strings) << "layout " << int{layout};
+    }
+}
+
 TEST(ConfigJson, NamesTypesAndPinFieldsAndWritesStringsAsText) {
     const Json json = configToJson(fullConfig());
     EXPECT_EQ(json["lists"][0][2]["type"], "Keyboard");
@@ -26,7 +38,9 @@ TEST(ConfigJson, NamesTypesAndPinFieldsAndWritesStringsAsText) {
     EXPECT_EQ(json["lists"][1][0]["data"], Json::parse("[16, 65519, 32768]"));
     EXPECT_EQ(json["pins"][0]["listRelease"], -128);
     EXPECT_EQ(json["pins"][0]["triggerTime"], -2000000000);
-    EXPECT_EQ(json["strings"][1], std::string("\0\\xFF\\\\x41\"\r\n;=\xC3\xA4", 17));
+    // In the text form of the configuration's layout 1: no control character, no byte that is
+    // not UTF-8.
+    EXPECT_EQ(json["strings"][1], "\\x00\\xFF\\\\x41\"\\x0D\\x0A;=\\xC3\\xA4");
     EXPECT_EQ(json["counts"], Json::parse(R"({"lists":16,"commands":16,"dataWords":3,
                                              "pins":6,"strings":16})"));
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "code_tables_out.h"
-#include "config/serial_cmds.h"
 #include "config_json.h"
 #include "ctl_fixture.h"
 #include "keycodes/code_table_listing.h"
+#include "keycodes/serial_listing.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST_F(RunArgsTest, TablesListAsTheKeyProbingWindowDoesWithExactNames) {
 
 TEST_F(RunArgsTest, ShowAndListingDescribeTheDevice) {
     ASSERT_EQ(run({"listing"}), EXIT_OK) << err.str();
-    EXPECT_EQ(out.str(), ConfigToSerialCmds(device->workingMemory()));
+    EXPECT_EQ(out.str(), serialCommandListing(device->workingMemory()));
     ASSERT_EQ(run({"show"}), EXIT_OK);
     EXPECT_NE(out.str().find("List 1\n   0  Keyboard        0x2000 (8192)    0x63 (99)        "
                              "0x8000 (32768)   "),

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "config/config_string.h"
-#include "config/serial_cmds.h"
 #include "config_json.h"
 #include "ctl_process.h"
 #include "device/virtual_device.h"
 #include "keycodes/code_table_listing.h"
+#include "keycodes/serial_listing.h"
 #include "temp_folder.h"
 #include "vdev_process.h"
 
@@ -67,7 +67,7 @@ TEST_P(TapperctlE2E, ShowListingAndPortsDescribeTheDevice) {
               "Delay 250 milliseconds");
     const CtlResult listing = ctl({"listing"});
     ASSERT_EQ(listing.exitCode, 0) << listing.err;
-    EXPECT_EQ(listing.out, ConfigToSerialCmds(virtualFactoryConfig()));
+    EXPECT_EQ(listing.out, serialCommandListing(virtualFactoryConfig()));
     const CtlResult ports = ctl({"ports", "--probe", "--json"});
     ASSERT_EQ(ports.exitCode, 0) << ports.err;
     const Json port = Json::parse(ports.out).at(0);

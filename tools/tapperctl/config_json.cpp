@@ -8,9 +8,9 @@
 
 #include <fmt/format.h>
 
-#include "config/byte_text.h"
 #include "config/command_types.h"
 #include "config/pin_field_table.h"
+#include "keycodes/string_text.h"
 
 namespace {
 
@@ -147,19 +147,25 @@ BtnPin pinFromJson(const Json& value, const std::string& path) {
     return pin;
 }
 
-std::string stringFromJson(const Json& value, const std::string& path) {
+std::string stringFromJson(const Json& value, const std::string& path, std::uint8_t layout) {
     if (!value.is_string()) {
         fail(path, "must be a string, not " + describe(value));
     }
-    const auto bytes = textToBytes(value.get<std::string>());
-    if (!bytes) {
-        fail(path, "holds a backslash that is neither \\\\ nor \\x followed by two hex digits");
+    const StringBytes typed = stringBytes(value.get<std::string>(), layout);
+    for (const std::string& piece : typed.refused) {
+        if (piece.front() == '\\') {
+            fail(path, "holds a backslash that is neither \\\\ nor \\x followed by two hex digits");
+        }
     }
-    if (bytes->size() > STRING_LENGTH_MAX) {
-        fail(path,
-             fmt::format("is {} bytes long; at most {} fit", bytes->size(), STRING_LENGTH_MAX));
+    if (!typed.refused.empty()) {
+        fail(path, fmt::format("holds \"{}\", which {} cannot type; \\xNN writes any byte",
+                               typed.refused.front(), keyboardLayoutTitle(layout)));
     }
-    return *bytes;
+    if (typed.bytes.size() > STRING_LENGTH_MAX) {
+        fail(path, fmt::format("is {} bytes long; at most {} fit", typed.bytes.size(),
+                               STRING_LENGTH_MAX));
+    }
+    return typed.bytes;
 }
 
 void countsFromJson(const Json& value, ButtonConfig& cfg) {
@@ -196,7 +202,7 @@ Json configToJson(const ButtonConfig& cfg) {
     }
     Json strings = Json::array();
     for (int k = 0; k < cfg.strLst_Count; ++k) {
-        strings.push_back(bytesToText(cfg.strings[k]));
+        strings.push_back(stringText(cfg.strings[k], cfg.keyboardLayout));
     }
     return Json{{"counts", counts},
                 {"lists", lists},
@@ -226,12 +232,14 @@ ButtonConfig configFromJson(const Json& json) {
     for (int k = 0; k < cfg.btnPinsCnt; ++k) {
         cfg.pins[k] = pinFromJson(pins[static_cast<std::size_t>(k)], item("pins", k));
     }
-    const Json& strings = expectArray(json.at("strings"), "strings", cfg.strLst_Count);
-    for (int k = 0; k < cfg.strLst_Count; ++k) {
-        cfg.strings[k] = stringFromJson(strings[static_cast<std::size_t>(k)], item("strings", k));
-    }
+    // The strings are text in the layout's form, so the layout comes first.
     cfg.keyboardLayout =
         static_cast<std::uint8_t>(integerIn(json.at("keyboardLayout"), "keyboardLayout", 0, 255));
+    const Json& strings = expectArray(json.at("strings"), "strings", cfg.strLst_Count);
+    for (int k = 0; k < cfg.strLst_Count; ++k) {
+        cfg.strings[k] = stringFromJson(strings[static_cast<std::size_t>(k)], item("strings", k),
+                                        cfg.keyboardLayout);
+    }
     cfg.buttonStatePollingInterval = static_cast<std::uint16_t>(
         integerIn(json.at("buttonStatePollingInterval"), "buttonStatePollingInterval", 0, 0xFFFF));
     return cfg;

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 #include <fmt/printf.h>
 
-#include "config/byte_text.h"
 #include "config/command_text.h"
 #include "config/command_types.h"
 #include "config/pin_field_table.h"
 #include "keycodes/code_table_titles.h"
 #include "keycodes/interpretation.h"
+#include "keycodes/string_text.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ std::string showText(const ButtonConfig& cfg) {
     text += fmt::format("Strings: {}\n", cfg.strLst_Count);
     for (int k = 0; k < cfg.strLst_Count; ++k) {
         if (!cfg.strings[k].empty()) {
-            text += fmt::format("  {:>2}  \"{}\"\n", k, bytesToLine(cfg.strings[k]));
+            text +=
+                fmt::format("  {:>2}  \"{}\"\n", k, stringText(cfg.strings[k], cfg.keyboardLayout));
         }
     }
     text += fmt::format("Pins: {}\n", cfg.btnPinsCnt);

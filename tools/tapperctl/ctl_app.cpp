@@ -6,12 +6,12 @@
 #include <ostream>
 
 #include "code_tables_out.h"
-#include "config/serial_cmds.h"
 #include "config_show.h"
 #include "config_source.h"
 #include "ctl_failure.h"
 #include "device_ops.h"
 #include "editor/config_diff.h"
+#include "keycodes/serial_listing.h"
 #include "logging/logger_switches.h"
 
 namespace {
@@ -127,7 +127,7 @@ void Run::show() {
 }
 
 void Run::listing() {
-    io_.out << ConfigToSerialCmds(configOf(options_.file));
+    io_.out << serialCommandListing(configOf(options_.file));
 }
 
 void Run::tables() {
