@@ -5,11 +5,11 @@
 
 #include <fmt/format.h>
 
-#include "config/byte_text.h"
 #include "config/command_text.h"
 #include "config/pin_field_table.h"
 #include "keycodes/code_table_titles.h"
 #include "keycodes/interpretation.h"
+#include "keycodes/string_text.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ class Differ {
         if (k >= cfg.strLst_Count) {
             return std::nullopt;
         }
-        return "\"" + bytesToLine(cfg.strings[k]) + "\"";
+        return "\"" + stringText(cfg.strings[k], cfg.keyboardLayout) + "\"";
     }
 
     const ButtonConfig& a_;

@@ -34,7 +34,7 @@ TEST(ConfigDiff, NamesEachChangeInTheEditorsWords) {
               (std::vector<std::string>{
                   "list 3 command 4: Set current list index to 52 -> Delay 300 milliseconds",
                   "pin 5 repeatDelay: 65535 -> 10",
-                  "string 1: \"\\x00\\xFF\\\\x41\"\\x0D\\x0A;=\xC3\xA4\" -> \"\\xFF\"",
+                  "string 1: \"\\x00\\xFF\\\\x41\"\\x0D\\x0A;=\\xC3\\xA4\" -> \"\\xFF\"",
                   "keyboard layout: 1 GERMAN_KEYB_LAYOUT_WINDOWS_CP1252 \"l1\" -> 2 "
                   "ENGLISH_KEYB_LAYOUT \"l2\" (default)",
                   "button state polling interval: 65535 ms -> 20 ms"}));
