@@ -144,6 +144,14 @@ std::string zeros(std::size_t n) {
 
 const std::string emptyTail = bytes({0xDF, 0, 0, 0, 0xEF});
 
+std::string sixteenEmptyStrings() {
+    std::string s;
+    for (int k = 0; k < 16; ++k) {
+        s += bytes({k, 0});
+    }
+    return s;
+}
+
 std::vector<ParseCase> parseCases() {
     const std::string header = bytes({0xEE, 0, 0, 3, 0xA3});
     return {
@@ -168,17 +176,8 @@ std::vector<ParseCase> parseCases() {
          "Readconfig: error reading btnPin 1 (string to short); start=21, length(s)=25, "
          "toMove=14"},
         {"NoPinsEnd", header, false, LogLevel::ERROR, "Readconfig: no struct end $B2"},
-        {"TooManyStrings",
-         header + bytes({0, 0xB2, 17}) +
-             [] {
-                 std::string s;
-                 for (int k = 0; k < 16; ++k) {
-                     s += bytes({k, 0});
-                 }
-                 return s;
-             }() +
-             emptyTail,
-         true, LogLevel::ERROR, "Readconfig: strLst_Count=17 > strLst_Count_max (=16)"},
+        {"TooManyStrings", header + bytes({0, 0xB2, 17}) + sixteenEmptyStrings() + emptyTail, true,
+         LogLevel::ERROR, "Readconfig: strLst_Count=17 > strLst_Count_max (=16)"},
         {"StringMissing", header + bytes({0, 0xB2, 2, 0, 0}), false, LogLevel::ERROR,
          "Readconfig: string length error: start=11, len=10"},
         {"StringIndexTooHigh", header + bytes({0, 0xB2, 2, 0, 0, 2, 0}) + emptyTail, false,
