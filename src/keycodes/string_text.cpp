@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "config/utf8_sequence.h"
 #include "keycodes/ascii_layout_table.h"
 #include "keycodes/code_table_titles.h"
 
@@ -26,42 +27,6 @@ constexpr unsigned char LAST_PRINTABLE_ASCII = 0x7E;
 constexpr std::string_view REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
 // The other layout values all select no table; they share the last entry.
 constexpr std::size_t NO_TABLE = KEYBOARD_LAYOUT_COUNT;
-
-bool isContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
-// The length of the well-formed UTF-8 sequence at the start of `s`, or 0.
-std::size_t utf8SequenceLength(std::string_view s) {
-    const auto c0 = static_cast<unsigned char>(s[0]);
-    if (c0 < 0x80) {
-        return 1;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (c0 >= 0xC2 && c0 <= 0xDF) {
-        length = 2;
-    } else if (c0 >= 0xE0 && c0 <= 0xEF) {
-        length = 3;
-        low = c0 == 0xE0 ? 0xA0 : 0x80;   // no overlong forms
-        high = c0 == 0xED ? 0x9F : 0xBF;  // no surrogates
-    } else if (c0 >= 0xF0 && c0 <= 0xF4) {
-        length = 4;
-        low = c0 == 0xF0 ? 0x90 : 0x80;
-        high = c0 == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (s.size() < length || static_cast<unsigned char>(s[1]) < low ||
-        static_cast<unsigned char>(s[1]) > high) {
-        return 0;
-    }
-    const bool continued =
-        std::all_of(s.begin() + 2, s.begin() + static_cast<long>(length),
-                    [](char c) { return isContinuation(static_cast<unsigned char>(c)); });
-    return continued ? length : 0;
-}
 
 // One character that is no control character (C0, DEL or C1).
 bool isOnePrintableCharacter(std::string_view text) {
