@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Cold starts of `tapperconfig -demo` against a bare Qt window of the same size, alternated.
+
+Prints the medians and two ratios: start-up time against (bare window + the protocol's 0.2 s of
+waits at start) and peak memory against the bare window. Goal: both at most 1.2.
+"""
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+PROTOCOL_WAITS_S = 0.2  # 100 ms after "h;", 100 ms after "o;"
+READY_LINE = b"FirstTimeUpdate: done"
+TIMEOUT_S = 20
+
+
+def peak_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def until(ready, process):
+    deadline = time.perf_counter() + TIMEOUT_S
+    while not ready():
+        if process.poll() is not None or time.perf_counter() > deadline:
+            raise RuntimeError(f"{process.args[0]} ended or hung before it was ready")
+        time.sleep(0.001)
+
+
+def run_bare(program, env):
+    start = time.perf_counter()
+    process = subprocess.Popen([program], env=env, stdout=subprocess.PIPE)
+    if process.stdout.readline().strip() != b"shown":
+        raise RuntimeError("the bare window did not come up")
+    return finish(process, start)
+
+
+def run_tool(program, env, folder):
+    log = os.path.join(folder, "startup_log.txt")
+    if os.path.exists(log):
+        os.remove(log)
+    start = time.perf_counter()
+    process = subprocess.Popen([program, "-demo", "-logfile", log], env=env, cwd=folder,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def filled():
+        try:
+            with open(log, "rb") as text:
+                return READY_LINE in text.read()
+        except FileNotFoundError:
+            return False
+
+    until(filled, process)
+    return finish(process, start)
+
+
+def finish(process, start):
+    elapsed = time.perf_counter() - start
+    memory = peak_kib(process.pid)
+    process.kill()
+    process.wait()
+    return elapsed, memory
+
+
+def main(tool, bare, runs):
+    env = dict(os.environ)
+    times = {"tool": [], "bare": []}
+    memory = {"tool": [], "bare": []}
+    with tempfile.TemporaryDirectory() as folder:
+        for _ in range(runs):
+            for name, run in (("bare", lambda: run_bare(bare, env)),
+                              ("tool", lambda: run_tool(tool, env, folder))):
+                elapsed, kib = run()
+                times[name].append(elapsed)
+                memory[name].append(kib)
+    t_tool, t_bare = statistics.median(times["tool"]), statistics.median(times["bare"])
+    m_tool, m_bare = statistics.median(memory["tool"]), statistics.median(memory["bare"])
+    time_ratio = t_tool / (t_bare + PROTOCOL_WAITS_S)
+    memory_ratio = m_tool / m_bare
+    print(f"runs of each          : {runs}, alternated")
+    print(f"bare window           : {t_bare:.3f} s, {m_bare / 1024:.1f} MB peak")
+    print(f"tapperconfig -demo    : {t_tool:.3f} s, {m_tool / 1024:.1f} MB peak")
+    print(f"time / (bare + {PROTOCOL_WAITS_S} s) : {time_ratio:.2f}  (goal <= 1.2)")
+    print(f"memory / bare         : {memory_ratio:.2f}  (goal <= 1.2)")
+    return 0 if time_ratio <= 1.2 and memory_ratio <= 1.2 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else 9))
