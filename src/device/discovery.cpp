@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "device/quiet_receive.h"
 #include "logging/logger.h"
 
 namespace {
@@ -90,8 +91,10 @@ bool IdentifyDevice(DeviceSession& session, DeviceEffects& effects) {
         return false;
     }
     effects.wait(IDENTIFY_WAIT);
-    const std::string answer = link.ReceiveAvailable(IDENTIFY_RECEIVE);
-    if (link.LastErrorCode() != LinkError::Ok) {
+    // A banner may come in pieces; the version text is only whole once the line is quiet.
+    LinkError errorCode = LinkError::Ok;
+    const std::string answer = receiveUntilQuiet(link, IDENTIFY_RECEIVE, errorCode);
+    if (errorCode != LinkError::Ok) {
         return false;
     }
     const auto found = answer.find(COMPANY_STRING);

@@ -221,6 +221,39 @@ TEST_P(BannerTest, DecidesOnTheAnswer) {
 INSTANTIATE_TEST_SUITE_P(Discovery, BannerTest, ::testing::ValuesIn(bannerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(IdentifyTest, BannerInPiecesIsReadUntilTheLineIsQuiet) {
+    const std::string banner = COMPANY + " firmware version 2.1.0\r\n";
+    std::deque<std::string> pieces;
+    for (std::size_t at = 0; at < banner.size(); at += 8) {
+        pieces.push_back(banner.substr(at, 8));
+    }
+    LogCapture log;
+    Trace trace;
+    RecordingEffects effects{trace};
+    DeviceSession session;
+    const LinkFactory makeLink = [&] {
+        return std::make_unique<TracingLink>(std::make_unique<CannedLink>(pieces), trace);
+    };
+    EXPECT_EQ(SearchDevice(session, effects, {"COM4"}, makeLink, {}),
+              SearchOutcome::FirmwareTooOld);
+    EXPECT_EQ(session.versionText, " firmware version 2.1.0");
+    Trace expected{"open COM4", "send h; dl=100", "wait 100", "recv 100"};
+    expected.insert(expected.end(), pieces.size(), "recv 50");
+    const auto from = std::find(trace.begin(), trace.end(), "open COM4");
+    EXPECT_EQ(Trace(from, from + static_cast<long>(expected.size())), expected);
+}
+
+TEST(IdentifyTest, LinkErrorAfterTheFirstPieceIsNoDevice) {
+    Trace trace;
+    RecordingEffects effects{trace};
+    DeviceSession session;
+    auto canned = std::make_unique<CannedLink>(std::deque<std::string>{COMPANY.substr(0, 8)});
+    canned->goneWhenEmpty = true;
+    session.link = std::move(canned);
+    EXPECT_FALSE(IdentifyDevice(session, effects));
+    EXPECT_FALSE(session.connected);
+}
+
 TEST(IdentifyTest, WithoutLinkFails) {
     Trace trace;
     RecordingEffects effects{trace};
@@ -237,7 +270,7 @@ TEST(IdentifyTest, SendTimeoutFailsWithoutWaiting) {
     auto link = std::make_unique<TracingLink>(
         std::make_unique<CannedLink>(std::deque<std::string>{COMPANY + " version 3.0.0\r\n"}),
         trace);
-    link->timedOutSends = {0};
+    link->failedSends = {{0, LinkError::Timeout}};
     session.link = std::move(link);
     EXPECT_FALSE(IdentifyDevice(session, effects));
     EXPECT_EQ(trace, Trace{"send h; dl=100"});
