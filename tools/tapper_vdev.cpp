@@ -38,6 +38,8 @@ constexpr Switch switches[] = {
     {"--wrong-company", &VirtualDeviceFaults::wrongCompanyString,
      "company string in other letter case"},
     {"--old-firmware", &VirtualDeviceFaults::oldFirmware, "report firmware 2.1.0"},
+    {"--odd-version", &VirtualDeviceFaults::oddVersionText,
+     "a byte that is not UTF-8 in the banner"},
     {"--slow", &VirtualDeviceFaults::slowPieces, "answer in small pieces"},
     {"--stalled", &VirtualDeviceFaults::stalled, "take no byte, so that every send blocks"},
 };
