@@ -2,7 +2,9 @@
 // one line that says what happened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 
 #include "config_json.h"
@@ -44,6 +46,123 @@ std::string bytes(std::initializer_list<int> values) {
     return s;
 }
 
+// "@" stands for the test's folder.
+const std::string DEEP_LINE =
+    "tapperctl: @/deep.json is not a configuration: line 1, column 17 nests deeper than 16 levels "
+    "(a configuration nests 5)";
+
+const CommandCase commandCases[] = {
+    // A deeply nested JSON file, on every path that reads JSON.
+    {"DeepShow", {"show", "@/deep.json"}, 1, Stream::Err, DEEP_LINE},
+    {"DeepListing", {"listing", "@/deep.json"}, 1, Stream::Err, DEEP_LINE},
+    {"DeepImport", {"import", "@/deep.json", "-o", "@/x.qtb"}, 1, Stream::Err, DEEP_LINE},
+    {"DeepDiff", {"diff", "@/same.qtb", "@/deep.json"}, 2, Stream::Err, DEEP_LINE},
+    {"DeepWrite", {"write", "@/deep.json"}, 1, Stream::Err, DEEP_LINE},
+    {"LongValueIsNotEchoed",
+     {"import", "@/long.json", "-o", "@/x.qtb"},
+     1,
+     Stream::Err,
+     "tapperctl: @/long.json does not fit a configuration: counts: must be an object, not array of "
+     "20001 "
+     "entries"},
+    // Texts from the device are escaped in JSON.
+    {"OddVersionText",
+     {"ports", "--probe", "--json"},
+     0,
+     Stream::Out,
+     R"x(  {"port":"ttyV0","opened":true,"openError":"","found":true,)x"
+     R"x("versionText":" firmware version 2.3.0 (virtual \\xFF device)","accepted":true})x",
+     {.oddVersionText = true}},
+    {"OddPortName",
+     {"ports", "--json"},
+     0,
+     Stream::Out,
+     R"(  {"port":"tty\\xFF"})",
+     {},
+     LinkError::Ok,
+     {"tty\xFF"}},
+    // The window's import decides what a file holds.
+    {"StringsInTheirSlots", {"show", "@/slots.qtb"}, 0, Stream::Out, "   3  \"hi\""},
+    {"FourDataWords",
+     {"show", "@/four.qtb"},
+     0,
+     Stream::Out,
+     "   0  Keyboard        0x1 (1)          0x2 (2)          0x3 (3)          "},
+    // Never read more than a configuration can be.
+    {"EndlessDevice",
+     {"show", "/dev/zero"},
+     1,
+     Stream::Err,
+     "tapperctl: /dev/zero holds more than 6001 bytes, more than any configuration file"},
+    // diff exits as diff does; a folder is named as one.
+    {"DiffEqual", {"diff", "@/same.qtb", "@/same.qtb"}, 0, Stream::Err, ""},
+    {"DiffDifferent",
+     {"diff", "@/same.qtb", "@/other.qtb"},
+     1,
+     Stream::Out,
+     "pin 1 repeatDelay: 0 -> 250"},
+    {"DiffMissing",
+     {"diff", "@/same.qtb", "@/none.qtb"},
+     2,
+     Stream::Err,
+     "tapperctl: cannot open @/none.qtb"},
+    {"DiffFolder",
+     {"diff", "@", "@/same.qtb"},
+     2,
+     Stream::Err,
+     "tapperctl: @ is a directory: name a file"},
+    {"ShowFolder", {"show", "@"}, 1, Stream::Err, "tapperctl: @ is a directory: name a file"},
+    {"ReadIntoFolder",
+     {"read", "-o", "@"},
+     1,
+     Stream::Err,
+     "tapperctl: cannot write @: it is a directory; name a file"},
+    // What the link knows about a port that cannot be used.
+    {"NoSuchPort",
+     {"show", "--port", "ttyV0"},
+     1,
+     Stream::Err,
+     "tapperctl: there is no port ttyV0",
+     {},
+     LinkError::NoSuchPort},
+    {"PortBusy",
+     {"show", "--port", "ttyV0"},
+     1,
+     Stream::Err,
+     "tapperctl: ttyV0 is in use by another program: close it and try again.",
+     {},
+     LinkError::PortBusy},
+    {"NoPermission",
+     {"show", "--port", "ttyV0"},
+     1,
+     Stream::Err,
+     "tapperctl: no permission to open ttyV0. ",
+     {},
+     LinkError::PermissionDenied},
+    {"NoPortsAtAll",
+     {"show"},
+     1,
+     Stream::Err,
+     "tapperctl: no serial ports found: plug the device in, or name its port with --port",
+     {},
+     LinkError::Ok,
+     {}},
+    {"SilentPort",
+     {"show"},
+     1,
+     Stream::Err,
+     "tapperctl: no Tapperdoon or Clunkel answered on ttyV0",
+     {.silent = true}},
+    // Old firmware: only the refusal, with the version found and the one needed.
+    {"OldFirmware",
+     {"show"},
+     1,
+     Stream::Err,
+     "tapperctl: the device on ttyV0 has firmware 2.1.0, older than the 2.2.0 it needs: "
+     "update its firmware, or try --skip-version-check",
+     {.oldFirmware = true}},
+};
+
 class CommandCasesTest : public CtlFixture {
   protected:
     void SetUp() override {
@@ -68,29 +187,41 @@ class CommandCasesTest : public CtlFixture {
         saveConfig(other, changed);
     }
 
+    // The text with "@" replaced by the test's folder.
+    std::string inFolder(std::string text) const {
+        for (auto at = text.find('@'); at != std::string::npos; at = text.find('@', at)) {
+            text.replace(at, 1, dir.path().string());
+        }
+        return text;
+    }
+
     void check(const CommandCase& c) {
         SCOPED_TRACE(c.name);
         openError = c.openError;
         ports = c.ports;
         device = std::make_shared<VirtualDevice>();
         device->faults = c.faults;
-        EXPECT_EQ(run(c.args), c.exitCode) << err.str();
-        if (c.line.empty()) {
+        std::vector<std::string> args;
+        std::transform(c.args.begin(), c.args.end(), std::back_inserter(args),
+                       [this](const std::string& arg) { return inFolder(arg); });
+        EXPECT_EQ(run(args), c.exitCode) << err.str();
+        const std::string line = inFolder(c.line);
+        if (line.empty()) {
             EXPECT_EQ(out.str() + err.str(), "");
             return;
         }
         if (c.stream == Stream::Err) {
             const auto lines = linesOf(err.str());
             ASSERT_EQ(lines.size(), 1u) << err.str();
-            EXPECT_TRUE(lines.front().starts_with(c.line)) << lines.front();
+            EXPECT_TRUE(lines.front().starts_with(line)) << lines.front();
             EXPECT_LT(lines.front().size(), 400u);
             return;
         }
         const auto lines = linesOf(out.str());
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const auto& line) {
-            return line.starts_with(c.line);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const auto& each) {
+            return each.starts_with(line);
         })) << out.str();
-        if (std::find(c.args.begin(), c.args.end(), "--json") != c.args.end()) {
+        if (std::find(args.begin(), args.end(), "--json") != args.end()) {
             EXPECT_TRUE(Json::accept(out.str())) << out.str();
         }
     }
@@ -101,122 +232,10 @@ class CommandCasesTest : public CtlFixture {
     const std::string fourWords = dir.file("four.qtb");
     const std::string same = dir.file("same.qtb");
     const std::string other = dir.file("other.qtb");
-    const std::string folder = dir.path().string();
 };
 
 TEST_F(CommandCasesTest, EachFaultEndsWithItsExitCodeAndOneLine) {
-    const std::string tooDeep =
-        ": line 1, column 17 nests deeper than 16 levels (a configuration "
-        "nests 5)";
-    const std::string deepLine = "tapperctl: " + deep + " is not a configuration" + tooDeep;
-    const std::string noDevice = "no Tapperdoon or Clunkel answered on ttyV0";
-    const CommandCase cases[] = {
-        // A deeply nested JSON file, on every path that reads JSON.
-        {"DeepShow", {"show", deep}, 1, Stream::Err, deepLine},
-        {"DeepListing", {"listing", deep}, 1, Stream::Err, deepLine},
-        {"DeepImport", {"import", deep, "-o", dir.file("x.qtb")}, 1, Stream::Err, deepLine},
-        {"DeepDiff", {"diff", same, deep}, 2, Stream::Err, deepLine},
-        {"DeepWrite", {"write", deep}, 1, Stream::Err, deepLine},
-        {"LongValueIsNotEchoed",
-         {"import", longArray, "-o", dir.file("x.qtb")},
-         1,
-         Stream::Err,
-         "tapperctl: " + longArray +
-             " does not fit a configuration: counts: must be an object, not array of 20001 "
-             "entries"},
-        // Texts from the device are escaped in JSON.
-        {"OddVersionText",
-         {"ports", "--probe", "--json"},
-         0,
-         Stream::Out,
-         R"x(  {"port":"ttyV0","opened":true,"openError":"","found":true,)x"
-         R"x("versionText":" firmware version 2.3.0 (virtual \\xFF device)","accepted":true})x",
-         {.oddVersionText = true}},
-        {"OddPortName",
-         {"ports", "--json"},
-         0,
-         Stream::Out,
-         R"(  {"port":"tty\\xFF"})",
-         {},
-         LinkError::Ok,
-         {"tty\xFF"}},
-        // The window's import decides what a file holds.
-        {"StringsInTheirSlots", {"show", slots}, 0, Stream::Out, "   3  \"hi\""},
-        {"FourDataWords",
-         {"show", fourWords},
-         0,
-         Stream::Out,
-         "   0  Keyboard        0x1 (1)          0x2 (2)          0x3 (3)          "},
-        // Never read more than a configuration can be.
-        {"EndlessDevice",
-         {"show", "/dev/zero"},
-         1,
-         Stream::Err,
-         "tapperctl: /dev/zero holds more than 6001 bytes, more than any configuration file"},
-        // diff exits as diff does; a folder is named as one.
-        {"DiffEqual", {"diff", same, same}, 0, Stream::Err, ""},
-        {"DiffDifferent", {"diff", same, other}, 1, Stream::Out, "pin 1 repeatDelay: 0 -> 250"},
-        {"DiffMissing",
-         {"diff", same, dir.file("none.qtb")},
-         2,
-         Stream::Err,
-         "tapperctl: cannot open " + dir.file("none.qtb")},
-        {"DiffFolder",
-         {"diff", folder, same},
-         2,
-         Stream::Err,
-         "tapperctl: " + folder + " is a directory: name a file"},
-        {"ShowFolder",
-         {"show", folder},
-         1,
-         Stream::Err,
-         "tapperctl: " + folder + " is a directory: name a file"},
-        {"ReadIntoFolder",
-         {"read", "-o", folder},
-         1,
-         Stream::Err,
-         "tapperctl: cannot write " + folder + ": it is a directory; name a file"},
-        // What the link knows about a port that cannot be used.
-        {"NoSuchPort",
-         {"show", "--port", "ttyV0"},
-         1,
-         Stream::Err,
-         "tapperctl: there is no port ttyV0",
-         {},
-         LinkError::NoSuchPort},
-        {"PortBusy",
-         {"show", "--port", "ttyV0"},
-         1,
-         Stream::Err,
-         "tapperctl: ttyV0 is in use by another program: close it and try again.",
-         {},
-         LinkError::PortBusy},
-        {"NoPermission",
-         {"show", "--port", "ttyV0"},
-         1,
-         Stream::Err,
-         "tapperctl: no permission to open ttyV0. ",
-         {},
-         LinkError::PermissionDenied},
-        {"NoPortsAtAll",
-         {"show"},
-         1,
-         Stream::Err,
-         "tapperctl: no serial ports found: plug the device in, or name its port with --port",
-         {},
-         LinkError::Ok,
-         {}},
-        {"SilentPort", {"show"}, 1, Stream::Err, "tapperctl: " + noDevice, {.silent = true}},
-        // Old firmware: only the refusal, with the version found and the one needed.
-        {"OldFirmware",
-         {"show"},
-         1,
-         Stream::Err,
-         "tapperctl: the device on ttyV0 has firmware 2.1.0, older than the 2.2.0 it needs: "
-         "update its firmware, or try --skip-version-check",
-         {.oldFirmware = true}},
-    };
-    for (const CommandCase& c : cases) {
+    for (const CommandCase& c : commandCases) {
         check(c);
     }
 }
