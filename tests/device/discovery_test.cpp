@@ -112,6 +112,48 @@ TEST_F(SearchTest, RefusedPortsAreNamedWithTheFix) {
 #endif
 }
 
+TEST_F(SearchTest, PortsThatCannotBeOpenedAreReportedWithTheLinksCode) {
+    board.denied = {"COM2"};
+    plugIn("COM3")->faults.silent = true;
+    ports = {"COM1", "COM2", "COM3"};
+    std::vector<PortOpenFailure> failures;
+    EXPECT_EQ(SearchDevice(session, effects, ports, makeLink, {}, &failures),
+              SearchOutcome::NoDevice);
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].port, "COM1");
+    EXPECT_EQ(failures[0].code, LinkError::NoSuchPort);
+    EXPECT_EQ(failures[1].port, "COM2");
+    EXPECT_EQ(failures[1].code, LinkError::PermissionDenied);
+}
+
+TEST(OpenFailureTextTest, SaysTheCauseTheLinkKnows) {
+    EXPECT_EQ(openFailureText({"COM9", LinkError::NoSuchPort, ""}), "there is no port COM9");
+    EXPECT_TRUE(openFailureText({"/dev/ttyACM0", LinkError::PortBusy, ""})
+                    .starts_with("/dev/ttyACM0 is in use by another program"));
+#if defined(__linux__)
+    EXPECT_NE(openFailureText({"/dev/ttyACM0", LinkError::PortBusy, ""}).find("ModemManager"),
+              std::string::npos);
+    EXPECT_NE(openFailureText({"/dev/ttyACM0", LinkError::PermissionDenied, ""}).find("dialout"),
+              std::string::npos);
+#endif
+    EXPECT_EQ(openFailureText({"COM4", LinkError::OtherError, "Serial port error (odd)"}),
+              "cannot open COM4: Serial port error (odd)");
+}
+
+TEST(FirmwareVersionTest, IsTheWordAfterVersion) {
+    const std::pair<std::string, std::string> cases[] = {
+        {" firmware version 2.1.0 (virtual device)", "2.1.0"},
+        {" Firmware Version 3.0.0", "3.0.0"},
+        {" VERSION   1.9.7\r", "1.9.7\r"},
+        {" build 7 ", "build 7"},
+        {" version", ""},
+        {"", ""},
+    };
+    for (const auto& [text, version] : cases) {
+        EXPECT_EQ(firmwareVersionOf(text), version) << text;
+    }
+}
+
 TEST_F(SearchTest, NewSearchMakesANewLink) {
     EXPECT_EQ(search(), SearchOutcome::NoDevice);
     plugIn("COM9");
