@@ -38,8 +38,10 @@ constexpr Switch switches[] = {
     {"--wrong-company", &VirtualDeviceFaults::wrongCompanyString,
      "company string in other letter case"},
     {"--old-firmware", &VirtualDeviceFaults::oldFirmware, "report firmware 2.1.0"},
+    {"--odd-version", &VirtualDeviceFaults::oddVersionText,
+     "a byte that is not UTF-8 in the banner"},
     {"--slow", &VirtualDeviceFaults::slowPieces, "answer in small pieces"},
-    {"--stalled", &VirtualDeviceFaults::stalled, "read nothing, so that sends back up"},
+    {"--stalled", &VirtualDeviceFaults::stalled, "take no byte, so that every send blocks"},
 };
 
 bool parseSwitches(int argc, char** argv, VirtualDeviceFaults& faults) {
@@ -86,6 +88,12 @@ int openRawTerminal(const char* path) {
     return fd;
 }
 
+// Not reading alone is not enough: the terminal's buffer takes kilobytes before a sender
+// notices. Suspending the terminal's output makes the very first byte of a client wait.
+bool stallSends(int keeper) {
+    return tcflow(keeper, TCOOFF) == 0;
+}
+
 void serve(int master, VirtualDevice& device) {
     char buffer[4096];
     while (stopRequested == 0) {
@@ -122,7 +130,7 @@ int main(int argc, char** argv) {
     }
     const char* path = ptsname(master);
     const int keeper = path != nullptr ? openRawTerminal(path) : -1;
-    if (keeper < 0) {
+    if (keeper < 0 || (device.faults.stalled && !stallSends(keeper))) {
         std::perror("tapper-vdev: pseudo-terminal");
         return 1;
     }

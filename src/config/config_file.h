@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -17,6 +18,17 @@ bool WriteConfigToFile(const std::filesystem::path& fileName, const ButtonConfig
 // Reads a configuration file and imports it into `cfg`, asking before each section.
 bool fileToMem(const std::filesystem::path& fileName, ButtonConfig& cfg, FileFlowEffects& effects);
 
+// What a configuration file holds, within the model's capacity: its counts, with room for the
+// highest string slot it fills. A model without a device of its own takes these.
+struct ConfigFileCounts {
+    std::uint8_t lists = 0;
+    std::uint8_t commands = 0;
+    std::uint8_t dataWords = 0;
+    std::uint8_t pins = 0;
+    std::uint8_t strings = 0;
+};
+
 // Imports the bytes of a configuration file section by section as the user allows; `cfg` changes
-// only when every section marker was found.
-bool importConfigFile(std::string_view s, ButtonConfig& cfg, FileFlowEffects& effects);
+// only when every section marker was found. `counts`, when given, receives the file's counts.
+bool importConfigFile(std::string_view s, ButtonConfig& cfg, FileFlowEffects& effects,
+                      ConfigFileCounts* counts = nullptr);

@@ -10,12 +10,17 @@ namespace {
 
 constexpr std::string_view QUESTION_TITLE = "Question";
 
+std::uint8_t capped(int count, int max) {
+    return static_cast<std::uint8_t>(std::min(count, max));
+}
+
 // One import run over the file's bytes into a working copy of the model.
 struct FileImport {
     ConfigBytes s;
     ButtonConfig& cfg;
     FileFlowEffects& effects;
     int pos = 5;
+    ConfigFileCounts counts{};
 
     template <typename... Args>
     bool ask(const char* format, const Args&... args) {
@@ -40,6 +45,9 @@ struct FileImport {
         logger().logFmt(LogLevel::INFO, "actList_cnt_file=%d", lf);
         logger().logFmt(LogLevel::INFO, "action_cnt_file=%d", af);
         logger().logFmt(LogLevel::INFO, "data_cnt_file=%d", df);
+        counts.lists = capped(lf, ACTLIST_COUNT_MAX);
+        counts.commands = capped(af, ACTION_COUNT_MAX);
+        counts.dataWords = capped(df, DATA_COUNT_MAX);
         const bool import =
             ask("This file contains %d command lists- do you want to import them?", lf);
         const int commandSize = 1 + 2 * df;
@@ -67,6 +75,7 @@ struct FileImport {
     bool pins() {
         const int pf = s.at(pos);
         logger().logFmt(LogLevel::INFO, "btnPinsCnt_file=%d", pf);
+        counts.pins = capped(pf, btnPinsCnt_max);
         ++pos;
         if (ask("This file contains %d pin configurations- do you want to import them?", pf)) {
             const int count = std::min({pf, int{cfg.btnPinsCnt}, btnPinsCnt_max});
@@ -82,6 +91,7 @@ struct FileImport {
         const int sf = s.at(pos);
         ++pos;
         logger().logFmt(LogLevel::INFO, "strLst_Count_file=%d", sf);
+        counts.strings = capped(sf, strLst_Count_max);
         const bool import = ask("This file contains %d strings- do you want to import them?", sf);
         for (int k = 0; k < sf; ++k) {
             const int index = s.at(pos);
@@ -90,6 +100,7 @@ struct FileImport {
             if (import && k < cfg.strLst_Count && index < strLst_Count_max) {
                 cfg.strings[index].assign(s.from(pos, n));
             }
+            counts.strings = std::max(counts.strings, capped(index + 1, strLst_Count_max));
             pos += n;
         }
         return skipPastMarker(STRINGS_END_ID, "No magic id $DF (end of strings) found");
@@ -115,7 +126,8 @@ struct FileImport {
 
 }  // namespace
 
-bool importConfigFile(std::string_view s, ButtonConfig& cfg, FileFlowEffects& effects) {
+bool importConfigFile(std::string_view s, ButtonConfig& cfg, FileFlowEffects& effects,
+                      ConfigFileCounts* counts) {
     if (s.empty() || static_cast<unsigned char>(s.front()) != magic_header_id) {
         logger().log(LogLevel::ERROR, "Wrong magic id $EE (start)");
         return false;
@@ -127,5 +139,8 @@ bool importConfigFile(std::string_view s, ButtonConfig& cfg, FileFlowEffects& ef
         return false;
     }
     cfg.takeOver(work);
+    if (counts != nullptr) {
+        *counts = run.counts;
+    }
     return true;
 }

@@ -1,9 +1,9 @@
 #include "device/device_protocol.h"
 
-#include <algorithm>
 #include <chrono>
 
 #include "config/config_string.h"
+#include "device/quiet_receive.h"
 #include "logging/logger.h"
 
 namespace {
@@ -11,8 +11,6 @@ constexpr std::size_t TRIM_ABOVE_LENGTH = 500;
 constexpr std::size_t ANSWER_TAIL_LENGTH = 7;
 using std::chrono::milliseconds;
 constexpr milliseconds READ_WAIT{100};
-constexpr milliseconds READ_LIMIT{2000};
-constexpr milliseconds QUIET{50};
 
 class TerminalPollingPause {
   public:
@@ -80,31 +78,6 @@ bool DeviceProtocol::sendFailed(std::string_view timeoutLine, std::string_view e
     return true;
 }
 
-// A long answer may arrive in pieces: after the first bytes, go on while the line still carries
-// data, until it has been quiet for QUIET or the read limit has passed.
-std::string DeviceProtocol::receiveWholeAnswer(LinkError& errorCode) {
-    using Clock = std::chrono::steady_clock;
-    SerialLink& link = *session_.link;
-    const auto deadline = Clock::now() + READ_LIMIT;
-    std::string answer = link.ReceiveAvailable(READ_LIMIT);
-    errorCode = link.LastErrorCode();
-    while (errorCode == LinkError::Ok) {
-        const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
-        if (left <= milliseconds::zero()) {
-            break;
-        }
-        const std::string more = link.ReceiveAvailable(std::min(left, QUIET));
-        if (more.empty()) {
-            if (link.LastErrorCode() != LinkError::Timeout) {
-                errorCode = link.LastErrorCode();
-            }
-            break;
-        }
-        answer += more;
-    }
-    return answer;
-}
-
 bool DeviceProtocol::getCfgStrFromBtn(std::string& configStr) {
     configStr.clear();
     if (!session_.ready()) {
@@ -119,7 +92,8 @@ bool DeviceProtocol::getCfgStrFromBtn(std::string& configStr) {
     }
     effects_.wait(READ_WAIT);
     LinkError errorCode = LinkError::Ok;
-    const std::string kept = trimConfigAnswer(receiveWholeAnswer(errorCode));
+    const std::string kept =
+        trimConfigAnswer(receiveUntilQuiet(link, ANSWER_READ_LIMIT, errorCode));
     if (errorCode != LinkError::Ok) {
         if (errorCode == LinkError::Timeout) {
             logger().log(LogLevel::ERROR, "o; command data receive timeout");

@@ -37,7 +37,6 @@ class DeviceProtocol {
                           const std::string& successText);
     bool sendConfigStr(const ConfigSend& send, std::string_view configStr);
     bool sendFailed(std::string_view timeoutLine, std::string_view errorLine);
-    std::string receiveWholeAnswer(LinkError& errorCode);
 
     DeviceSession& session_;
     DeviceEffects& effects_;

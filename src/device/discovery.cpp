@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "device/quiet_receive.h"
 #include "logging/logger.h"
 
 namespace {
@@ -28,6 +29,14 @@ constexpr std::string_view PERMISSION_HINT =
 constexpr std::string_view PERMISSION_HINT =
     "Add your user to the group that owns the port, usually \"dialout\" (sudo usermod -aG "
     "dialout $USER), then log out and in again.";
+#endif
+
+#if defined(__linux__)
+constexpr std::string_view BUSY_HINT =
+    " On Linux, ModemManager often holds a new ttyACM port for a while: wait a minute, or stop it "
+    "(sudo systemctl stop ModemManager).";
+#else
+constexpr std::string_view BUSY_HINT = "";
 #endif
 
 std::string asciiLower(std::string_view text) {
@@ -90,8 +99,10 @@ bool IdentifyDevice(DeviceSession& session, DeviceEffects& effects) {
         return false;
     }
     effects.wait(IDENTIFY_WAIT);
-    const std::string answer = link.ReceiveAvailable(IDENTIFY_RECEIVE);
-    if (link.LastErrorCode() != LinkError::Ok) {
+    // A banner may come in pieces; the version text is only whole once the line is quiet.
+    LinkError errorCode = LinkError::Ok;
+    const std::string answer = receiveUntilQuiet(link, IDENTIFY_RECEIVE, errorCode);
+    if (errorCode != LinkError::Ok) {
         return false;
     }
     const auto found = answer.find(COMPANY_STRING);
@@ -125,9 +136,39 @@ bool firmwareAccepted(std::string_view versionText, const std::vector<std::strin
     return majorNumber > MIN_MAJOR || (majorNumber == MIN_MAJOR && minorNumber >= MIN_MINOR);
 }
 
+std::string firmwareVersionOf(std::string_view versionText) {
+    std::string_view rest = versionText;
+    if (const auto at = asciiLower(versionText).find("version"); at != std::string::npos) {
+        rest.remove_prefix(at + 7);
+        rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+        rest = rest.substr(0, rest.find(' '));
+    }
+    const auto first = rest.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return std::string(rest.substr(first, rest.find_last_not_of(' ') - first + 1));
+}
+
+std::string openFailureText(const PortOpenFailure& failure) {
+    const std::string& port = failure.port;
+    switch (failure.code) {
+        case LinkError::NoSuchPort:
+            return "there is no port " + port;
+        case LinkError::PortBusy:
+            return port + " is in use by another program: close it and try again." +
+                   std::string(BUSY_HINT);
+        case LinkError::PermissionDenied:
+            return "no permission to open " + port + ". " + std::string(PERMISSION_HINT);
+        default:
+            return "cannot open " + port + ": " + failure.description;
+    }
+}
+
 SearchOutcome SearchDevice(DeviceSession& session, DeviceEffects& effects,
                            const std::vector<std::string>& ports, const LinkFactory& makeLink,
-                           const std::vector<std::string>& args) {
+                           const std::vector<std::string>& args,
+                           std::vector<PortOpenFailure>* openFailures) {
     session.connected = false;
     session.versionText.clear();
     session.portName.clear();
@@ -145,6 +186,9 @@ SearchOutcome SearchDevice(DeviceSession& session, DeviceEffects& effects,
         if (link.LastErrorCode() != LinkError::Ok) {
             if (link.LastErrorCode() == LinkError::PermissionDenied) {
                 refused.push_back(port);
+            }
+            if (openFailures != nullptr) {
+                openFailures->push_back({port, link.LastErrorCode(), link.LastErrorDesc()});
             }
             link.Close();
             continue;

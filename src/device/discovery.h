@@ -11,6 +11,7 @@
 
 inline constexpr std::string_view COMPANY_STRING = "Morq GmbH Hardware&Software Solutions";
 inline constexpr std::size_t MAX_SEARCHED_PORTS = 63;
+inline constexpr std::string_view MIN_FIRMWARE_VERSION = "2.2.0";
 
 enum class SearchOutcome { DeviceAccepted, NoDevice, FirmwareTooOld };
 
@@ -24,11 +25,28 @@ bool IdentifyDevice(DeviceSession& session, DeviceEffects& effects);
 // arguments after the program's path ("-skipversionchk" counts only as the first).
 bool firmwareAccepted(std::string_view versionText, const std::vector<std::string>& args);
 
+// "2.1.0" out of " firmware version 2.1.0 (virtual device)": the word after "version" (any
+// case), or the whole text, trimmed, when it names no version.
+std::string firmwareVersionOf(std::string_view versionText);
+
+// A port that could not be opened, with the link's code and description.
+struct PortOpenFailure {
+    std::string port;
+    LinkError code = LinkError::Ok;
+    std::string description;
+};
+
+// Why the port could not be used and what helps: no such port, held by another program, no
+// permission (with the fix for this system), or the link's own description.
+std::string openFailureText(const PortOpenFailure& failure);
+
 // Tries `ports` in order (at most 63) on a new link from `makeLink` and stops at the first
 // device. Reports on both status labels; the link stays open only when the device is accepted.
+// `openFailures`, when given, receives the ports that could not be opened.
 SearchOutcome SearchDevice(DeviceSession& session, DeviceEffects& effects,
                            const std::vector<std::string>& ports, const LinkFactory& makeLink,
-                           const std::vector<std::string>& args);
+                           const std::vector<std::string>& args,
+                           std::vector<PortOpenFailure>* openFailures = nullptr);
 
 // "COM1..63" for the Windows names, "first..last" elsewhere.
 std::string portRangeText(const std::vector<std::string>& ports);

@@ -77,5 +77,15 @@ TerminalSend SerialTerminal::send(std::string_view text) {
     }
     link.DeadlockTimeout = TERMINAL_SEND_DEADLOCK_TIMEOUT;
     link.SendText(withCrLf(text));
-    return link.LastErrorCode() == LinkError::Timeout ? TerminalSend::TimedOut : TerminalSend::Sent;
+    switch (link.LastErrorCode()) {
+        case LinkError::Ok:
+            return TerminalSend::Sent;
+        case LinkError::Timeout:
+            failureText_ = SERIAL_SEND_TIMEOUT_TEXT;
+            return TerminalSend::TimedOut;
+        default:
+            failureText_ = std::string(SERIAL_SEND_ERROR_TEXT) + link.LastErrorDesc();
+            logger().log(LogLevel::ERROR, failureText_);
+            return TerminalSend::Failed;
+    }
 }

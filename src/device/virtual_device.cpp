@@ -94,10 +94,12 @@ std::string VirtualDevice::banner() const {
         faults.wrongCompanyString ? WRONG_CASE_COMPANY : COMPANY_STRING;
     const std::string_view version =
         faults.oldFirmware ? VIRTUAL_OLD_FIRMWARE_VERSION : VIRTUAL_FIRMWARE_VERSION;
+    const std::string_view note =
+        faults.oddVersionText ? VIRTUAL_ODD_VERSION_NOTE : "(virtual device)";
     return fmt::format(
         "Tapperdoon VIRTUAL DEVICE - a simulation on the PC, no hardware attached\r\n"
-        "{} firmware version {} (virtual device)\r\n",
-        company, version);
+        "{} firmware version {} {}\r\n",
+        company, version, note);
 }
 
 void VirtualDevice::answer(std::string_view text) {

@@ -12,10 +12,12 @@ struct VirtualDeviceFaults {
     bool oldFirmware = false;         // reports firmware 2.1.0
     bool slowPieces = false;          // answers in small pieces
     bool stalled = false;             // takes no bytes at all, so sends time out
+    bool oddVersionText = false;      // a version text holding a byte that is not UTF-8
 };
 
 inline constexpr std::string_view VIRTUAL_FIRMWARE_VERSION = "2.3.0";
 inline constexpr std::string_view VIRTUAL_OLD_FIRMWARE_VERSION = "2.1.0";
+inline constexpr std::string_view VIRTUAL_ODD_VERSION_NOTE = "(virtual \xFF device)";
 inline constexpr std::size_t VIRTUAL_PIECE_SIZE = 64;
 
 // The device's side of the serial line, simulated: it takes the bytes the program sends and

@@ -20,15 +20,21 @@ std::string_view logLevelName(LogLevel level) {
 TLogger::TLogger() = default;
 
 TLogger::~TLogger() {
+    const std::lock_guard lock(mutex_);
     active_ = false;
     sinks_.clear();
 }
 
 void TLogger::log(LogLevel msgLevel, std::string_view text) {
+    const std::lock_guard lock(mutex_);
     if (buffering_) {
         pending_.emplace_back(std::string(text), msgLevel);
         return;
     }
+    deliver(msgLevel, text);
+}
+
+void TLogger::deliver(LogLevel msgLevel, std::string_view text) {
     if (!active_ || msgLevel > level_) {
         return;
     }
@@ -57,12 +63,15 @@ void TLogger::logHex(std::string_view caption, std::string_view data) {
     if (!active_) {
         return;
     }
+    // The caption stays right above its dump when several threads log.
+    const std::lock_guard lock(mutex_);
     log(LogLevel::DEBUG, caption);
     log(LogLevel::DEBUG, hexDump(data));
 }
 
 void TLogger::setLogLevel(LogLevel newLevel) {
     logFmt(LogLevel::INFO, "setting loglevel=%s", logLevelName(newLevel));
+    const std::lock_guard lock(mutex_);
     level_ = newLevel;
     for (std::size_t i = 0; i < sinks_.count(); ++i) {
         sinks_.get(i).level = newLevel;
@@ -70,6 +79,7 @@ void TLogger::setLogLevel(LogLevel newLevel) {
 }
 
 void TLogger::addSink(std::unique_ptr<TLogSink> sink) {
+    const std::lock_guard lock(mutex_);
     if (sink->level > level_) {
         level_ = sink->level;
     }
@@ -77,15 +87,17 @@ void TLogger::addSink(std::unique_ptr<TLogSink> sink) {
 }
 
 void TLogger::endBuffering() {
+    const std::lock_guard lock(mutex_);
     buffering_ = false;
     auto held = std::move(pending_);
     pending_.clear();
     for (const auto& [text, msgLevel] : held) {
-        log(msgLevel, text);
+        deliver(msgLevel, text);
     }
 }
 
 void TLogger::resetForTests() {
+    const std::lock_guard lock(mutex_);
     sinks_.clear();
     active_ = true;
     pending_.clear();

@@ -2,7 +2,9 @@
 
 #include <fmt/printf.h>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +36,8 @@ class TLogSink {
     virtual void emit(LogLevel msgLevel, std::string_view line) = 0;
 };
 
+// Safe to use from several threads at once: each message reaches every sink whole, one after
+// the other.
 class TLogger {
   public:
     TLogger();
@@ -68,11 +72,15 @@ class TLogger {
     void logFmtArgs(LogLevel msgLevel, std::string_view format,
                     fmt::basic_format_args<fmt::printf_context> args);
 
-    LogLevel level_ = LogLevel::NONE;
+    void deliver(LogLevel msgLevel, std::string_view text);
+
+    // Recursive: a fatal signal may log while its own thread is in the middle of a message.
+    mutable std::recursive_mutex mutex_;
+    std::atomic<LogLevel> level_ = LogLevel::NONE;
     TManagedVector<TLogSink> sinks_{16};
-    bool active_ = true;
+    std::atomic<bool> active_ = true;
     std::vector<std::pair<std::string, LogLevel>> pending_;
-    bool buffering_ = true;
+    std::atomic<bool> buffering_ = true;
 };
 
 // The one process-wide logger, alive before main() runs.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -186,11 +187,13 @@ TEST_F(ConfigFileTest, StringsGoToTheSlotOfTheirIndexByte) {
     cfg.strings[0] = "keep";
     const std::string s =
         bytes({0xEE, 0, 0, 3, 0xA3, 0, 0xB2, 2, 3, 2, 'h', 'i', 1, 1, 'x', 0xDF, 0, 0, 0, 0xEF});
-    ASSERT_TRUE(importConfigFile(s, cfg, effects));
+    ConfigFileCounts counts;
+    ASSERT_TRUE(importConfigFile(s, cfg, effects, &counts));
     EXPECT_EQ(cfg.strings[3], "hi");
     EXPECT_EQ(cfg.strings[1], "x");
     EXPECT_EQ(cfg.strings[0], "keep");
     EXPECT_TRUE(log.has(LogLevel::INFO, "strLst_Count_file=2"));
+    EXPECT_EQ(counts.strings, 4) << "room up to the highest slot";
 }
 
 TEST_F(ConfigFileTest, FourDataWordsPerCommandImportTheFirstThree) {
@@ -199,7 +202,10 @@ TEST_F(ConfigFileTest, FourDataWordsPerCommandImportTheFirstThree) {
         bytes({0xEE, 1, 2,    4,    2,    1,    0,    2,    0,    3,    0,    4,
                0,    5, 0xA3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xA3, 1}) +
         std::string(14, '\x07') + bytes({0xB2, 0, 0xDF, 2, 0x10, 0x27, 0xEF});
-    ASSERT_TRUE(importConfigFile(s, cfg, effects));
+    ConfigFileCounts counts;
+    ASSERT_TRUE(importConfigFile(s, cfg, effects, &counts));
+    EXPECT_EQ((std::array{counts.lists, counts.commands, counts.dataWords, counts.pins}),
+              (std::array<std::uint8_t, 4>{1, 2, 3, 1}));
     EXPECT_EQ(cfg.lists[0][0], (Action{2, {1, 2, 3}}));
     EXPECT_EQ(cfg.lists[0][1], (Action{5, {0xFFA3, 0xFFFF, 0xFFFF}}));
     EXPECT_EQ(cfg.pins[0].physPin, 7);

@@ -44,7 +44,7 @@ TEST_F(ConfigReadTest, SilentDeviceTimesOutAndKeepsLastString) {
 }
 
 TEST_F(ConfigReadTest, SendTimeoutStopsBeforeWaiting) {
-    link->timedOutSends = {0};
+    link->failedSends = {{0, LinkError::Timeout}};
     std::string configStr;
     EXPECT_FALSE(protocol.getCfgStrFromBtn(configStr));
     EXPECT_EQ(trace, (Trace{"polling off", "send o; dl=100", "polling on"}));

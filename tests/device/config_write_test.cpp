@@ -36,7 +36,7 @@ TEST_F(ConfigWriteTest, WritesCommandThenStringWithTheirLimitsAndWaits) {
 }
 
 TEST_F(ConfigWriteTest, TimeoutOnCommandSendsNoString) {
-    link->timedOutSends = {0};
+    link->failedSends = {{0, LinkError::Timeout}};
     EXPECT_FALSE(protocol.WriteConfigToSer(cfg));
     EXPECT_EQ(trace, (Trace{"send i; dl=100", "status: Button configuration write error"}));
     EXPECT_TRUE(log.has(LogLevel::ERROR, "WriteConfigToSer: Send timeout 0")) << log.dump();
@@ -44,7 +44,7 @@ TEST_F(ConfigWriteTest, TimeoutOnCommandSendsNoString) {
 }
 
 TEST_F(ConfigWriteTest, TimeoutOnStringIsAWriteError) {
-    link->timedOutSends = {1};
+    link->failedSends = {{1, LinkError::Timeout}};
     EXPECT_FALSE(protocol.WriteConfigToSer(cfg));
     EXPECT_EQ(trace, (Trace{"send i; dl=100", "wait 100", "send " + bytesEntry + " dl=1000",
                             "status: Button configuration write error"}));
@@ -71,7 +71,7 @@ TEST_F(ConfigWriteTest, GivenStringGoesOutWithoutPauseAndLeavesTheLabel) {
 }
 
 TEST_F(ConfigWriteTest, GivenStringTimeoutLogsResultZero) {
-    link->timedOutSends = {1};
+    link->failedSends = {{1, LinkError::Timeout}};
     EXPECT_FALSE(protocol.WriteConfigStrToSer(configStr));
     EXPECT_TRUE(log.has(LogLevel::ERROR, "WriteConfigStrToSer: Send timeout 1")) << log.dump();
     EXPECT_TRUE(log.has(LogLevel::INFO, "WriteConfigStrToSer: res=0"));

@@ -112,6 +112,48 @@ TEST_F(SearchTest, RefusedPortsAreNamedWithTheFix) {
 #endif
 }
 
+TEST_F(SearchTest, PortsThatCannotBeOpenedAreReportedWithTheLinksCode) {
+    board.denied = {"COM2"};
+    plugIn("COM3")->faults.silent = true;
+    ports = {"COM1", "COM2", "COM3"};
+    std::vector<PortOpenFailure> failures;
+    EXPECT_EQ(SearchDevice(session, effects, ports, makeLink, {}, &failures),
+              SearchOutcome::NoDevice);
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].port, "COM1");
+    EXPECT_EQ(failures[0].code, LinkError::NoSuchPort);
+    EXPECT_EQ(failures[1].port, "COM2");
+    EXPECT_EQ(failures[1].code, LinkError::PermissionDenied);
+}
+
+TEST(OpenFailureTextTest, SaysTheCauseTheLinkKnows) {
+    EXPECT_EQ(openFailureText({"COM9", LinkError::NoSuchPort, ""}), "there is no port COM9");
+    EXPECT_TRUE(openFailureText({"/dev/ttyACM0", LinkError::PortBusy, ""})
+                    .starts_with("/dev/ttyACM0 is in use by another program"));
+#if defined(__linux__)
+    EXPECT_NE(openFailureText({"/dev/ttyACM0", LinkError::PortBusy, ""}).find("ModemManager"),
+              std::string::npos);
+    EXPECT_NE(openFailureText({"/dev/ttyACM0", LinkError::PermissionDenied, ""}).find("dialout"),
+              std::string::npos);
+#endif
+    EXPECT_EQ(openFailureText({"COM4", LinkError::OtherError, "Serial port error (odd)"}),
+              "cannot open COM4: Serial port error (odd)");
+}
+
+TEST(FirmwareVersionTest, IsTheWordAfterVersion) {
+    const std::pair<std::string, std::string> cases[] = {
+        {" firmware version 2.1.0 (virtual device)", "2.1.0"},
+        {" Firmware Version 3.0.0", "3.0.0"},
+        {" VERSION   1.9.7\r", "1.9.7\r"},
+        {" build 7 ", "build 7"},
+        {" version", ""},
+        {"", ""},
+    };
+    for (const auto& [text, version] : cases) {
+        EXPECT_EQ(firmwareVersionOf(text), version) << text;
+    }
+}
+
 TEST_F(SearchTest, NewSearchMakesANewLink) {
     EXPECT_EQ(search(), SearchOutcome::NoDevice);
     plugIn("COM9");
@@ -221,6 +263,39 @@ TEST_P(BannerTest, DecidesOnTheAnswer) {
 INSTANTIATE_TEST_SUITE_P(Discovery, BannerTest, ::testing::ValuesIn(bannerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(IdentifyTest, BannerInPiecesIsReadUntilTheLineIsQuiet) {
+    const std::string banner = COMPANY + " firmware version 2.1.0\r\n";
+    std::deque<std::string> pieces;
+    for (std::size_t at = 0; at < banner.size(); at += 8) {
+        pieces.push_back(banner.substr(at, 8));
+    }
+    LogCapture log;
+    Trace trace;
+    RecordingEffects effects{trace};
+    DeviceSession session;
+    const LinkFactory makeLink = [&] {
+        return std::make_unique<TracingLink>(std::make_unique<CannedLink>(pieces), trace);
+    };
+    EXPECT_EQ(SearchDevice(session, effects, {"COM4"}, makeLink, {}),
+              SearchOutcome::FirmwareTooOld);
+    EXPECT_EQ(session.versionText, " firmware version 2.1.0");
+    Trace expected{"open COM4", "send h; dl=100", "wait 100", "recv 100"};
+    expected.insert(expected.end(), pieces.size(), "recv 50");
+    const auto from = std::find(trace.begin(), trace.end(), "open COM4");
+    EXPECT_EQ(Trace(from, from + static_cast<long>(expected.size())), expected);
+}
+
+TEST(IdentifyTest, LinkErrorAfterTheFirstPieceIsNoDevice) {
+    Trace trace;
+    RecordingEffects effects{trace};
+    DeviceSession session;
+    auto canned = std::make_unique<CannedLink>(std::deque<std::string>{COMPANY.substr(0, 8)});
+    canned->goneWhenEmpty = true;
+    session.link = std::move(canned);
+    EXPECT_FALSE(IdentifyDevice(session, effects));
+    EXPECT_FALSE(session.connected);
+}
+
 TEST(IdentifyTest, WithoutLinkFails) {
     Trace trace;
     RecordingEffects effects{trace};
@@ -237,7 +312,7 @@ TEST(IdentifyTest, SendTimeoutFailsWithoutWaiting) {
     auto link = std::make_unique<TracingLink>(
         std::make_unique<CannedLink>(std::deque<std::string>{COMPANY + " version 3.0.0\r\n"}),
         trace);
-    link->timedOutSends = {0};
+    link->failedSends = {{0, LinkError::Timeout}};
     session.link = std::move(link);
     EXPECT_FALSE(IdentifyDevice(session, effects));
     EXPECT_EQ(trace, Trace{"send h; dl=100"});

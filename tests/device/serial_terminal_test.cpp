@@ -155,10 +155,24 @@ TEST_F(SerialTerminalTest, LoopTestUsesTheConfigurationWriteThenTheTerminalsOwnL
     EXPECT_TRUE(log.has(LogLevel::INFO, "WriteConfigStrToSer: res=1"));
 }
 
-TEST_F(SerialTerminalTest, SendTimeoutIsReported) {
-    link->timedOutSends = {0};
-    EXPECT_EQ(terminal.send("x"), TerminalSend::TimedOut);
-    EXPECT_TRUE(link->sentBytes.empty());
+TEST_F(SerialTerminalTest, EveryLinkErrorOfASendIsReported) {
+    const struct {
+        LinkError error;
+        TerminalSend result;
+        std::string text;
+    } cases[] = {
+        {LinkError::Timeout, TerminalSend::TimedOut, "Serial send timeout error"},
+        {LinkError::DeviceGone, TerminalSend::Failed, "Serial send error: Device disconnected"},
+        {LinkError::OtherError, TerminalSend::Failed, "Serial send error: Serial port error"},
+    };
+    int sendIndex = 0;
+    for (const auto& c : cases) {
+        link->failedSends = {{sendIndex++, c.error}};
+        EXPECT_EQ(terminal.send("x"), c.result) << c.text;
+        EXPECT_EQ(terminal.failureText(), c.text);
+        EXPECT_TRUE(link->sentBytes.empty());
+    }
+    EXPECT_TRUE(log.has(LogLevel::ERROR, "Serial send error: Device disconnected"));
 }
 
 TEST_F(SerialTerminalTest, LineThatIsNotWritableSendsNothing) {

@@ -54,7 +54,7 @@ TEST_P(ShortCommandTest, SendsCommandWaitsAndReportsSuccess) {
 
 TEST_P(ShortCommandTest, SendTimeoutReportsFailure) {
     const auto& c = GetParam();
-    link->timedOutSends = {0};
+    link->failedSends = {{0, LinkError::Timeout}};
     EXPECT_FALSE(c.run(protocol));
     EXPECT_EQ(trace, (Trace{sendEntry(c.bytes, std::chrono::milliseconds{c.deadlockTimeout}),
                             "status: " + c.failureText}));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 
 #include "config/config_string.h"
@@ -99,6 +100,21 @@ TEST_F(QtSerialLinkTest, ReceiveOnSilentDeviceTimesOut) {
     EXPECT_EQ(link.LastErrorCode(), LinkError::Timeout);
     EXPECT_FALSE(link.WaitReadable(0ms));
 }
+TEST_F(QtSerialLinkTest, StalledDeviceBacksUpTheFirstCommandAndIsNotFound) {
+    start({"--stalled"});
+    QtSerialLink link;
+    link.Open(vdev->path());
+    ASSERT_EQ(link.LastErrorCode(), LinkError::Ok) << link.LastErrorDesc();
+    link.Configure(DEVICE_LINE_SETTINGS);
+    link.DeadlockTimeout = 100ms;
+    link.SendText("h;");
+    EXPECT_EQ(link.LastErrorCode(), LinkError::Timeout);
+    link.Close();
+    EXPECT_EQ(search({vdev->path()}), SearchOutcome::NoDevice);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "wait 100"), 0)
+        << "no wait after a failed send";
+}
+
 TEST_F(QtSerialLinkTest, SendThatCannotCompleteGivesUpAtTheDeadline) {
     start({"--stalled"});
     QtSerialLink link;

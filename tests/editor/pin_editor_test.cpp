@@ -207,7 +207,7 @@ TEST(PinFieldsTest, ChecksAndBitflagsMapBitIToItemI) {
 }
 
 TEST_F(PinEditorTest, WriteFailureKeepsTheValueAndTheMark) {
-    link->timedOutSends = {1};
+    link->failedSends = {{1, LinkError::Timeout}};
     ASSERT_TRUE(editor.gridbtnsValidateEntry(1, 2, "1"));
     EXPECT_EQ(config.pins[0].pinMode, 1);
     EXPECT_TRUE(unflashed());

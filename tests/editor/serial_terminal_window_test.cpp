@@ -75,7 +75,7 @@ TEST_F(TerminalWindowTest, SendGoesOutWithCrLfAndEmptiesTheBox) {
 
 TEST_F(TerminalWindowTest, TimeoutKeepsTheTextAndTheMessageStays) {
     showTerminalThenClose();
-    link->timedOutSends = {0};
+    link->failedSends = {{0, LinkError::Timeout}};
     terminal->MemoTX->setPlainText(QStringLiteral("again"));
     terminal->ActionSend->trigger();
     EXPECT_EQ(terminal->LabelStatus->text(), QStringLiteral("Serial send timeout error"));
@@ -85,6 +85,16 @@ TEST_F(TerminalWindowTest, TimeoutKeepsTheTextAndTheMessageStays) {
     EXPECT_EQ(link->sentBytes, std::vector<std::string>{"again"});
     EXPECT_TRUE(terminal->MemoTX->toPlainText().isEmpty());
     EXPECT_EQ(terminal->LabelStatus->text(), QStringLiteral("Serial send timeout error"));
+}
+
+TEST_F(TerminalWindowTest, DeviceGoneIsShownAndKeepsTheText) {
+    showTerminalThenClose();
+    link->failedSends = {{0, LinkError::DeviceGone}};
+    terminal->MemoTX->setPlainText(QStringLiteral("lost"));
+    terminal->ButtonSend->click();
+    EXPECT_EQ(terminal->LabelStatus->text(),
+              QStringLiteral("Serial send error: Device disconnected"));
+    EXPECT_EQ(terminal->MemoTX->toPlainText(), QStringLiteral("lost"));
 }
 
 TEST_F(TerminalWindowTest, BinaryAnswerShowsEscapedInTheReceiveBox) {

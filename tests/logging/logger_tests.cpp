@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "logging/log_sinks.h"
@@ -44,6 +45,38 @@ TEST_F(LoggerTest, HeldBackMessagesReachEverySinkOnceInOrderWithTheLevelsThenInF
 
     log.endBuffering();
     EXPECT_EQ(lines.size(), 2U);
+}
+
+TEST_F(LoggerTest, ThreadsLoggingAtOnceLoseNoLineAndKeepEachDumpUnderItsCaption) {
+    addRecorder(LogLevel::DEBUG, lines);
+    log.endBuffering();
+    constexpr int threads = 4;
+    constexpr int rounds = 200;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([this, t] {
+            for (int r = 0; r < rounds; ++r) {
+                log.logFmt(LogLevel::INFO, "worker %d line %d", t, r);
+                log.logHex(fmt::sprintf("caption %d", t),
+                           std::string(1, static_cast<char>('A' + t)));
+            }
+        });
+    }
+    for (auto& worker : workers) {
+        worker.join();
+    }
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(threads * rounds * 3));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto at = lines[i].second.find("caption ");
+        if (at == std::string::npos) {
+            continue;
+        }
+        ASSERT_LT(i + 1, lines.size());
+        const int t = lines[i].second[at + 8] - '0';
+        const std::string dumpOfItsByte = fmt::format("0000 : {:02X} ", 'A' + t);
+        EXPECT_NE(lines[i + 1].second.find(dumpOfItsByte), std::string::npos)
+            << lines[i + 1].second;
+    }
 }
 
 TEST_F(LoggerTest, LogFilterIsTheHighestSinkLevelUntilSetLogLevel) {

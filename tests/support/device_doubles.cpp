@@ -57,8 +57,8 @@ void TracingLink::Configure(const LineSettings& settings) {
 
 void TracingLink::SendText(std::string_view data) {
     trace_.push_back(sendEntry(data, DeadlockTimeout));
-    if (timedOutSends.contains(sendCount_++)) {
-        setLastError(LinkError::Timeout);
+    if (const auto failed = failedSends.find(sendCount_++); failed != failedSends.end()) {
+        setLastError(failed->second);
         return;
     }
     sentBytes.emplace_back(data);

@@ -39,7 +39,7 @@ class RecordingEffects : public DeviceEffects {
 };
 
 // Wraps a link and writes each operation into the trace: sends with their bytes and the
-// DeadlockTimeout in force, receives with their time-out. A send can be made to time out.
+// DeadlockTimeout in force, receives with their time-out. A send can be made to fail.
 class TracingLink : public SerialLink {
   public:
     TracingLink(std::unique_ptr<SerialLink> inner, Trace& trace)
@@ -52,10 +52,13 @@ class TracingLink : public SerialLink {
     bool WaitReadable(std::chrono::milliseconds timeout) override;
     bool WaitWritable(std::chrono::milliseconds timeout) override;
     void Close() override;
-    std::string LastErrorDesc() const override { return inner_->LastErrorDesc(); }
+    std::string LastErrorDesc() const override {
+        return LastErrorCode() == inner_->LastErrorCode() ? inner_->LastErrorDesc()
+                                                          : serialErrorText(LastErrorCode());
+    }
 
-    // Sends counted from 0 that report a time-out without reaching the device.
-    std::set<int> timedOutSends;
+    // Sends counted from 0 that report this error without reaching the device.
+    std::map<int, LinkError> failedSends;
     std::vector<std::string> sentBytes;
 
   private:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,14 +14,22 @@
 #include "temp_folder.h"
 
 // A link to the fixture's virtual device that records what is sent and can lose the
-// configuration string that follows "i;", as a device with a broken receive would.
+// configuration string that follows "i;", as a device with a broken receive would, or refuse
+// to open with `openError`.
 class LossyLink : public SerialLink {
   public:
     LossyLink(std::shared_ptr<VirtualDevice> device, std::vector<std::string>& sent,
-              bool dropConfigStr)
-        : inner_(std::move(device)), sent_(sent), dropConfigStr_(dropConfigStr) {}
+              bool dropConfigStr, LinkError openError = LinkError::Ok)
+        : inner_(std::move(device)),
+          sent_(sent),
+          dropConfigStr_(dropConfigStr),
+          openError_(openError) {}
 
     void Open(const std::string& port) override {
+        if (openError_ != LinkError::Ok) {
+            setLastError(openError_);
+            return;
+        }
         pass([&] { inner_.Open(port); });
     }
     void Configure(const LineSettings& settings) override { inner_.Configure(settings); }
@@ -59,7 +68,15 @@ class LossyLink : public SerialLink {
     VirtualDeviceLink inner_;
     std::vector<std::string>& sent_;
     bool dropConfigStr_;
+    LinkError openError_;
 };
+
+// Runs the tasks one after the other, in order: what the fixture's one device needs.
+inline void runInTurn(const std::vector<std::function<void()>>& tasks) {
+    for (const auto& task : tasks) {
+        task();
+    }
+}
 
 // runTapperctl in this process against one virtual device, with the waits recorded.
 class CtlFixture : public ::testing::Test {
@@ -72,19 +89,24 @@ class CtlFixture : public ::testing::Test {
         CtlIo io{out, err, in, interactive};
         const CtlEnvironment env{
             [this](const ConnectOptions&) {
-                return SearchPlan{
-                    [] { return std::vector<std::string>{"ttyV0"}; },
-                    [this] { return std::make_unique<LossyLink>(device, sent, dropConfigStr); }};
+                return SearchPlan{[this] { return ports; },
+                                  [this] {
+                                      return std::make_unique<LossyLink>(device, sent,
+                                                                         dropConfigStr, openError);
+                                  }};
             },
             [](const CtlLogOptions&) {},
             [this](std::chrono::milliseconds time) {
                 waits.push_back(static_cast<int>(time.count()));
             },
+            runInTurn,
         };
         return runTapperctl(args, io, env);
     }
 
     LogCapture log;
+    std::vector<std::string> ports{"ttyV0"};
+    LinkError openError = LinkError::Ok;
     TempFolder dir;
     std::shared_ptr<VirtualDevice> device = std::make_shared<VirtualDevice>();
     std::vector<std::string> sent;

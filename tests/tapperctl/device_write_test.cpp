@@ -79,7 +79,8 @@ TEST_F(DeviceWriteTest, AStalledDeviceIsNotFoundAndNothingIsWritten) {
 TEST_F(DeviceWriteTest, OldFirmwareIsRefusedUnlessTheCheckIsSkipped) {
     device->faults.oldFirmware = true;
     EXPECT_EQ(run({"show"}), EXIT_FAILED);
-    EXPECT_NE(err.str().find("firmware older than 2.2.0"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("firmware 2.1.0, older than the 2.2.0 it needs"), std::string::npos)
+        << err.str();
     EXPECT_EQ(run({"show", "--skip-version-check"}), EXIT_OK) << err.str();
 }
 

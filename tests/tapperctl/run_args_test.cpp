@@ -95,7 +95,7 @@ TEST_F(RunArgsTest, DiffAgainstTheDeviceNamesTheChangedCommand) {
     ButtonConfig cfg = device->workingMemory();
     cfg.lists[1][3] = Action{};
     writeBytes(dir.file("c.json"), readableJson(configToJson(cfg)));
-    ASSERT_EQ(run({"diff", "device", dir.file("c.json")}), EXIT_OK) << err.str();
+    ASSERT_EQ(run({"diff", "device", dir.file("c.json")}), EXIT_FAILED) << err.str();
     EXPECT_EQ(out.str(),
               "list 1 command 3: Serial send: Hello from the virtual Tapperdoon -> None 0x0 (0) "
               "0x0 (0) 0x0 (0)\n");

@@ -95,11 +95,12 @@ TEST_P(TapperctlE2E, WriteFlashFactoryAndDiff) {
         EXPECT_EQ(same.out, "");
         ASSERT_EQ(ctl({"factory", "--yes"}).exitCode, 0);
         const CtlResult after = ctl({"diff", dir.file("new.json"), "device"});
+        EXPECT_EQ(after.exitCode, 1);
         EXPECT_EQ(after.out, "pin 1 repeatDelay: 250 -> 0\nstring 5: \"backup\" -> \"\"\n");
     } else {
         // Every run meets a new virtual device.
         const CtlResult fresh = ctl({"diff", "device", dir.file("new.json")});
-        ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
+        ASSERT_EQ(fresh.exitCode, 1) << fresh.err;
         EXPECT_EQ(fresh.out, "pin 1 repeatDelay: 0 -> 250\nstring 5: \"\" -> \"backup\"\n");
         EXPECT_EQ(ctl({"factory", "--yes"}).exitCode, 0);
     }
@@ -126,9 +127,10 @@ TEST(TapperctlE2EFiles, BadFilesAndJsonExitWithOneAndAMessage) {
         {{"show", dir.file("cut.qtb")}, "is not a complete configuration file"},
         {{"listing", dir.file("big.qtb")}, "has 100000 bytes"},
         {{"export", dir.file("none.qtb"), "-o", dir.file("x.json")}, "cannot open"},
-        {{"diff", dir.file("cut.qtb"), dir.file("bad.json")}, "is not a complete"},
         {{"write", dir.file("bad.json"), "--demo"}, "is not valid JSON"},
-        {{"show", "--port", "/dev/tapperctl-no-such-port"}, "no Tapperdoon or Clunkel answered"},
+        {{"show", "--port", "/dev/tapperctl-no-such-port"},
+         "there is no port /dev/tapperctl-no-such-port"},
+        {{"show", "/dev/zero"}, "/dev/zero holds more than 6001 bytes"},
     };
     for (const auto& c : cases) {
         const CtlResult r = runCtl(c.args);
@@ -138,6 +140,9 @@ TEST(TapperctlE2EFiles, BadFilesAndJsonExitWithOneAndAMessage) {
         EXPECT_EQ(r.out, "");
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("x.qtb")));
+    const CtlResult diff = runCtl({"diff", dir.file("cut.qtb"), dir.file("bad.json")});
+    EXPECT_EQ(diff.exitCode, 2) << "diff: 2 on an error";
+    EXPECT_NE(diff.err.find("is not a complete"), std::string::npos) << diff.err;
 }
 
 TEST(TapperctlE2EFiles, UsageErrorsExitWithTwo) {

@@ -10,6 +10,7 @@
 
 #include "config/command_types.h"
 #include "config/pin_field_table.h"
+#include "json_text.h"
 #include "keycodes/string_text.h"
 
 namespace {
@@ -42,8 +43,15 @@ std::string item(const std::string& path, std::size_t index) {
     return path + "[" + std::to_string(index) + "]";
 }
 
+constexpr std::size_t QUOTED_MAX = 40;
+
+// A message names what it found without echoing all of it.
 std::string describe(const Json& value) {
-    return std::string(value.type_name()) + " " + value.dump();
+    if (value.is_structured()) {
+        return fmt::format("{} of {} entries", value.type_name(), value.size());
+    }
+    return std::string(value.type_name()) + " " +
+           excerpt(value.dump(-1, ' ', false, Json::error_handler_t::replace), QUOTED_MAX);
 }
 
 void expectObject(const Json& value, const std::string& path,
@@ -53,7 +61,8 @@ void expectObject(const Json& value, const std::string& path,
     }
     for (const auto& entry : value.items()) {
         if (std::find(keys.begin(), keys.end(), entry.key()) == keys.end()) {
-            fail(child(path, entry.key()), "is not a field of the configuration");
+            fail(child(path, excerpt(entry.key(), QUOTED_MAX)),
+                 "is not a field of the configuration");
         }
     }
     for (const std::string_view key : keys) {
@@ -97,7 +106,7 @@ std::uint8_t typeFromJson(const Json& value, const std::string& path) {
         const auto name = value.get<std::string>();
         const auto found = std::find(commandTypeNames.begin(), commandTypeNames.end(), name);
         if (found == commandTypeNames.end()) {
-            fail(path, "\"" + name + "\" is not a command type");
+            fail(path, "\"" + excerpt(name, QUOTED_MAX) + "\" is not a command type");
         }
         return static_cast<std::uint8_t>(found - commandTypeNames.begin());
     }
@@ -258,6 +267,12 @@ int nestingDepth(const Json& value) {
     return depth;
 }
 
+// Texts from outside are escaped before they get here (jsonText); a byte that still is not
+// UTF-8 becomes U+FFFD rather than making the whole output invalid.
+std::string dumpText(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 bool staysOnOneLine(const Json& value) {
     if (value.is_object()) {
         return nestingDepth(value) <= 2;
@@ -268,7 +283,7 @@ bool staysOnOneLine(const Json& value) {
 
 void appendReadable(std::string& text, const Json& value, int indent) {
     if (!value.is_structured() || value.empty() || staysOnOneLine(value)) {
-        text += value.dump();
+        text += dumpText(value);
         return;
     }
     const std::string inner(static_cast<std::size_t>(indent + 2), ' ');
@@ -277,7 +292,7 @@ void appendReadable(std::string& text, const Json& value, int indent) {
     for (const auto& entry : value.items()) {
         text += (first ? "" : ",\n") + inner;
         if (value.is_object()) {
-            text += Json(entry.key()).dump() + ": ";
+            text += dumpText(Json(entry.key())) + ": ";
         }
         appendReadable(text, entry.value(), indent + 2);
         first = false;

@@ -19,6 +19,9 @@ void saveConfigFile(const std::filesystem::path& path, const ButtonConfig& cfg);
 ButtonConfig loadJsonFile(const std::filesystem::path& path);
 void saveJsonFile(const std::filesystem::path& path, const ButtonConfig& cfg);
 
+// Throws CtlFailure when `path` names a folder; a command checks before it does any work.
+void refuseDirectoryToWrite(const std::filesystem::path& path);
+
 // By the name: JSON or a configuration file.
 ButtonConfig loadConfig(const std::filesystem::path& path);
 void saveConfig(const std::filesystem::path& path, const ButtonConfig& cfg);

@@ -4,8 +4,25 @@
 #include <ostream>
 
 void ConsoleEffects::showStatus(std::string_view text) {
-    err_ << "tapperctl: " << text << '\n';
+    if (held_) {
+        held_->emplace_back(text);
+        return;
+    }
+    err_ << linePrefix_ + std::string(text) + '\n';
     lastStatus_ = text;
+}
+
+void ConsoleEffects::releaseStatus(bool show) {
+    if (!held_) {
+        return;
+    }
+    const std::vector<std::string> lines = std::move(*held_);
+    held_.reset();
+    if (show) {
+        for (const std::string& line : lines) {
+            showStatus(line);
+        }
+    }
 }
 
 // The boxes repeat what the status label already says; once is enough on a console.

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "device/device_effects.h"
 
@@ -16,13 +18,19 @@ class ConsoleEffects : public DeviceEffects {
         bool interactive = false;  // questions may be asked on `in`
     };
 
+    // Every status line begins with `linePrefix`.
     ConsoleEffects(std::ostream& err, std::istream& in, Answers answers,
-                   std::function<void(std::chrono::milliseconds)> wait)
-        : err_(err), in_(in), answers_(answers), wait_(std::move(wait)) {}
+                   std::function<void(std::chrono::milliseconds)> wait,
+                   std::string linePrefix = "tapperctl: ")
+        : err_(err),
+          in_(in),
+          answers_(answers),
+          wait_(std::move(wait)),
+          linePrefix_(std::move(linePrefix)) {}
 
     void showStatus(std::string_view text) override;
-    // Kept, not shown: a search tries many ports, and its last text explains a failure.
-    void showConnectStatus(std::string_view text) override { connectStatus_ = text; }
+    // Not shown: a search tries many ports, and the command line words its own outcome.
+    void showConnectStatus(std::string_view) override {}
     void showInformation(std::string_view title, std::string_view text) override;
     QuestionAnswer ask(const Question& question) override;
     bool terminalPolling() const override { return polling_; }
@@ -30,14 +38,18 @@ class ConsoleEffects : public DeviceEffects {
     void processEvents() override {}
     void wait(std::chrono::milliseconds time) override { wait_(time); }
 
-    const std::string& connectStatus() const { return connectStatus_; }
+    // Status texts wait from holdStatus() on; releaseStatus shows them, or drops them when the
+    // outcome made them untrue (a device refused after "successfully connected").
+    void holdStatus() { held_.emplace(); }
+    void releaseStatus(bool show);
 
   private:
     std::ostream& err_;
     std::istream& in_;
     Answers answers_;
     std::function<void(std::chrono::milliseconds)> wait_;
-    std::string connectStatus_;
+    std::string linePrefix_;
+    std::optional<std::vector<std::string>> held_;
     std::string lastStatus_;
     bool polling_ = false;
 };

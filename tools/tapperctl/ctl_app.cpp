@@ -1,176 +1,36 @@
 #include "ctl_app.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <istream>
-#include <memory>
 #include <ostream>
 
-#include "code_tables_out.h"
-#include "config_show.h"
 #include "config_source.h"
+#include "ctl_all.h"
 #include "ctl_failure.h"
-#include "device_ops.h"
-#include "editor/config_diff.h"
-#include "keycodes/serial_listing.h"
+#include "ctl_options.h"
+#include "ctl_run.h"
 #include "logging/logger_switches.h"
 
 namespace {
 
-struct Options {
-    ConnectOptions connect;
-    bool json = false;
-    bool yes = false;
-    bool skipVersionCheck = false;
-    CtlLogOptions log;
-    bool probe = false;
-    bool flash = false;
-    std::string file;
-    std::string second;
-    std::string output;
-};
-
-// One run: the switches, the streams and the device, found on first use.
-class Run {
-  public:
-    Run(const Options& options, CtlIo& io, const CtlEnvironment& env)
-        : options_(options),
-          io_(io),
-          env_(env),
-          effects_(io.err, io.in, {options.yes, io.interactive}, env.wait) {}
-
-    void ports();
-    void read();
-    void write();
-    void flash() { flashDevice(device(), effects_); }
-    void factory() { factoryResetDevice(device(), effects_); }
-    void show();
-    void listing();
-    void tables();
-    void exportJson();
-    void importJson();
-    void diff();
-
-  private:
-    DeviceSession& device() {
-        if (!session_) {
-            session_ = connectDevice(env_.searchPlan(options_.connect), effects_,
-                                     options_.skipVersionCheck);
-        }
-        return *session_;
-    }
-    ButtonConfig configOf(const std::string& source) {
-        return source.empty() || source == DEVICE_SOURCE ? readDevice(device(), effects_)
-                                                         : loadConfig(source);
-    }
-    void printJson(const Json& json) { io_.out << readableJson(json); }
-
-    const Options& options_;
-    CtlIo& io_;
-    const CtlEnvironment& env_;
-    ConsoleEffects effects_;
-    std::unique_ptr<DeviceSession> session_;
-};
-
-std::string probeText(const PortProbe& p) {
-    if (!p.opened) {
-        return "cannot open: " + p.openError;
-    }
-    if (!p.found) {
-        return "no Tapperdoon or Clunkel";
-    }
-    return "found, version text \"" + p.versionText + "\", " +
-           (p.accepted ? "accepted" : "firmware too old (needs 2.2.0)");
-}
-
-Json probeJson(const PortProbe& p) {
-    return Json{{"port", p.port},   {"opened", p.opened},           {"openError", p.openError},
-                {"found", p.found}, {"versionText", p.versionText}, {"accepted", p.accepted}};
-}
-
-void Run::ports() {
-    const SearchPlan plan = env_.searchPlan(options_.connect);
-    Json json = Json::array();
-    std::string text;
-    for (const std::string& port : plan.listPorts()) {
-        if (options_.probe) {
-            const PortProbe p = probePort(port, plan.makeLink, effects_, options_.skipVersionCheck);
-            json.push_back(probeJson(p));
-            text += port + "  " + probeText(p) + "\n";
-        } else {
-            json.push_back(Json{{"port", port}});
-            text += port + "\n";
-        }
-    }
-    if (options_.json) {
-        printJson(json);
-    } else {
-        io_.out << text;
-    }
-}
-
-void Run::read() {
-    saveConfig(options_.output, readDevice(device(), effects_));
-}
-
-void Run::write() {
-    const ButtonConfig cfg = loadConfig(options_.file);
-    writeDevice(device(), effects_, cfg, options_.flash);
-}
-
-void Run::show() {
-    const ButtonConfig cfg = configOf(options_.file);
-    if (options_.json) {
-        printJson(showJson(cfg));
-    } else {
-        io_.out << showText(cfg);
-    }
-}
-
-void Run::listing() {
-    io_.out << serialCommandListing(configOf(options_.file));
-}
-
-void Run::tables() {
-    if (options_.file.empty()) {
-        if (options_.json) {
-            printJson(codeTableNamesJson());
-        } else {
-            io_.out << codeTableNamesText();
-        }
-        return;
-    }
-    const auto item = codeTableItem(options_.file);
-    if (!item) {
-        throw CtlUsageError("there is no code table \"" + options_.file +
-                            "\"; \"tapperctl tables\" lists their names");
-    }
-    if (options_.json) {
-        printJson(codeTableJson(*item));
-    } else {
-        io_.out << codeTableText(*item);
-    }
-}
-
-void Run::exportJson() {
-    saveJsonFile(options_.output, configOf(options_.file));
-}
-
-void Run::importJson() {
-    saveConfigFile(options_.output, loadJsonFile(options_.file));
-}
-
-void Run::diff() {
-    const ButtonConfig a = configOf(options_.file);
-    const ButtonConfig b = configOf(options_.second);
-    for (const ConfigChange& change : configChanges(a, b)) {
-        io_.out << changeLine(change) << '\n';
-    }
-}
+constexpr const char* FOOTER =
+    "Exit codes: 0 success, 1 a device or file error (one line says what failed), 2 a wrong\n"
+    "command line. diff: 0 equal, 1 different, 2 an error.\n"
+    "--all handles every device at once, one worker per port: ports --probe, read -o FOLDER\n"
+    "(one file per device, named after its port), write, flash, factory, show and diff device B.\n"
+    "Each output line begins with the port; a table (port, firmware, result, time) ends it, and\n"
+    "the exit code is 1 when any device failed.";
 
 void addCommonSwitches(CLI::App& app, Options& o) {
-    app.add_option("--port", o.connect.port, "Use only this serial port (default: search all)");
-    app.add_flag("--demo", o.connect.demo, "Use the built-in virtual device");
-    app.add_flag("--json", o.json, "Machine-readable output of show, tables and ports");
+    app.add_option("--port", o.ports,
+                   "Use only this serial port (default: search all); with --all, may be given "
+                   "several times or as a comma-separated list")
+        ->delimiter(',')
+        ->allow_extra_args(false);
+    app.add_flag("--all", o.all, "Every device at once, each on its own port (see below)");
+    app.add_flag("--demo", o.demo, "Use the built-in virtual device");
+    app.add_flag("--json", o.json, "Machine-readable output of show, tables, ports and --all");
     app.add_flag("-y,--yes", o.yes, "Answer every question with yes");
     app.add_flag("--skip-version-check", o.skipVersionCheck, "Accept firmware older than 2.2.0");
     app.add_option("--log", o.log.level,
@@ -185,45 +45,50 @@ void addCommonSwitches(CLI::App& app, Options& o) {
     app.add_flag("--constantflush", o.log.constantFlush, "Flush the log file after every line");
 }
 
-using Action = void (Run::*)();
-
 struct Subcommand {
     CLI::App* app;
-    Action action;
+    RunCommand action;
+    bool allowsAll;
+    int failureCode = EXIT_FAILED;
 };
 
 std::vector<Subcommand> addSubcommands(CLI::App& app, Options& o) {
     std::vector<Subcommand> subs;
-    const auto add = [&](const char* name, const char* help, Action action) {
-        subs.push_back({app.add_subcommand(name, help), action});
+    const auto add = [&](const char* name, const char* help, RunCommand action, bool allowsAll) {
+        subs.push_back({app.add_subcommand(name, help), action, allowsAll});
         return subs.back().app;
     };
-    add("ports", "List the serial ports in search order", &Run::ports)
-        ->add_flag("--probe", o.probe, "Ask each port for a device and its version");
-    add("read", "Read the device's configuration into a file", &Run::read)
-        ->add_option("-o,--output", o.output, "Configuration file (or .json) to write")
+    add("ports", "List the serial ports in search order", &Run::ports, true)
+        ->add_flag("--probe", o.probe, "Ask every port at once for a device and its version");
+    add("read", "Read the device's configuration into a file", &Run::read, true)
+        ->add_option("-o,--output", o.output,
+                     "Configuration file (or .json) to write; with --all, a folder")
         ->required();
-    auto* write =
-        add("write", "Write a file into the device's working memory and verify it", &Run::write);
+    auto* write = add("write", "Write a file into the device's working memory and verify it",
+                      &Run::write, true);
     write->add_option("FILE", o.file, "Configuration file or .json")->required();
     write->add_flag("--flash", o.flash, "Also save it to flash after a good comparison");
-    add("flash", "Save the device's working memory to flash", &Run::flash);
-    add("factory", "Reset the device to factory settings", &Run::factory);
-    add("show", "Show a configuration (of the device without FILE)", &Run::show)
+    add("flash", "Save the device's working memory to flash", &Run::flash, true);
+    add("factory", "Reset the device to factory settings", &Run::factory, true);
+    add("show", "Show a configuration (of the device without FILE)", &Run::show, true)
         ->add_option("FILE", o.file, "Configuration file, .json or \"device\"");
-    add("listing", "Print the configuration as serial commands", &Run::listing)
+    add("listing", "Print the configuration as serial commands", &Run::listing, false)
         ->add_option("FILE", o.file, "Configuration file, .json or \"device\"");
-    add("tables", "Print a key-code table, or the names of the tables", &Run::tables)
+    add("tables", "Print a key-code table, or the names of the tables", &Run::tables, false)
         ->add_option("NAME", o.file, "Table name or number");
-    auto* exp = add("export", "Write a configuration as JSON", &Run::exportJson);
+    auto* exp = add("export", "Write a configuration as JSON", &Run::exportJson, false);
     exp->add_option("FILE", o.file, "Configuration file or \"device\"")->required();
     exp->add_option("-o,--output", o.output, "JSON file to write")->required();
-    auto* imp = add("import", "Turn JSON into a configuration file", &Run::importJson);
+    auto* imp = add("import", "Turn JSON into a configuration file", &Run::importJson, false);
     imp->add_option("IN", o.file, "JSON file")->required();
     imp->add_option("-o,--output", o.output, "Configuration file to write")->required();
-    auto* diff = add("diff", "Show the differences between two configurations", &Run::diff);
+    auto* diff = add("diff",
+                     "Show the differences between two configurations; exit code 0 equal, "
+                     "1 different, 2 an error",
+                     &Run::diff, true);
     diff->add_option("A", o.file, "Configuration file, .json or \"device\"")->required();
     diff->add_option("B", o.second, "Configuration file, .json or \"device\"")->required();
+    subs.back().failureCode = EXIT_USAGE;
     return subs;
 }
 
@@ -242,6 +107,53 @@ int parse(CLI::App& app, const std::vector<std::string>& args, CtlIo& io) {
     return -1;
 }
 
+bool isDevice(const std::string& source) {
+    return source == DEVICE_SOURCE;
+}
+
+// What --all cannot mean; the folder `read --all` writes into is made here.
+void checkAll(const Subcommand& sub, Options& o) {
+    const std::string name = sub.app->get_name();
+    if (!sub.allowsAll) {
+        throw CtlUsageError(
+            "--all works with ports, read, write, flash, factory, show and diff, "
+            "not with " +
+            name);
+    }
+    if (sub.action == &Run::show && !o.file.empty() && !isDevice(o.file)) {
+        throw CtlUsageError("show --all shows the devices; leave out FILE");
+    }
+    if (sub.action == &Run::diff && isDevice(o.file) == isDevice(o.second)) {
+        throw CtlUsageError("diff --all compares every device with one file: diff device FILE");
+    }
+    if (sub.action == &Run::read) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.output, ec);
+        if (!std::filesystem::is_directory(o.output, ec)) {
+            throw CtlUsageError("read --all -o needs a folder, and " + o.output + " is none");
+        }
+    }
+}
+
+int runSubcommand(const Subcommand& sub, Options& o, CtlIo& io, const CtlEnvironment& env) {
+    try {
+        if (o.all) {
+            checkAll(sub, o);
+            if (sub.action != &Run::ports) {
+                return runOnEveryDevice(sub.action, o, io, env, sub.failureCode);
+            }
+        }
+        Run run(o, io, env);
+        return (run.*sub.action)();
+    } catch (const CtlUsageError& e) {
+        io.err << "tapperctl: " << e.what() << '\n';
+        return EXIT_USAGE;
+    } catch (const std::exception& e) {
+        io.err << "tapperctl: " << e.what() << '\n';
+        return sub.failureCode;
+    }
+}
+
 }  // namespace
 
 int runTapperctl(const std::vector<std::string>& args, CtlIo& io, const CtlEnvironment& env) {
@@ -249,25 +161,17 @@ int runTapperctl(const std::vector<std::string>& args, CtlIo& io, const CtlEnvir
     CLI::App app{"Reads, writes and inspects Tapperdoon and Clunkel configurations.", "tapperctl"};
     app.require_subcommand(1);
     app.fallthrough();
+    app.footer(FOOTER);
     addCommonSwitches(app, o);
     const std::vector<Subcommand> subs = addSubcommands(app, o);
     if (const int code = parse(app, args, io); code >= 0) {
         return code;
     }
     env.startLogger(o.log);
-    try {
-        Run run(o, io, env);
-        for (const Subcommand& sub : subs) {
-            if (sub.app->parsed()) {
-                (run.*sub.action)();
-            }
+    for (const Subcommand& sub : subs) {
+        if (sub.app->parsed()) {
+            return runSubcommand(sub, o, io, env);
         }
-        return EXIT_OK;
-    } catch (const CtlUsageError& e) {
-        io.err << "tapperctl: " << e.what() << '\n';
-        return EXIT_USAGE;
-    } catch (const std::exception& e) {
-        io.err << "tapperctl: " << e.what() << '\n';
-        return EXIT_FAILED;
     }
+    return EXIT_USAGE;
 }

@@ -26,8 +26,11 @@ struct CtlEnvironment {
     std::function<void(const CtlLogOptions&)> startLogger;
     // The waits the device protocol prescribes.
     std::function<void(std::chrono::milliseconds)> wait;
+    // Runs the tasks at once, each on a thread of its own, and returns when all have ended.
+    std::function<void(const std::vector<std::function<void()>>&)> runTogether;
 };
 
 // `args` are the arguments after the program's path. Returns the exit code: 0 success, 1 a
-// device or file error (one line on `io.err`), 2 a usage error.
+// device or file error (one line on `io.err`), 2 a usage error; diff: 0 equal, 1 different, 2
+// an error.
 int runTapperctl(const std::vector<std::string>& args, CtlIo& io, const CtlEnvironment& env);

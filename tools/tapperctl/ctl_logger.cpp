@@ -9,18 +9,25 @@
 
 namespace {
 
+thread_local std::string threadLogPrefix;
+
 class StderrLogSink : public TLogSink {
   public:
     using TLogSink::TLogSink;
 
   protected:
     void emit(LogLevel msgLevel, std::string_view line) override {
-        const std::string text = fmt::sprintf("%-8s: %s\n", logLevelName(msgLevel), line);
+        const std::string text =
+            fmt::sprintf("%-8s: %s%s\n", logLevelName(msgLevel), threadLogPrefix, line);
         std::fputs(text.c_str(), stderr);
     }
 };
 
 }  // namespace
+
+void setThreadLogPrefix(std::string prefix) {
+    threadLogPrefix = std::move(prefix);
+}
 
 void startCtlLogger(const CtlLogOptions& options) {
     TLogger& log = logger();

@@ -17,12 +17,6 @@ std::vector<std::string> searchArgs(bool skipVersionCheck) {
                             : std::vector<std::string>{};
 }
 
-// The part of the search's last text after its first line: the permission hint, if any.
-std::string searchHint(const std::string& connectStatus) {
-    const auto br = connectStatus.find("\r\n");
-    return br == std::string::npos ? "" : " " + connectStatus.substr(br + 2);
-}
-
 std::string differencesText(const std::vector<ConfigChange>& changes) {
     std::string text;
     for (std::size_t i = 0; i < std::min(changes.size(), DIFF_LINES_SHOWN); ++i) {
@@ -36,23 +30,49 @@ std::string differencesText(const std::vector<ConfigChange>& changes) {
 
 }  // namespace
 
+std::string noDeviceText(const std::vector<std::string>& ports,
+                         const std::vector<PortOpenFailure>& failures) {
+    if (ports.empty()) {
+        return "no serial ports found: plug the device in, or name its port with --port";
+    }
+    if (ports.size() == 1 && failures.size() == 1) {
+        return openFailureText(failures.front());
+    }
+    std::string text = "no Tapperdoon or Clunkel answered on " + portRangeText(ports) +
+                       (ports.size() == 1 ? ": is the device plugged in, and is this its port?"
+                                          : ": plug it in, or name its port with --port.");
+    for (const PortOpenFailure& failure : failures) {
+        if (failure.code != LinkError::NoSuchPort) {
+            text += " " + openFailureText(failure);
+        }
+    }
+    return text;
+}
+
+std::string firmwareTooOldText(const std::string& port, std::string_view versionText) {
+    return "the device on " + port + " has firmware " + firmwareVersionOf(versionText) +
+           ", older than the " + std::string(MIN_FIRMWARE_VERSION) +
+           " it needs: update its firmware, or try --skip-version-check";
+}
+
 std::unique_ptr<DeviceSession> connectDevice(const SearchPlan& plan, ConsoleEffects& effects,
                                              bool skipVersionCheck) {
     auto session = std::make_unique<DeviceSession>();
     const std::vector<std::string> ports = plan.listPorts();
-    switch (SearchDevice(*session, effects, ports, plan.makeLink, searchArgs(skipVersionCheck))) {
+    std::vector<PortOpenFailure> failures;
+    effects.holdStatus();
+    const SearchOutcome outcome = SearchDevice(*session, effects, ports, plan.makeLink,
+                                               searchArgs(skipVersionCheck), &failures);
+    effects.releaseStatus(outcome == SearchOutcome::DeviceAccepted);
+    switch (outcome) {
         case SearchOutcome::DeviceAccepted:
             return session;
         case SearchOutcome::FirmwareTooOld:
-            throw CtlFailure("the device on " + session->portName + " has firmware older than " +
-                             "2.2.0 (" + session->versionText +
-                             "): update its firmware, or try --skip-version-check");
+            throw CtlFailure(firmwareTooOldText(session->portName, session->versionText));
         case SearchOutcome::NoDevice:
             break;
     }
-    throw CtlFailure("no Tapperdoon or Clunkel answered on " + portRangeText(ports) +
-                     ": plug it in, or name its port with --port." +
-                     searchHint(effects.connectStatus()));
+    throw CtlFailure(noDeviceText(ports, failures));
 }
 
 ButtonConfig readDevice(DeviceSession& session, ConsoleEffects& effects) {
@@ -108,15 +128,15 @@ void factoryResetDevice(DeviceSession& session, ConsoleEffects& effects) {
     }
 }
 
-PortProbe probePort(const std::string& port, const LinkFactory& makeLink, ConsoleEffects& effects,
-                    bool skipVersionCheck) {
+PortProbe probePort(DeviceSession& session, const std::string& port, const LinkFactory& makeLink,
+                    ConsoleEffects& effects, bool skipVersionCheck) {
     PortProbe probe;
     probe.port = port;
-    DeviceSession session;
     session.link = makeLink();
     SerialLink& link = *session.link;
     link.Open(port);
     if (link.LastErrorCode() != LinkError::Ok) {
+        probe.openCode = link.LastErrorCode();
         probe.openError = link.LastErrorDesc();
         link.Close();
         return probe;
@@ -124,10 +144,12 @@ PortProbe probePort(const std::string& port, const LinkFactory& makeLink, Consol
     probe.opened = true;
     link.Configure(DEVICE_LINE_SETTINGS);
     probe.found = IdentifyDevice(session, effects);
-    if (probe.found) {
-        probe.versionText = session.versionText;
-        probe.accepted = firmwareAccepted(session.versionText, searchArgs(skipVersionCheck));
+    if (!probe.found) {
+        link.Close();
+        return probe;
     }
-    link.Close();
+    session.portName = port;
+    probe.versionText = session.versionText;
+    probe.accepted = firmwareAccepted(session.versionText, searchArgs(skipVersionCheck));
     return probe;
 }

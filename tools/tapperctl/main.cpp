@@ -1,7 +1,9 @@
 #include <QCoreApplication>
+#include <QThread>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include "ctl_app.h"
@@ -24,6 +26,18 @@ bool stdinIsTerminal() {
     return isatty(STDIN_FILENO) != 0;
 }
 #endif
+// QThreads, not std::threads: a serial port wants an event dispatcher in its thread, which only
+// a QThread brings.
+void runTogether(const std::vector<std::function<void()>>& tasks) {
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (const auto& task : tasks) {
+        threads.emplace_back(QThread::create(task));
+        threads.back()->start();
+    }
+    for (const auto& thread : threads) {
+        thread->wait();
+    }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,6 +53,7 @@ int main(int argc, char** argv) {
         },
         startCtlLogger,
         [](std::chrono::milliseconds time) { std::this_thread::sleep_for(time); },
+        runTogether,
     };
     return runTapperctl(args, io, env);
 }

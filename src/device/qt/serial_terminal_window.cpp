@@ -96,7 +96,8 @@ void TFormSerial::ButtonSendClick() {
             MemoTX->clear();
             break;
         case TerminalSend::TimedOut:
-            LabelStatus->setText(toQString(SERIAL_SEND_TIMEOUT_TEXT));
+        case TerminalSend::Failed:
+            LabelStatus->setText(toQString(terminal_.failureText()));
             break;
         case TerminalSend::NotSent:
             break;

@@ -1,0 +1,27 @@
+#include "device/quiet_receive.h"
+
+#include <algorithm>
+
+std::string receiveUntilQuiet(SerialLink& link, std::chrono::milliseconds first,
+                              LinkError& errorCode) {
+    using Clock = std::chrono::steady_clock;
+    using std::chrono::milliseconds;
+    const auto deadline = Clock::now() + ANSWER_READ_LIMIT;
+    std::string answer = link.ReceiveAvailable(first);
+    errorCode = link.LastErrorCode();
+    while (errorCode == LinkError::Ok) {
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+        if (left <= milliseconds::zero()) {
+            break;
+        }
+        const std::string more = link.ReceiveAvailable(std::min(left, ANSWER_QUIET));
+        if (more.empty()) {
+            if (link.LastErrorCode() != LinkError::Timeout) {
+                errorCode = link.LastErrorCode();
+            }
+            break;
+        }
+        answer += more;
+    }
+    return answer;
+}

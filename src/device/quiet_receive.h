@@ -1,0 +1,17 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "device/serial_link.h"
+
+// How long the line must stay quiet before an answer that comes in pieces counts as complete.
+inline constexpr std::chrono::milliseconds ANSWER_QUIET{50};
+// The longest any answer may take, from the first receive on.
+inline constexpr std::chrono::milliseconds ANSWER_READ_LIMIT{2000};
+
+// Receives an answer that may arrive in pieces: what comes within `first`, then more while the
+// line still carries data, until it has been quiet for ANSWER_QUIET or ANSWER_READ_LIMIT has
+// passed. `errorCode` is Ok, Timeout when nothing came at all, or the link's error.
+std::string receiveUntilQuiet(SerialLink& link, std::chrono::milliseconds first,
+                              LinkError& errorCode);

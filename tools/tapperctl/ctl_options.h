@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ctl_logger.h"
+
+// Everything the command line sets.
+struct Options {
+    bool demo = false;
+    std::vector<std::string> ports;  // --port, given several times or as a comma-separated list
+    bool all = false;                // --all: every device at once
+    bool json = false;
+    bool yes = false;
+    bool skipVersionCheck = false;
+    CtlLogOptions log;
+    bool probe = false;
+    bool flash = false;
+    std::string file;
+    std::string second;
+    std::string output;
+};

@@ -1,0 +1,192 @@
+#include "ctl_run.h"
+
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "code_tables_out.h"
+#include "config_show.h"
+#include "config_source.h"
+#include "ctl_failure.h"
+#include "device_ops.h"
+#include "editor/config_diff.h"
+#include "json_text.h"
+#include "keycodes/serial_listing.h"
+
+namespace {
+
+std::string probeText(const PortProbe& p) {
+    if (!p.opened) {
+        return "cannot open: " + jsonText(p.openError);
+    }
+    if (!p.found) {
+        return "no Tapperdoon or Clunkel";
+    }
+    return "found, version text \"" + jsonText(p.versionText) + "\", " +
+           (p.accepted ? "accepted"
+                       : "firmware too old (needs " + std::string(MIN_FIRMWARE_VERSION) + ")");
+}
+
+Json probeJson(const PortProbe& p) {
+    return Json{{"port", jsonText(p.port)},
+                {"opened", p.opened},
+                {"openError", jsonText(p.openError)},
+                {"found", p.found},
+                {"versionText", jsonText(p.versionText)},
+                {"accepted", p.accepted}};
+}
+
+// Every port at once, each on its own link: silent ports cost the time of one.
+std::vector<PortProbe> probeAll(const std::vector<std::string>& names, const SearchPlan& plan,
+                                const CtlEnvironment& env, bool skipVersionCheck) {
+    std::vector<PortProbe> probes(names.size());
+    std::vector<std::function<void()>> tasks;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        tasks.emplace_back([&, i] {
+            std::ostringstream unused;
+            std::istringstream noAnswers;
+            ConsoleEffects effects(unused, noAnswers, {}, env.wait);
+            DeviceSession session;
+            probes[i] = probePort(session, names[i], plan.makeLink, effects, skipVersionCheck);
+        });
+    }
+    env.runTogether(tasks);
+    return probes;
+}
+
+}  // namespace
+
+SearchPlan searchPlanOf(const Options& options, const CtlEnvironment& env) {
+    const bool onePort = options.ports.size() == 1;
+    SearchPlan plan = env.searchPlan({options.demo, onePort ? options.ports.front() : ""});
+    if (!options.demo && options.ports.size() > 1) {
+        plan.listPorts = [ports = options.ports] { return ports; };
+    }
+    return plan;
+}
+
+Run::Run(const Options& options, CtlIo& io, const CtlEnvironment& env,
+         std::unique_ptr<DeviceSession> session, std::string statusPrefix)
+    : options_(options),
+      io_(io),
+      env_(env),
+      effects_(io.err, io.in, {options.yes, io.interactive}, env.wait, std::move(statusPrefix)),
+      session_(std::move(session)) {}
+
+DeviceSession& Run::device() {
+    if (!session_) {
+        session_ = connectDevice(searchPlanOf(options_, env_), effects_, options_.skipVersionCheck);
+    }
+    return *session_;
+}
+
+ButtonConfig Run::configOf(const std::string& source) {
+    return source.empty() || source == DEVICE_SOURCE ? readDevice(device(), effects_)
+                                                     : loadConfig(source);
+}
+
+void Run::printJson(const Json& json) {
+    io_.out << readableJson(json);
+}
+
+int Run::ports() {
+    const SearchPlan plan = searchPlanOf(options_, env_);
+    const std::vector<std::string> names = plan.listPorts();
+    const std::vector<PortProbe> probes =
+        options_.probe ? probeAll(names, plan, env_, options_.skipVersionCheck)
+                       : std::vector<PortProbe>{};
+    if (options_.json) {
+        Json json = Json::array();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            json.push_back(options_.probe ? probeJson(probes[i])
+                                          : Json{{"port", jsonText(names[i])}});
+        }
+        printJson(json);
+        return EXIT_OK;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        io_.out << names[i] << (options_.probe ? "  " + probeText(probes[i]) : "") << '\n';
+    }
+    return EXIT_OK;
+}
+
+int Run::read() {
+    refuseDirectoryToWrite(options_.output);
+    saveConfig(options_.output, readDevice(device(), effects_));
+    return EXIT_OK;
+}
+
+int Run::write() {
+    const ButtonConfig cfg = loadConfig(options_.file);
+    writeDevice(device(), effects_, cfg, options_.flash);
+    return EXIT_OK;
+}
+
+int Run::flash() {
+    flashDevice(device(), effects_);
+    return EXIT_OK;
+}
+
+int Run::factory() {
+    factoryResetDevice(device(), effects_);
+    return EXIT_OK;
+}
+
+int Run::show() {
+    const ButtonConfig cfg = configOf(options_.file);
+    if (options_.json) {
+        printJson(showJson(cfg));
+    } else {
+        io_.out << showText(cfg);
+    }
+    return EXIT_OK;
+}
+
+int Run::listing() {
+    io_.out << serialCommandListing(configOf(options_.file));
+    return EXIT_OK;
+}
+
+int Run::tables() {
+    if (options_.file.empty()) {
+        if (options_.json) {
+            printJson(codeTableNamesJson());
+        } else {
+            io_.out << codeTableNamesText();
+        }
+        return EXIT_OK;
+    }
+    const auto item = codeTableItem(options_.file);
+    if (!item) {
+        throw CtlUsageError("there is no code table \"" + options_.file +
+                            "\"; \"tapperctl tables\" lists their names");
+    }
+    if (options_.json) {
+        printJson(codeTableJson(*item));
+    } else {
+        io_.out << codeTableText(*item);
+    }
+    return EXIT_OK;
+}
+
+int Run::exportJson() {
+    refuseDirectoryToWrite(options_.output);
+    saveJsonFile(options_.output, configOf(options_.file));
+    return EXIT_OK;
+}
+
+int Run::importJson() {
+    saveConfigFile(options_.output, loadJsonFile(options_.file));
+    return EXIT_OK;
+}
+
+int Run::diff() {
+    const ButtonConfig a = configOf(options_.file);
+    const ButtonConfig b = configOf(options_.second);
+    const std::vector<ConfigChange> changes = configChanges(a, b);
+    for (const ConfigChange& change : changes) {
+        io_.out << changeLine(change) << '\n';
+    }
+    return changes.empty() ? EXIT_OK : EXIT_FAILED;
+}
