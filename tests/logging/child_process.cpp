@@ -15,6 +15,15 @@
 extern char** environ;
 
 namespace {
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 std::vector<char*> environmentWith(std::vector<std::string>& extra) {
     std::vector<char*> variables;
     for (char** variable = environ; *variable != nullptr; ++variable) {
@@ -46,15 +55,13 @@ bool endsWithin(pid_t pid, std::chrono::seconds limit) {
 }  // namespace
 
 ChildRun runLoggingChild(const std::string& program, const TempFolder& dir, const std::string& how,
-                         const std::vector<std::string>& extraEnvironment,
-                         std::chrono::seconds limit) {
+                         const ChildOptions& options) {
     const std::string logFile = dir.file("child_log.txt");
     const std::string errorFile = dir.file("child_stderr.txt");
-    std::string path = program;
-    std::string mode = how;
-    std::string logArgument = logFile;
-    char* argv[] = {path.data(), logArgument.data(), mode.data(), nullptr};
-    std::vector<std::string> extra = extraEnvironment;
+    std::vector<std::string> arguments = {program, logFile, how};
+    arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
+    std::vector<char*> argv = pointersTo(arguments);
+    std::vector<std::string> extra = options.environment;
     std::vector<char*> environment = environmentWith(extra);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -62,14 +69,14 @@ ChildRun runLoggingChild(const std::string& program, const TempFolder& dir, cons
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     const int started =
-        posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environment.data());
+        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     if (started != 0) {
         ADD_FAILURE() << "cannot start " << program;
         return {};
     }
     ChildRun run;
-    run.timedOut = !endsWithin(pid, limit);
+    run.timedOut = !endsWithin(pid, options.limit);
     if (run.timedOut) {
         kill(pid, SIGKILL);
     }

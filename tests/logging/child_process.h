@@ -13,9 +13,13 @@ struct ChildRun {
     std::string standardError;
 };
 
-// Runs `program` with a log file in `dir` and `how` as its arguments, the environment plus
-// `extraEnvironment`, and standard error into a file in `dir`. A child still running after
-// `limit` is killed and reported as timed out.
+struct ChildOptions {
+    std::vector<std::string> arguments;    // after the log file and `how`
+    std::vector<std::string> environment;  // added to the test's own
+    std::chrono::seconds limit = std::chrono::seconds(60);
+};
+
+// Runs `program` with a log file in `dir`, `how` and the further arguments, with standard error
+// into a file in `dir`. A child still running after the limit is killed and reported as timed out.
 ChildRun runLoggingChild(const std::string& program, const TempFolder& dir, const std::string& how,
-                         const std::vector<std::string>& extraEnvironment = {},
-                         std::chrono::seconds limit = std::chrono::seconds(60));
+                         const ChildOptions& options = {});

@@ -1,12 +1,14 @@
-// Started by the fatal-signal tests: starts the logger with the log file given, then fails in a
-// way no exception handler sees. Built without the sanitizers, which would catch these faults
-// themselves, so that the program's own fatal path is what runs.
+// Started by the fatal-signal tests: starts the logger with the log file and any further switches
+// given, then fails in a way no exception handler sees. Built without the sanitizers, which would
+// catch these faults themselves, so that the program's own fatal path is what runs.
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "logging/init_logger.h"
 
@@ -54,7 +56,9 @@ int main(int argc, char* argv[]) {
     if (argc < 3) {
         return 2;
     }
-    initLogger("/nonexistent/", "child", {"-logfile", argv[1]});
+    std::vector<std::string> switches = {"-logfile", argv[1]};
+    switches.insert(switches.end(), argv + 3, argv + argc);
+    initLogger("/nonexistent/", "child", switches);
     crashFromChild(argv[2]);
     return 0;
 }

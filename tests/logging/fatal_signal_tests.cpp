@@ -43,12 +43,12 @@ class FatalSignal : public testing::TestWithParam<CrashCase> {
 
 TEST_P(FatalSignal, IsLoggedWithTheStackFromTheFaultAndEndsWith217InTime) {
     const CrashCase& crash = GetParam();
-    std::vector<std::string> environment;
+    ChildOptions options;
+    options.limit = std::chrono::seconds(5);
     if (*crash.environment != '\0') {
-        environment.emplace_back(crash.environment);
+        options.environment.emplace_back(crash.environment);
     }
-    const ChildRun run =
-        runLoggingChild(CRASHING_CHILD, dir, crash.how, environment, std::chrono::seconds(5));
+    const ChildRun run = runLoggingChild(CRASHING_CHILD, dir, crash.how, options);
     ASSERT_FALSE(run.timedOut) << run.log;
     EXPECT_EQ(run.exitCode, 217);
     const std::string description = std::string("EXCEPTION (global): ") + crash.description;
@@ -71,6 +71,17 @@ TEST_P(FatalSignal, IsLoggedWithTheStackFromTheFaultAndEndsWith217InTime) {
     EXPECT_NE(firstFrame.find(crash.firstFrame), std::string::npos) << run.log.substr(trace);
     EXPECT_NE(run.standardError.find(errorLine.substr(8)), std::string::npos) << run.standardError;
     EXPECT_NE(run.standardError.find(firstFrame.substr(8)), std::string::npos);
+}
+
+// The stack lines are logged at INFO, like those of any other exception.
+TEST(FatalSignalLevel, LogBelowInfoGetsTheDescriptionOnly) {
+    TempFolder dir;
+    ChildOptions options;
+    options.arguments = {"-log", "warning"};
+    const ChildRun run = runLoggingChild(CRASHING_CHILD, dir, "null", options);
+    EXPECT_EQ(run.exitCode, 217);
+    EXPECT_TRUE(run.log.ends_with("EXCEPTION (global): Access violation (SIGSEGV)\r\n")) << run.log;
+    EXPECT_NE(run.standardError.find("  Stack trace:"), std::string::npos) << run.standardError;
 }
 
 INSTANTIATE_TEST_SUITE_P(Crashes, FatalSignal, testing::ValuesIn(crashCases),
