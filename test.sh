@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Debug with sanitizers and runs every test.
+# Installs what is missing, builds Debug with sanitizers and runs every test; where clang is
+# installed, also builds the fuzz targets and runs each over its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -8,3 +9,4 @@ cmake --build build/debug
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
 ctest --test-dir build/debug --output-on-failure "$@"
+./scripts/fuzz.sh --corpus

@@ -2,32 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <array>
-#include <atomic>
-#include <csignal>
 #include <cstdlib>
 
+#include "logging/fatal_signals.h"
 #include "logging/logger.h"
+#include "logging/program_end.h"
 #include "logging/type_name.h"
 
 namespace {
-struct FatalSignal {
-    int number;
-    const char* text;
-    const char* name;
-};
-
-constexpr std::array fatalSignals = {
-    FatalSignal{SIGSEGV, "Access violation", "SIGSEGV"},
-    FatalSignal{SIGFPE, "Floating point exception", "SIGFPE"},
-    FatalSignal{SIGILL, "Illegal instruction", "SIGILL"},
-    FatalSignal{SIGABRT, "Abort", "SIGABRT"},
-#if defined(SIGBUS)
-    FatalSignal{SIGBUS, "Bus error", "SIGBUS"},
-#endif
-};
-
-std::atomic<bool> endingOnException{false};
 bool appHandlerInstalled = false;
 
 // The object a standard exception lives in, to find the stack recorded when it was thrown.
@@ -44,30 +26,11 @@ const void* thrownObject(const std::exception_ptr& error) {
     }
 }
 
-// A second failure while the first is being logged ends the program at once.
-bool firstToEnd() {
-    return !endingOnException.exchange(true);
-}
-
 [[noreturn]] void terminateHandler() {
-    if (firstToEnd()) {
+    if (claimProgramEnd()) {
         onGlobalException(std::current_exception());
         std::exit(GLOBAL_EXCEPTION_EXIT_CODE);  // the logger's destructor closes the file
     }
-    std::_Exit(GLOBAL_EXCEPTION_EXIT_CODE);
-}
-
-extern "C" void fatalSignalHandler(int number) {
-    if (firstToEnd()) {
-        for (const FatalSignal& signal : fatalSignals) {
-            if (signal.number == number) {
-                logger().logFmt(LogLevel::ERROR, "EXCEPTION (global): %s (%s)", signal.text,
-                                signal.name);
-            }
-        }
-        logStackTrace(currentStackTrace());
-    }
-    // Destructors may not run from a signal handler; the log was written straight to the file.
     std::_Exit(GLOBAL_EXCEPTION_EXIT_CODE);
 }
 }  // namespace
@@ -93,9 +56,7 @@ void onGlobalException(const std::exception_ptr& error) {
 void installGlobalExceptionHandler() {
     recordThrowStacks();
     std::set_terminate(terminateHandler);
-    for (const FatalSignal& signal : fatalSignals) {
-        std::signal(signal.number, fatalSignalHandler);
-    }
+    installFatalSignalHandlers();
 }
 
 void installExceptionHandler() {

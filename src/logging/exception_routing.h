@@ -17,9 +17,8 @@ std::string exceptionDescription(const std::exception_ptr& error);
 // program afterwards.
 void onGlobalException(const std::exception_ptr& error);
 
-// Routes exceptions nothing catches and fatal signals (segmentation fault, floating-point
-// exception, illegal instruction, abort) to the logger, then ends the program with exit code 217
-// after the log is closed.
+// Routes exceptions nothing catches to the logger, then ends the program with exit code 217 after
+// the log is closed; fatal signals go the way of fatal_signals.h.
 void installGlobalExceptionHandler();
 
 // Makes the application log exceptions that leave an event handler instead of showing them;

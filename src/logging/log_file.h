@@ -18,6 +18,8 @@ class LogFile {
     bool write(std::string_view bytes);
     void flushToDisk();
     bool isOpen() const { return handle_ != closedHandle; }
+    // The file descriptor or handle, for the fatal-signal path.
+    std::intptr_t handle() const { return handle_; }
 
   private:
     static constexpr std::intptr_t closedHandle = -1;

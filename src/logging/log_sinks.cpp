@@ -5,6 +5,7 @@
 #include <array>
 
 #include "logging/console.h"
+#include "logging/fatal_log_files.h"
 
 namespace {
 constexpr std::array<std::uint8_t, LOG_LEVEL_COUNT> levelAttributes = {
@@ -46,6 +47,13 @@ TTextFileLogSink::TTextFileLogSink(LogLevel sinkLevel, std::string path, bool fl
         file_.write(fileLinePrefix(LogLevel::WARNING) +
                     "constant flush is active! consider to turn it off if speed is an issue!\r\n");
     }
+    if (enabled) {
+        addFatalLogFile(file_.handle(), *this);
+    }
+}
+
+TTextFileLogSink::~TTextFileLogSink() {
+    removeFatalLogFile(*this);
 }
 
 void TTextFileLogSink::emit(LogLevel msgLevel, std::string_view line) {

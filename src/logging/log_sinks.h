@@ -39,10 +39,11 @@ class TConsoleLogSink : public TLogSink {
 };
 
 // "%-8s: " with the level's name, the line and CR LF in UTF-8. The file is created anew; when it
-// cannot be, the sink stays but is not `enabled`.
+// cannot be, the sink stays but is not `enabled`. The fatal-signal path writes to it as well.
 class TTextFileLogSink : public TLogSink {
   public:
     TTextFileLogSink(LogLevel sinkLevel, std::string path, bool flushEveryLine);
+    ~TTextFileLogSink() override;
 
     const std::string& fileName() const { return fileName_; }
     bool constantFlush() const { return constantFlush_; }

@@ -1,7 +1,6 @@
 #include <dlfcn.h>
 #include <unwind.h>
 
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdlib>
@@ -16,46 +15,45 @@ std::atomic<bool> recording{false};
 
 struct ThrowRecord {
     const void* object = nullptr;
-    std::array<void*, maxFrames> frames{};
+    std::array<std::uintptr_t, maxFrames> frames{};
     int count = 0;
 };
 thread_local ThrowRecord lastThrow;
 
 struct FrameCollector {
-    void** frames;
-    int count;
+    std::uintptr_t* frames;
+    int capacity;
+    int skip;  // the unwinder's callers of their own
+    int count = 0;
 };
 
 _Unwind_Reason_Code collectFrame(_Unwind_Context* context, void* argument) {
     auto* collector = static_cast<FrameCollector*>(argument);
-    if (collector->count >= maxFrames) {
+    if (collector->count >= collector->capacity) {
         return _URC_END_OF_STACK;
     }
     const _Unwind_Ptr address = _Unwind_GetIP(context);
     if (address == 0) {
         return _URC_END_OF_STACK;
     }
-    collector->frames[collector->count++] = reinterpret_cast<void*>(address);
+    if (collector->skip > 0) {
+        --collector->skip;
+        return _URC_NO_REASON;
+    }
+    collector->frames[collector->count++] = address;
     return _URC_NO_REASON;
 }
 
-// Return addresses from the caller's frame outwards. The unwinder is asked directly: the
+// Return addresses from the caller's caller outwards. The unwinder is asked directly: the
 // sanitizers wrap backtrace(), which would add frames of their own.
-__attribute__((noinline)) int captureFrames(void** frames) {
-    std::array<void*, maxFrames + 1> all{};
-    FrameCollector collector{all.data(), 0};
+__attribute__((noinline)) int captureFrames(std::uintptr_t* frames, int capacity) {
+    FrameCollector collector{frames, capacity, 2};
     _Unwind_Backtrace(collectFrame, &collector);
-    const int count = collector.count > 0 ? collector.count - 1 : 0;
-    std::copy_n(all.begin() + 1, count, frames);
-    return count;
+    return collector.count;
 }
 
-StackTrace toTrace(void* const* frames, int count, int skip) {
-    StackTrace trace;
-    for (int i = skip; i < count; ++i) {
-        trace.push_back(reinterpret_cast<std::uintptr_t>(frames[i]));
-    }
-    return trace;
+StackTrace toTrace(const std::uintptr_t* frames, int count) {
+    return StackTrace(frames, frames + count);
 }
 
 // The type argument is a std::type_info*; the compiler declares it as void* itself.
@@ -72,7 +70,7 @@ CxaThrow runtimeThrow() {
 extern "C" [[noreturn]] void __cxa_throw(void* object, void* type, void (*destroy)(void*)) {
     if (recording.load(std::memory_order_relaxed)) {
         lastThrow.object = object;
-        lastThrow.count = captureFrames(lastThrow.frames.data());
+        lastThrow.count = captureFrames(lastThrow.frames.data(), maxFrames);
     }
     const CxaThrow next = runtimeThrow();
     if (next == nullptr) {
@@ -83,15 +81,21 @@ extern "C" [[noreturn]] void __cxa_throw(void* object, void* type, void (*destro
 }
 
 __attribute__((noinline)) StackTrace currentStackTrace() {
-    std::array<void*, maxFrames> frames{};
-    const int count = captureFrames(frames.data());
-    return toTrace(frames.data(), count, 1);
+    std::array<std::uintptr_t, maxFrames> frames{};
+    const int count = captureFrames(frames.data(), maxFrames);
+    return toTrace(frames.data(), count);
+}
+
+__attribute__((noinline)) int captureFramesInto(std::uintptr_t* frames, int capacity) {
+    FrameCollector collector{frames, capacity, 1};
+    _Unwind_Backtrace(collectFrame, &collector);
+    return collector.count;
 }
 
 void recordThrowStacks() {
     // The first unwind sets up the unwinder's caches; do that now rather than in a throw.
-    std::array<void*, maxFrames> warmUp{};
-    captureFrames(warmUp.data());
+    std::array<std::uintptr_t, maxFrames> warmUp{};
+    captureFrames(warmUp.data(), maxFrames);
     runtimeThrow();
     recording = true;
 }
@@ -100,7 +104,7 @@ StackTrace throwStackTrace(const void* thrownObject) {
     if (thrownObject == nullptr || lastThrow.object != thrownObject) {
         return {};
     }
-    return toTrace(lastThrow.frames.data(), lastThrow.count, 1);
+    return toTrace(lastThrow.frames.data(), lastThrow.count);
 }
 
 std::optional<SymbolInfo> lookupSymbol(std::uintptr_t address) {

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 
 #include "logging/stack_trace.h"
@@ -26,4 +27,19 @@ StackTrace throwStackTrace(const void*) {
 
 std::optional<SymbolInfo> lookupSymbol(std::uintptr_t) {
     return std::nullopt;
+}
+
+__declspec(noinline) int captureFramesInto(std::uintptr_t* frames, int capacity) {
+    std::array<void*, 64> addresses{};
+    const USHORT count = CaptureStackBackTrace(
+        1, static_cast<DWORD>(std::min<int>(capacity, static_cast<int>(addresses.size()))),
+        addresses.data(), nullptr);
+    for (USHORT i = 0; i < count; ++i) {
+        frames[i] = reinterpret_cast<std::uintptr_t>(addresses[i]);
+    }
+    return count;
+}
+
+SafeSymbol safeSymbolOf(std::uintptr_t) {
+    return {};
 }

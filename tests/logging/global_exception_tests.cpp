@@ -1,35 +1,12 @@
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <string>
 
-#include "temp_folder.h"
-
-extern char** environ;
+#include "child_process.h"
 
 namespace {
-struct ChildRun {
-    int exitCode = -1;
-    std::string log;
-};
-
 ChildRun runChild(const TempFolder& dir, const std::string& how) {
-    const std::string logFile = (dir.path() / "child_log.txt").string();
-    std::string program = THROWING_CHILD;
-    char* argv[] = {program.data(), const_cast<char*>(logFile.c_str()),
-                    const_cast<char*>(how.c_str()), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        ADD_FAILURE() << "cannot start " << program;
-        return {};
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ChildRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.log = readBytes(logFile);
-    return run;
+    return runLoggingChild(THROWING_CHILD, dir, how);
 }
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
