@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "config/config_bytes.h"
 #include "config/config_file.h"
@@ -12,10 +13,15 @@ constexpr std::string_view QUESTION_TITLE = "Question";
 
 // One import run over the file's bytes into a working copy of the model.
 struct FileImport {
+    FileImport(ConfigBytes bytes, ButtonConfig& model, FileFlowEffects& prompts)
+        : s(std::move(bytes)), cfg(model), effects(prompts) {}
+
     ConfigBytes s;
     ButtonConfig& cfg;
     FileFlowEffects& effects;
     int pos = 5;
+    // Why the import stopped, for the user.
+    std::string failure;
 
     template <typename... Args>
     bool ask(const char* format, const Args&... args) {
@@ -23,11 +29,16 @@ struct FileImport {
         return effects.ask({.title = QUESTION_TITLE, .text = text}) == QuestionAnswer::Yes;
     }
 
-    bool skipPastMarker(unsigned char marker, const char* missingText) {
+    bool fail(const char* logLine, const char* reason) {
+        logger().log(LogLevel::ERROR, logLine);
+        failure = reason;
+        return false;
+    }
+
+    bool skipPastMarker(unsigned char marker, const char* missingText, const char* reason) {
         const auto found = s.find(marker, pos);
         if (!found) {
-            logger().log(LogLevel::ERROR, missingText);
-            return false;
+            return fail(missingText, reason);
         }
         pos = *found + 1;
         return true;
@@ -53,7 +64,8 @@ struct FileImport {
             }
         }
         pos += lf * af * commandSize;
-        return skipPastMarker(LISTS_END_ID, "No magic id $A3 (end of command lists) found");
+        return skipPastMarker(LISTS_END_ID, "No magic id $A3 (end of command lists) found",
+                              "the end mark of its command lists ($A3) is missing");
     }
 
     void readCommand(int at, int df, Action& action) const {
@@ -75,7 +87,8 @@ struct FileImport {
             }
         }
         pos += pf * static_cast<int>(BTN_PIN_SIZE);
-        return skipPastMarker(PINS_END_ID, "No magic id $B2 (end of pins) found");
+        return skipPastMarker(PINS_END_ID, "No magic id $B2 (end of pins) found",
+                              "the end mark of its pin configurations ($B2) is missing");
     }
 
     bool strings() {
@@ -92,7 +105,8 @@ struct FileImport {
             }
             pos += n;
         }
-        return skipPastMarker(STRINGS_END_ID, "No magic id $DF (end of strings) found");
+        return skipPastMarker(STRINGS_END_ID, "No magic id $DF (end of strings) found",
+                              "the end mark of its strings ($DF) is missing");
     }
 
     bool variables() {
@@ -106,8 +120,7 @@ struct FileImport {
         }
         pos += 2;
         if (!s.find(END_SIGNATURE_ID, pos)) {
-            logger().log(LogLevel::ERROR, "No magic id $EF (end of file) found");
-            return false;
+            return fail("No magic id $EF (end of file) found", "its end mark ($EF) is missing");
         }
         return true;
     }
@@ -115,17 +128,21 @@ struct FileImport {
 
 }  // namespace
 
-bool importConfigFile(std::string_view s, ButtonConfig& cfg, FileFlowEffects& effects) {
+LoadFailure tryImportConfigFile(std::string_view s, ButtonConfig& cfg, FileFlowEffects& effects) {
     if (s.empty() || static_cast<unsigned char>(s.front()) != magic_header_id) {
         logger().log(LogLevel::ERROR, "Wrong magic id $EE (start)");
-        return false;
+        return "it does not begin with the mark of a configuration file ($EE)";
     }
     ButtonConfig work = cfg;
     work.observer = nullptr;
-    FileImport run{ConfigBytes(s), work, effects};
+    FileImport run(ConfigBytes(s), work, effects);
     if (!run.commandLists() || !run.pins() || !run.strings() || !run.variables()) {
-        return false;
+        return run.failure;
     }
     cfg.takeOver(work);
-    return true;
+    return std::nullopt;
+}
+
+bool importConfigFile(std::string_view s, ButtonConfig& cfg, FileFlowEffects& effects) {
+    return !tryImportConfigFile(s, cfg, effects);
 }
