@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Answers every message box that opens while it lives, as a user would once the box is up: with
@@ -27,6 +28,8 @@ class MessageBoxAnswerer : public QObject {
     MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
 
     std::deque<QMessageBox::StandardButton> buttons;
+    // When set, answers the boxes no button is scripted for instead of Enter.
+    std::function<void(QMessageBox&)> answerBy;
     std::vector<Shown> shown;
 
   protected:
@@ -43,7 +46,11 @@ class MessageBoxAnswerer : public QObject {
         auto* defaultButton = qobject_cast<QAbstractButton*>(box.defaultButton());
         shown.push_back({box.windowTitle(), box.text(), box.standardButton(defaultButton)});
         if (buttons.empty()) {
-            QTest::keyClick(&box, Qt::Key_Return);
+            if (answerBy) {
+                answerBy(box);
+            } else {
+                QTest::keyClick(&box, Qt::Key_Return);
+            }
             return;
         }
         const QMessageBox::StandardButton next = buttons.front();
