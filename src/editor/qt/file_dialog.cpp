@@ -1,12 +1,18 @@
 #include "editor/qt/file_dialog.h"
 
+#include <algorithm>
+
 #include <QList>
+#include <QSplitter>
 #include <QUrl>
 
 #include "config/path_text.h"
 #include "logging/qt/qt_text.h"
 
 namespace {
+constexpr int sideBarWidth = 260;
+constexpr int dialogWidth = 820;
+
 QString folderText(const std::filesystem::path& folder) {
     return toQString(utf8Of(folder));
 }
@@ -26,6 +32,11 @@ std::optional<std::filesystem::path> runFileDialog(QWidget* parent,
         places.append(QUrl::fromLocalFile(folderText(folder)));
     }
     dialog.setSidebarUrls(places);
+    // Wide enough that the side bar's folder names and the files' columns can be read.
+    dialog.resize(std::max(dialog.width(), dialogWidth), dialog.height());
+    if (auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"))) {
+        splitter->setSizes({sideBarWidth, dialog.width() - sideBarWidth});
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
