@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include <fmt/printf.h>
+
 #include "config/config_string.h"
 #include "config/path_text.h"
 #include "config/replacing_file_writer.h"
@@ -50,17 +52,26 @@ bool WriteConfigToFile(const std::filesystem::path& fileName, const ButtonConfig
     return result;
 }
 
-bool fileToMem(const std::filesystem::path& fileName, ButtonConfig& cfg, FileFlowEffects& effects) {
+LoadFailure tryFileToMem(const std::filesystem::path& fileName, ButtonConfig& cfg,
+                         FileFlowEffects& effects) {
     logger().logFmt(LogLevel::INFO, "fileToMem filename=%s", utf8Of(fileName));
-    bool result = false;
+    LoadFailure failure;
     const auto data = readAtMost(fileName, CONFIG_FILE_SIZE_MAX);
-    if (data && data->size() > CONFIG_FILE_SIZE_MAX) {
+    if (!data) {
+        failure = "it could not be read";
+    } else if (data->size() > CONFIG_FILE_SIZE_MAX) {
         logger().logFmt(LogLevel::INFO, "fileToMem:  fileSize=%d > %d bytes",
                         sizeOfFile(fileName, data->size()), CONFIG_FILE_SIZE_MAX);
-    } else if (data) {
+        failure = fmt::sprintf("it is larger than %d bytes, the largest configuration file",
+                               CONFIG_FILE_SIZE_MAX);
+    } else {
         logger().logHex("fileToMem - hexdump", *data);
-        result = importConfigFile(*data, cfg, effects);
+        failure = tryImportConfigFile(*data, cfg, effects);
     }
-    logger().logFmt(LogLevel::INFO, "fileToMem result=%d", result ? 1 : 0);
-    return result;
+    logger().logFmt(LogLevel::INFO, "fileToMem result=%d", failure ? 0 : 1);
+    return failure;
+}
+
+bool fileToMem(const std::filesystem::path& fileName, ButtonConfig& cfg, FileFlowEffects& effects) {
+    return !tryFileToMem(fileName, cfg, effects);
 }

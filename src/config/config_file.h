@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "config/button_config.h"
@@ -15,7 +17,13 @@ inline constexpr std::size_t CONFIG_FILE_SIZE_MAX = 6001;
 // Saves the configuration string of `cfg`; an existing file is replaced only when all is written.
 bool WriteConfigToFile(const std::filesystem::path& fileName, const ButtonConfig& cfg);
 
+// Why a configuration file was not loaded, in words for the user ("its end mark ($EF) is
+// missing"); nothing when it was.
+using LoadFailure = std::optional<std::string>;
+
 // Reads a configuration file and imports it into `cfg`, asking before each section.
+LoadFailure tryFileToMem(const std::filesystem::path& fileName, ButtonConfig& cfg,
+                         FileFlowEffects& effects);
 bool fileToMem(const std::filesystem::path& fileName, ButtonConfig& cfg, FileFlowEffects& effects);
 
 // What a configuration file holds, within the model's capacity: its counts, with room for the
@@ -30,5 +38,7 @@ struct ConfigFileCounts {
 
 // Imports the bytes of a configuration file section by section as the user allows; `cfg` changes
 // only when every section marker was found. `counts`, when given, receives the file's counts.
+LoadFailure tryImportConfigFile(std::string_view s, ButtonConfig& cfg, FileFlowEffects& effects,
+                                ConfigFileCounts* counts = nullptr);
 bool importConfigFile(std::string_view s, ButtonConfig& cfg, FileFlowEffects& effects,
                       ConfigFileCounts* counts = nullptr);

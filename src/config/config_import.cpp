@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "config/config_bytes.h"
 #include "config/config_file.h"
@@ -16,11 +17,16 @@ std::uint8_t capped(int count, int max) {
 
 // One import run over the file's bytes into a working copy of the model.
 struct FileImport {
+    FileImport(ConfigBytes bytes, ButtonConfig& model, FileFlowEffects& prompts)
+        : s(std::move(bytes)), cfg(model), effects(prompts) {}
+
     ConfigBytes s;
     ButtonConfig& cfg;
     FileFlowEffects& effects;
     int pos = 5;
     ConfigFileCounts counts{};
+    // Why the import stopped, for the user.
+    std::string failure;
 
     template <typename... Args>
     bool ask(const char* format, const Args&... args) {
@@ -28,11 +34,16 @@ struct FileImport {
         return effects.ask({.title = QUESTION_TITLE, .text = text}) == QuestionAnswer::Yes;
     }
 
-    bool skipPastMarker(unsigned char marker, const char* missingText) {
+    bool fail(const char* logLine, const char* reason) {
+        logger().log(LogLevel::ERROR, logLine);
+        failure = reason;
+        return false;
+    }
+
+    bool skipPastMarker(unsigned char marker, const char* missingText, const char* reason) {
         const auto found = s.find(marker, pos);
         if (!found) {
-            logger().log(LogLevel::ERROR, missingText);
-            return false;
+            return fail(missingText, reason);
         }
         pos = *found + 1;
         return true;
@@ -61,7 +72,8 @@ struct FileImport {
             }
         }
         pos += lf * af * commandSize;
-        return skipPastMarker(LISTS_END_ID, "No magic id $A3 (end of command lists) found");
+        return skipPastMarker(LISTS_END_ID, "No magic id $A3 (end of command lists) found",
+                              "the end mark of its command lists ($A3) is missing");
     }
 
     void readCommand(int at, int df, Action& action) const {
@@ -84,7 +96,8 @@ struct FileImport {
             }
         }
         pos += pf * static_cast<int>(BTN_PIN_SIZE);
-        return skipPastMarker(PINS_END_ID, "No magic id $B2 (end of pins) found");
+        return skipPastMarker(PINS_END_ID, "No magic id $B2 (end of pins) found",
+                              "the end mark of its pin configurations ($B2) is missing");
     }
 
     bool strings() {
@@ -103,7 +116,8 @@ struct FileImport {
             counts.strings = std::max(counts.strings, capped(index + 1, strLst_Count_max));
             pos += n;
         }
-        return skipPastMarker(STRINGS_END_ID, "No magic id $DF (end of strings) found");
+        return skipPastMarker(STRINGS_END_ID, "No magic id $DF (end of strings) found",
+                              "the end mark of its strings ($DF) is missing");
     }
 
     bool variables() {
@@ -117,8 +131,7 @@ struct FileImport {
         }
         pos += 2;
         if (!s.find(END_SIGNATURE_ID, pos)) {
-            logger().log(LogLevel::ERROR, "No magic id $EF (end of file) found");
-            return false;
+            return fail("No magic id $EF (end of file) found", "its end mark ($EF) is missing");
         }
         return true;
     }
@@ -126,21 +139,26 @@ struct FileImport {
 
 }  // namespace
 
-bool importConfigFile(std::string_view s, ButtonConfig& cfg, FileFlowEffects& effects,
-                      ConfigFileCounts* counts) {
+LoadFailure tryImportConfigFile(std::string_view s, ButtonConfig& cfg, FileFlowEffects& effects,
+                                ConfigFileCounts* counts) {
     if (s.empty() || static_cast<unsigned char>(s.front()) != magic_header_id) {
         logger().log(LogLevel::ERROR, "Wrong magic id $EE (start)");
-        return false;
+        return "it does not begin with the mark of a configuration file ($EE)";
     }
     ButtonConfig work = cfg;
     work.observer = nullptr;
-    FileImport run{ConfigBytes(s), work, effects};
+    FileImport run(ConfigBytes(s), work, effects);
     if (!run.commandLists() || !run.pins() || !run.strings() || !run.variables()) {
-        return false;
+        return run.failure;
     }
     cfg.takeOver(work);
     if (counts != nullptr) {
         *counts = run.counts;
     }
-    return true;
+    return std::nullopt;
+}
+
+bool importConfigFile(std::string_view s, ButtonConfig& cfg, FileFlowEffects& effects,
+                      ConfigFileCounts* counts) {
+    return !tryImportConfigFile(s, cfg, effects, counts);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/user_prompts.h"
 
@@ -11,9 +12,11 @@
 struct FileDialogRequest {
     std::string title;
     std::string filterName;        // "Tapperdoon configuration file"
-    std::string filterPattern;     // "*.qtb"
+    std::string filterPattern;     // "*.qtf *.qtb"
     std::string defaultExtension;  // ".qtf", added when the chosen name has none
     std::filesystem::path startFolder;
+    // The folders offered in the dialog's side bar.
+    std::vector<std::filesystem::path> sideBar;
 
     bool operator==(const FileDialogRequest&) const = default;
 };

@@ -10,7 +10,8 @@
 namespace {
 
 FileDialogRequest dialogRequest(const char* title, const std::filesystem::path& folder) {
-    return {title, "Tapperdoon configuration file", "*.qtb", ".qtf", folder};
+    // Files are saved as .qtf; older ones end in .qtb. Both must be seen to be loaded again.
+    return {title, "Tapperdoon configuration file", "*.qtf *.qtb", ".qtf", folder, {folder}};
 }
 
 void reportSuccess(FileFlowEffects& effects, const char* format,
@@ -18,6 +19,15 @@ void reportSuccess(FileFlowEffects& effects, const char* format,
     const std::string text = fmt::sprintf(format, utf8Of(fileName));
     effects.showStatus(text);
     logger().log(LogLevel::INFO, text);
+    effects.showInformation(INFORMATION_TITLE, text);
+}
+
+void reportFailure(FileFlowEffects& effects, const std::filesystem::path& fileName,
+                   const std::string& reason) {
+    const std::string text = fmt::sprintf(
+        "The file %s could not be loaded: %s. Nothing was changed.", utf8Of(fileName), reason);
+    effects.showStatus(text);
+    logger().logFmt(LogLevel::ERROR, "loadConfigFromFileFlow: %s", text);
     effects.showInformation(INFORMATION_TITLE, text);
 }
 
@@ -38,8 +48,13 @@ FileDialogRequest saveDialogRequest(const std::filesystem::path& userTemplates) 
     return dialogRequest("Save file as", userTemplates);
 }
 
-FileDialogRequest openDialogRequest(const std::filesystem::path& templates) {
-    return dialogRequest("Open tapperdoon file", templates);
+FileDialogRequest openDialogRequest(const std::filesystem::path& templates,
+                                    const std::filesystem::path& userTemplates) {
+    const bool shipped = longDirectoryExists(utf8Of(templates));
+    FileDialogRequest request =
+        dialogRequest("Open tapperdoon file", shipped ? templates : userTemplates);
+    request.sideBar = {templates, userTemplates};
+    return request;
 }
 
 bool saveConfigToFileFlow(const ButtonConfig& cfg, FileFlowEffects& effects,
@@ -58,16 +73,19 @@ bool saveConfigToFileFlow(const ButtonConfig& cfg, FileFlowEffects& effects,
 }
 
 bool loadConfigFromFileFlow(ButtonConfig& cfg, FileFlowEffects& effects,
-                            const std::filesystem::path& templates) {
+                            const std::filesystem::path& templates,
+                            const std::filesystem::path& userTemplates) {
     logger().logFmt(LogLevel::INFO, "Template path=%s", utf8Of(templates));
-    const auto fileName = effects.chooseOpenFile(openDialogRequest(templates));
+    const auto fileName = effects.chooseOpenFile(openDialogRequest(templates, userTemplates));
     if (!fileName) {
         return false;
     }
-    const bool loaded = fileToMem(*fileName, cfg, effects);
+    const LoadFailure failure = tryFileToMem(*fileName, cfg, effects);
     effects.updateGUI();
-    if (loaded) {
-        reportSuccess(effects, "Configuration successfully loaded: %s", *fileName);
+    if (failure) {
+        reportFailure(effects, *fileName, *failure);
+        return false;
     }
-    return loaded;
+    reportSuccess(effects, "Configuration successfully loaded: %s", *fileName);
+    return true;
 }

@@ -7,15 +7,18 @@
 
 // The dialog the save button opens, starting in `userTemplates`.
 FileDialogRequest saveDialogRequest(const std::filesystem::path& userTemplates);
-// The dialog the load button opens, starting in `templates`.
-FileDialogRequest openDialogRequest(const std::filesystem::path& templates);
+// The dialog the load button opens: in `templates`, the folder beside the program, or when that
+// does not exist in `userTemplates`, where the save button puts files. Both are in its side bar.
+FileDialogRequest openDialogRequest(const std::filesystem::path& templates,
+                                    const std::filesystem::path& userTemplates);
 
 // "Save to file": makes sure the user templates folder exists, asks for a file and writes the
 // configuration to it. True when a file was written.
 bool saveConfigToFileFlow(const ButtonConfig& cfg, FileFlowEffects& effects,
                           const std::filesystem::path& userTemplates);
 
-// "Load from file": asks for a file in the templates folder and imports it. True when it was
-// imported.
+// "Load from file": asks for a file (see openDialogRequest) and imports it. True when it was
+// imported; a file that could not be loaded is announced with the reason, and nothing changes.
 bool loadConfigFromFileFlow(ButtonConfig& cfg, FileFlowEffects& effects,
-                            const std::filesystem::path& templates);
+                            const std::filesystem::path& templates,
+                            const std::filesystem::path& userTemplates);

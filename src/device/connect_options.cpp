@@ -42,11 +42,20 @@ std::vector<std::string> windowsPortNames() {
 SearchPlan makeSearchPlan(const ConnectOptions& options, PortLister systemPorts,
                           LinkFactory serialLinks) {
     if (options.demo) {
-        return {[] { return std::vector<std::string>{std::string(DEMO_PORT_NAME)}; }, makeDemoLink};
+        return virtualDeviceSearchPlan();
     }
     if (!options.port.empty()) {
         return {[port = options.port] { return std::vector<std::string>{port}; },
                 std::move(serialLinks)};
     }
     return {std::move(systemPorts), std::move(serialLinks)};
+}
+
+SearchPlan virtualDeviceSearchPlan() {
+    return {[] { return std::vector<std::string>{std::string(DEMO_PORT_NAME)}; }, makeDemoLink,
+            true};
+}
+
+bool offersVirtualDevice(const SearchPlan& plan, SearchOutcome outcome) {
+    return outcome == SearchOutcome::NoDevice && !plan.virtualDevice;
 }

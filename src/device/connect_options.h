@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "device/discovery.h"
@@ -24,7 +25,21 @@ using PortLister = std::function<std::vector<std::string>()>;
 struct SearchPlan {
     PortLister listPorts;
     LinkFactory makeLink;
+    bool virtualDevice = false;  // the built-in virtual device, as with "-demo"
 };
 
 SearchPlan makeSearchPlan(const ConnectOptions& options, PortLister systemPorts,
                           LinkFactory serialLinks);
+
+// The search "-demo" asks for: the built-in virtual device.
+SearchPlan virtualDeviceSearchPlan();
+
+// Whether, after a search by `plan`, the connect window offers the virtual device: when no
+// device was found, so that the program can be tried at once without one.
+bool offersVirtualDevice(const SearchPlan& plan, SearchOutcome outcome);
+
+inline constexpr std::string_view VIRTUAL_DEVICE_OFFER_CAPTION =
+    "No device at hand? Open the built-in virtual device";
+inline constexpr std::string_view VIRTUAL_DEVICE_OFFER_TIP =
+    "Try the program without a device: connects to a simulated Tapperdoon, the same as starting "
+    "the program with -demo. Nothing is written to a real device.";

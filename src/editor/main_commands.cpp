@@ -42,6 +42,7 @@ void MainCommands::writeToBtnFlash() {
     protocol_.WriteConfigToSer(config_);
     readIntoEditor("read from device");
     view_.updateGUI();
+    view_.pinsToGrid();
     if (protocol_.SendFlashCMD()) {
         editor_.markFlashed();
     }
@@ -55,6 +56,7 @@ void MainCommands::factorySettings() {
     const bool reset = protocol_.SendFactoryCMD();
     const bool read = readIntoEditor("factory settings");
     view_.updateGUI();
+    view_.pinsToGrid();
     if (reset && read) {
         editor_.markFlashed();
     }

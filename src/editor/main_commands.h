@@ -10,7 +10,7 @@ class MainWindowView {
   public:
     virtual ~MainWindowView() = default;
     virtual void updateGUI() = 0;
-    // The pin window's PinsToGrid.
+    // The pin window's PinsToGrid, after every read of the configuration.
     virtual void pinsToGrid() = 0;
     // The list number selector offers 0 .. count - 1 (only 0 below 2).
     virtual void listCountChanged(int count) = 0;

@@ -6,6 +6,33 @@
 
 #include "config/parse_integer.h"
 
+namespace {
+std::string rowNotInUseText(int row, int pinsInUse) {
+    return fmt::sprintf(
+        "idx %d is not in use: the configuration has %d pins (idx 0..%d), so a value there "
+        "would not reach the device.",
+        row - 1, pinsInUse, pinsInUse - 1);
+}
+
+std::string intervalText(int typed, int applied, bool sent) {
+    std::string text;
+    if (typed > applied) {
+        text =
+            fmt::sprintf("%d ms is more than %d ms: %d ms applied. ", typed, PIN_BSP_MAX, applied);
+    } else if (typed < applied) {
+        text =
+            fmt::sprintf("%d ms is less than %d ms: %d ms applied. ", typed, PIN_BSP_MIN, applied);
+    }
+    return text + (sent ? fmt::sprintf("Button state polling interval %d ms sent to the device. "
+                                       "Do not forget to \"save to flash\" if it works properly!",
+                                       applied)
+                        : fmt::sprintf("Button state polling interval %d ms not sent to the "
+                                       "device; \"Save to btn mem/test\" sends it with the "
+                                       "configuration.",
+                                       applied));
+}
+}  // namespace
+
 PinEditor::PinEditor(ConfigEditor& editor, DeviceProtocol& protocol, StatusSink showStatus)
     : editor_(editor),
       config_(editor.config()),
@@ -22,13 +49,16 @@ const std::string& PinEditor::cellText(int row, int column) const {
     return cells_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
 }
 
+int PinEditor::pinsInUse() const {
+    return std::min<int>(config_.btnPinsCnt, btnPinsCnt_max);
+}
+
 void PinEditor::PinsToGrid() {
     cells_ = {};
     for (int column = 0; column < PIN_GRID_COLUMNS; ++column) {
         cell(0, column) = PIN_COLUMNS[static_cast<std::size_t>(column)].title;
     }
-    const int inUse = std::min<int>(config_.btnPinsCnt, btnPinsCnt_max);
-    for (int i = 0; i < inUse; ++i) {
+    for (int i = 0; i < pinsInUse(); ++i) {
         const BtnPin& pin = config_.pins[static_cast<std::size_t>(i)];
         cell(i + 1, 0) = fmt::sprintf("idx %d", i);
         for (int column = 1; column < PIN_GRID_COLUMNS; ++column) {
@@ -37,10 +67,21 @@ void PinEditor::PinsToGrid() {
     }
 }
 
+bool PinEditor::editableCell(int row, int column) const {
+    return pinRow(row) && column != PIN_TRIGGER_TIME_COLUMN &&
+           withPinField(BtnPin{}, column, 0).has_value();
+}
+
+void PinEditor::explainRefusal(int row, int column) {
+    if (row >= 1 && row < PIN_GRID_ROWS && !pinRow(row)) {
+        showStatus_(rowNotInUseText(row, pinsInUse()));
+    } else if (pinRow(row) && column == PIN_TRIGGER_TIME_COLUMN) {
+        showStatus_(PIN_TRIGGER_TIME_REFUSAL);
+    }
+}
+
 bool PinEditor::gridbtnsValidateEntry(int row, int column, std::string_view text) {
-    if (!editableRow(row) || column == PIN_TRIGGER_TIME_COLUMN ||
-        !withPinField(BtnPin{}, column, 0) || !parseInteger(text) ||
-        cellText(row, column) == text) {
+    if (!editableCell(row, column) || !parseInteger(text) || cellText(row, column) == text) {
         return false;
     }
     cell(row, column) = text;
@@ -50,26 +91,22 @@ bool PinEditor::gridbtnsValidateEntry(int row, int column, std::string_view text
 
 void PinEditor::GridCellToPin(int row, int column) {
     const auto value = parseInteger(cellText(row, column));
-    if (!editableRow(row) || !value) {
+    if (!editableCell(row, column) || !value) {
         return;
     }
     BtnPin& pin = config_.pins[static_cast<std::size_t>(row - 1)];
-    const auto changed = withPinField(pin, column, *value);
-    if (!changed) {
-        return;
-    }
-    pin = *changed;
+    pin = *withPinField(pin, column, *value);
     // The cell shows what the record now holds, so an out-of-range entry does not linger.
     cell(row, column) = pinFieldText(pin, column);
     editor_.commit(fmt::sprintf("pin %d %s", row - 1,
                                 std::string(PIN_COLUMNS[static_cast<std::size_t>(column)].title)));
     showStatus_(PIN_SAVING_TEXT);
-    protocol_.WriteConfigToSer(config_);
-    showStatus_(PIN_SAVED_TEXT);
+    const bool written = protocol_.WriteConfigToSer(config_);
+    showStatus_(written ? PIN_SAVED_TEXT : PIN_NOT_SAVED_TEXT);
 }
 
 std::optional<BitflagChecks> PinEditor::rowBitflags(int row) const {
-    if (!editableRow(row)) {
+    if (!pinRow(row)) {
         return std::nullopt;
     }
     const auto value = parseInteger(cellText(row, PIN_BITFLAGS_COLUMN));
@@ -79,19 +116,27 @@ std::optional<BitflagChecks> PinEditor::rowBitflags(int row) const {
     return bitflagsToChecks(*value);
 }
 
-bool PinEditor::bitflagsItemClick(int row, int column, const BitflagChecks& checks) {
-    if (column != PIN_BITFLAGS_COLUMN || !editableRow(row)) {
-        return false;
+CheckClick PinEditor::bitflagsItemClick(int row, int column, const BitflagChecks& checks) {
+    if (column != PIN_BITFLAGS_COLUMN) {
+        return CheckClick::OnlyTheBox;
+    }
+    if (!editableCell(row, column)) {
+        explainRefusal(row, column);
+        return CheckClick::Refused;
     }
     cell(row, PIN_BITFLAGS_COLUMN) = fmt::sprintf("%d", checksToBitflags(checks));
     GridCellToPin(row, PIN_BITFLAGS_COLUMN);
-    return true;
+    return CheckClick::Stored;
 }
 
-int PinEditor::SpinEditBspEditingDone(int value) {
-    const int interval = clampPollingInterval(value);
+int PinEditor::SpinEditBspEditingDone(int typed) {
+    if (typed == pollingInterval()) {
+        return typed;
+    }
+    const int interval = clampPollingInterval(typed);
     config_.buttonStatePollingInterval = static_cast<std::uint16_t>(interval);
     editor_.commit("polling interval");
-    protocol_.SendBSP_CMD(static_cast<std::uint16_t>(interval));
+    const bool sent = protocol_.SendBSP_CMD(static_cast<std::uint16_t>(interval));
+    showStatus_(intervalText(typed, interval, sent));
     return interval;
 }

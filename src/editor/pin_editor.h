@@ -11,6 +11,13 @@
 #include "editor/config_editor.h"
 #include "editor/pin_fields.h"
 
+// What a click in the bitflags check group did.
+enum class CheckClick {
+    OnlyTheBox,  // another column is current: the click ticks the box and changes nothing else
+    Stored,      // the row's bitflags changed and were written
+    Refused,     // the row holds no pin in use; the status label says why
+};
+
 // The pin window's grid as texts, with the rules that move them into the pin table and on to
 // the device. Rows and columns count as in the grid: row 0 holds the titles, column 0 the index.
 class PinEditor {
@@ -24,8 +31,14 @@ class PinEditor {
     void PinsToGrid();
     const std::string& cellText(int row, int column) const;
 
+    // A field of a pin in use other than triggerTime, which the device counts. Rows past the
+    // pins in use are not: the configuration string would not carry their values.
+    bool editableCell(int row, int column) const;
+    // The user tried to edit a cell that is not editable: the status label says why.
+    void explainRefusal(int row, int column);
+
     // A finished cell edit: stores and writes the configuration, or returns false and leaves
-    // the cell as it was (not a number, triggerTime, a row outside 1..6, an unchanged text).
+    // the cell as it was (not editable, not a number, an unchanged text).
     bool gridbtnsValidateEntry(int row, int column, std::string_view text);
     // Stores the cell's number into its pin record and writes the configuration.
     void GridCellToPin(int row, int column);
@@ -33,13 +46,18 @@ class PinEditor {
     // The check group for row `row`, when its bitflags cell holds a number.
     std::optional<BitflagChecks> rowBitflags(int row) const;
     // A click in the check group; changes the row only while the bitflags column is current.
-    bool bitflagsItemClick(int row, int column, const BitflagChecks& checks);
+    CheckClick bitflagsItemClick(int row, int column, const BitflagChecks& checks);
 
-    // Stores the polling interval, brought into 10..2000, and sends it; returns what it applied.
-    int SpinEditBspEditingDone(int value);
+    // The polling interval the box shows: the configuration's.
+    int pollingInterval() const { return config_.buttonStatePollingInterval; }
+    // The box was confirmed with `typed`. Only a value other than the configuration's is
+    // applied: brought into 10..2000, stored and sent, and the status label says what was
+    // applied and whether it reached the device. Returns what the box shows now.
+    int SpinEditBspEditingDone(int typed);
 
   private:
-    static bool editableRow(int row) { return row >= 1 && row < PIN_GRID_ROWS; }
+    int pinsInUse() const;
+    bool pinRow(int row) const { return row >= 1 && row <= pinsInUse(); }
     std::string& cell(int row, int column);
 
     ConfigEditor& editor_;

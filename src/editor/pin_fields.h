@@ -21,5 +21,5 @@ std::optional<BtnPin> withPinField(BtnPin pin, int column, std::int32_t value);
 BitflagChecks bitflagsToChecks(std::int32_t value);
 std::uint8_t checksToBitflags(const BitflagChecks& checks);
 
-// The spin box keeps the polling interval within 10..2000.
+// The polling interval the device is given: within 10..2000 ms.
 int clampPollingInterval(int value);

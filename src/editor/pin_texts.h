@@ -50,6 +50,11 @@ inline constexpr std::string_view PIN_SAVING_TEXT = "Saving to button memory";
 inline constexpr std::string_view PIN_SAVED_TEXT =
     "Button memory updated. Do not forget to \"save to flash\" if the new pin configuration "
     "works properly!";
+inline constexpr std::string_view PIN_NOT_SAVED_TEXT =
+    "The button memory was not updated; the change is kept here and \"Save to btn mem/test\" "
+    "sends it once the device answers.";
+inline constexpr std::string_view PIN_TRIGGER_TIME_REFUSAL =
+    "triggerTime is counted by the device; it cannot be edited.";
 
 inline constexpr std::string_view PIN_LIST_HELP =
     "execute command list number 1..7\n"

@@ -26,6 +26,10 @@ void KeyCapture::clear() {
 }
 
 std::optional<MemoUpdate> KeyCapture::keyUp(std::uint16_t usage) {
+    // A key pressed elsewhere (the Enter that closed a message box) is no part of a combination.
+    if (std::find(pressedKeys.begin(), pressedKeys.end(), usage) == pressedKeys.end()) {
+        return std::nullopt;
+    }
     if (capturedKeys[0] == 0) {
         std::copy(pressedKeys.begin(), pressedKeys.end(), capturedKeys.begin());
     }

@@ -20,7 +20,8 @@ class KeyCapture {
     static constexpr std::size_t PRESSED_SLOTS = 6;
     static constexpr std::size_t CAPTURED_SLOTS = 7;
 
-    // A key went down or up; none when the list of held keys stays as it is.
+    // A key went down or up; none when the list of held keys stays as it is. A release whose
+    // press was not seen changes nothing.
     std::optional<MemoUpdate> keyEvent(std::uint16_t scanWord, bool keyUp);
     void clear();
 

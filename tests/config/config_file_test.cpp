@@ -60,7 +60,7 @@ TEST_F(ConfigFileTest, SaveThenLoadRestoresEverythingInUse) {
 
         ButtonConfig target = otherContentSameCounts(source, rng);
         const ButtonConfig want = withEntriesInUse(source, target);
-        ASSERT_TRUE(loadConfigFromFileFlow(target, effects, temp.path()));
+        ASSERT_TRUE(loadConfigFromFileFlow(target, effects, temp.path(), folder));
         ASSERT_TRUE(sameContent(target, want)) << "round " << round;
         EXPECT_EQ(effects.questions.size(), 4U);
     }
@@ -74,8 +74,8 @@ TEST_F(ConfigFileTest, SaveFlowCreatesTheFolderAndReports) {
     ASSERT_TRUE(saveConfigToFileFlow(cfg, effects, folder));
 
     const std::string text = "Configuration successfully written: " + saved.string();
-    const FileDialogRequest dialog{"Save file as", "Tapperdoon configuration file", "*.qtb", ".qtf",
-                                   folder};
+    const FileDialogRequest dialog{
+        "Save file as", "Tapperdoon configuration file", "*.qtf *.qtb", ".qtf", folder, {folder}};
     ASSERT_EQ(effects.dialogs.size(), 1U);
     EXPECT_EQ(effects.dialogs[0], dialog);
     EXPECT_EQ(effects.statuses, std::vector<std::string>{text});
@@ -111,14 +111,35 @@ TEST_F(ConfigFileTest, FolderThatCannotBeCreatedStopsTheSave) {
 TEST_F(ConfigFileTest, CancelledDialogsDoNothing) {
     ButtonConfig cfg;
     EXPECT_FALSE(saveConfigToFileFlow(cfg, effects, temp.path()));
-    EXPECT_FALSE(loadConfigFromFileFlow(cfg, effects, temp.path()));
+    EXPECT_FALSE(loadConfigFromFileFlow(cfg, effects, temp.path(), file("user")));
     EXPECT_TRUE(fs::is_empty(temp.path()));
     EXPECT_EQ(effects.guiUpdates, 0);
     EXPECT_TRUE(effects.statuses.empty());
-    EXPECT_EQ(effects.dialogs.back(),
-              (FileDialogRequest{"Open tapperdoon file", "Tapperdoon configuration file", "*.qtb",
-                                 ".qtf", temp.path()}));
+    EXPECT_TRUE(effects.information.empty());
+    EXPECT_EQ(effects.dialogs.back(), (FileDialogRequest{"Open tapperdoon file",
+                                                         "Tapperdoon configuration file",
+                                                         "*.qtf *.qtb",
+                                                         ".qtf",
+                                                         temp.path(),
+                                                         {temp.path(), file("user")}}));
     EXPECT_TRUE(log.has(LogLevel::INFO, "Template path=" + temp.path().string()));
+}
+
+// Files are saved into the user templates folder; the folder beside the program is usually
+// missing, and the dialog must not open where the user's files cannot be found.
+TEST_F(ConfigFileTest, LoadDialogOpensBesideTheProgramOrElseInTheUserTemplates) {
+    const fs::path shipped = file("templates");
+    const fs::path user = file("user");
+    fs::create_directory(user);
+    const FileDialogRequest withoutShipped = openDialogRequest(shipped, user);
+    fs::create_directory(shipped);
+    const FileDialogRequest withShipped = openDialogRequest(shipped, user);
+    EXPECT_EQ(withoutShipped.startFolder, user);
+    EXPECT_EQ(withShipped.startFolder, shipped);
+    for (const FileDialogRequest& request : {withoutShipped, withShipped}) {
+        EXPECT_EQ(request.sideBar, (std::vector<fs::path>{shipped, user}));
+        EXPECT_EQ(request.filterPattern, "*.qtf *.qtb");
+    }
 }
 
 TEST_F(ConfigFileTest, FileThatCannotBeCreatedGivesFalse) {
@@ -262,11 +283,14 @@ TEST_F(ConfigFileTest, LargestConfigurationLoadsAndOneByteMoreIsRefused) {
     effects = ScriptedEffects{};
     effects.fileToChoose = file("over.qtb");
     ButtonConfig untouched;
-    EXPECT_FALSE(loadConfigFromFileFlow(untouched, effects, temp.path()));
+    EXPECT_FALSE(loadConfigFromFileFlow(untouched, effects, temp.path(), temp.path()));
     EXPECT_TRUE(log.has(LogLevel::INFO, "fileToMem:  fileSize=6002 > 6001 bytes")) << log.dump();
     EXPECT_TRUE(log.has(LogLevel::INFO, "fileToMem result=0"));
     EXPECT_TRUE(effects.questions.empty());
-    EXPECT_TRUE(effects.information.empty());
+    const std::string refusal = "The file " + file("over.qtb").string() +
+                                " could not be loaded: it is larger than 6001 bytes, the largest "
+                                "configuration file. Nothing was changed.";
+    EXPECT_EQ(effects.information, (std::vector<ScriptedEffects::Shown>{{"Information", refusal}}));
     EXPECT_EQ(effects.guiUpdates, 1);
     EXPECT_TRUE(sameContent(untouched, ButtonConfig{}));
 }
@@ -279,19 +303,23 @@ TEST_F(ConfigFileTest, MissingEndSignatureChangesNothing) {
     effects.fileToChoose = file("x.qtb");
     ButtonConfig target = otherContentSameCounts(source, rng);
     const ButtonConfig before = target;
-    EXPECT_FALSE(loadConfigFromFileFlow(target, effects, temp.path()));
+    EXPECT_FALSE(loadConfigFromFileFlow(target, effects, temp.path(), temp.path()));
     EXPECT_TRUE(log.has(LogLevel::ERROR, "No magic id $EF (end of file) found"));
     EXPECT_TRUE(sameContent(target, before));
     EXPECT_EQ(effects.questions.size(), 4U);
-    EXPECT_TRUE(effects.statuses.empty());
-    EXPECT_TRUE(effects.information.empty());
+    const std::string refusal = "The file " + file("x.qtb").string() +
+                                " could not be loaded: its end mark ($EF) is missing. Nothing was "
+                                "changed.";
+    EXPECT_EQ(effects.statuses, std::vector<std::string>{refusal});
+    EXPECT_EQ(effects.information, (std::vector<ScriptedEffects::Shown>{{"Information", refusal}}));
     EXPECT_EQ(effects.guiUpdates, 1);
 }
 
 TEST_F(ConfigFileTest, WrongStartIsRefusedBeforeAnyQuestion) {
     for (const std::string& s : {std::string(), std::string("x") + getConfigStr(ButtonConfig{})}) {
         ButtonConfig cfg;
-        EXPECT_FALSE(importConfigFile(s, cfg, effects));
+        EXPECT_EQ(tryImportConfigFile(s, cfg, effects),
+                  "it does not begin with the mark of a configuration file ($EE)");
     }
     EXPECT_EQ(log.count("Wrong magic id $EE (start)"), 2U);
     EXPECT_TRUE(effects.questions.empty());
@@ -299,6 +327,7 @@ TEST_F(ConfigFileTest, WrongStartIsRefusedBeforeAnyQuestion) {
 
 TEST_F(ConfigFileTest, UnreadableFileGivesFalse) {
     ButtonConfig cfg;
+    EXPECT_EQ(tryFileToMem(file("absent.qtb"), cfg, effects), "it could not be read");
     EXPECT_FALSE(fileToMem(file("absent.qtb"), cfg, effects));
     EXPECT_TRUE(log.has(LogLevel::INFO, "fileToMem filename=" + file("absent.qtb").string()));
     EXPECT_TRUE(log.has(LogLevel::INFO, "fileToMem result=0"));
@@ -315,17 +344,28 @@ TEST_F(ConfigFileTest, TruncatedFilesFailWithoutChangingTheModel) {
     source.strings[1] = "abc";
     source.pins[1].physPin = 9;
     const std::string s = getConfigStr(source);
-    const std::array<const char*, 4> errors = {
-        "No magic id $A3 (end of command lists) found", "No magic id $B2 (end of pins) found",
-        "No magic id $DF (end of strings) found", "No magic id $EF (end of file) found"};
+    // The error the log gets and the reason the user is given.
+    const std::array<std::pair<const char*, const char*>, 4> errors = {{
+        {"No magic id $A3 (end of command lists) found",
+         "the end mark of its command lists ($A3) is missing"},
+        {"No magic id $B2 (end of pins) found",
+         "the end mark of its pin configurations ($B2) is missing"},
+        {"No magic id $DF (end of strings) found", "the end mark of its strings ($DF) is missing"},
+        {"No magic id $EF (end of file) found", "its end mark ($EF) is missing"},
+    }};
     for (std::size_t length = 1; length < s.size(); ++length) {
         LogCapture cut;
         ButtonConfig target;
+        const LoadFailure failure = tryImportConfigFile(s.substr(0, length), target, effects);
+        ASSERT_TRUE(failure) << length;
         EXPECT_FALSE(importConfigFile(s.substr(0, length), target, effects)) << length;
         EXPECT_TRUE(sameContent(target, ButtonConfig{})) << length;
         std::size_t reported = 0;
-        for (const char* error : errors) {
-            reported += cut.count(error);
+        for (const auto& [error, reason] : errors) {
+            if (cut.count(error) > 0) {
+                ++reported;
+                EXPECT_EQ(*failure, reason) << length;
+            }
         }
         EXPECT_EQ(reported, 1U) << length << "\n" << cut.dump();
     }

@@ -98,6 +98,27 @@ TEST(SearchPlanDemoTest, DemoSearchConnectsToTheVirtualDevice) {
               " firmware version 2.3.0 (virtual device) successfully connected on virtual device");
 }
 
+TEST(VirtualDeviceOfferTest, OnlyANoDeviceSearchOfRealPortsOffersIt) {
+    const SearchPlan real = makeSearchPlan({}, {}, {});
+    const SearchPlan onePort = makeSearchPlan({false, "/dev/pts/4"}, {}, {});
+    const SearchPlan demo = makeSearchPlan({true, ""}, {}, {});
+    EXPECT_TRUE(virtualDeviceSearchPlan().virtualDevice);
+    EXPECT_TRUE(demo.virtualDevice);
+    const struct {
+        const SearchPlan& plan;
+        SearchOutcome outcome;
+        bool offered;
+    } cases[] = {
+        {real, SearchOutcome::NoDevice, true},        {onePort, SearchOutcome::NoDevice, true},
+        {real, SearchOutcome::DeviceAccepted, false}, {real, SearchOutcome::FirmwareTooOld, false},
+        {demo, SearchOutcome::NoDevice, false},       {demo, SearchOutcome::DeviceAccepted, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(offersVirtualDevice(c.plan, c.outcome), c.offered)
+            << static_cast<int>(c.outcome) << " " << c.plan.virtualDevice;
+    }
+}
+
 struct RangeCase {
     std::vector<std::string> ports;
     std::string text;

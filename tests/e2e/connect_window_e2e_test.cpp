@@ -3,7 +3,9 @@
 
 #include "device/qt/connect_window.h"
 #include "device/qt/serial/system_search_plan.h"
+#include "device/virtual_device_link.h"
 #include "e2e_fixture.h"
+#include "find_control.h"
 
 namespace {
 class ConnectFormTest : public ::testing::Test {
@@ -15,6 +17,16 @@ class ConnectFormTest : public ::testing::Test {
         QObject::connect(form.get(), &TFormConnect::deviceAccepted, [this] { ++accepted; });
         QObject::connect(form.get(), &TFormConnect::terminateRequested, [this] { ++terminate; });
         return form;
+    }
+
+    static QLabel* status(const TFormConnect& form) {
+        return findControl<QLabel>(form, "LabelStatus");
+    }
+    static QPushButton* button(const TFormConnect& form) {
+        return findControl<QPushButton>(form, "ButtonConnect");
+    }
+    static QPushButton* demoButton(const TFormConnect& form) {
+        return findControl<QPushButton>(form, "ButtonDemo");
     }
 
     LogCapture log;
@@ -30,22 +42,24 @@ TEST_F(ConnectFormTest, StartsWithItsCaptionAndControls) {
     EXPECT_EQ(form->windowTitle(),
               "USB Tapperdoon and Clunkel - Morq GmbH Hardware & Software Solutions");
     EXPECT_EQ(form->size(), QSize(625, 358));
-    EXPECT_EQ(form->Label1->text(), "Serial connection status:");
-    EXPECT_EQ(form->LabelStatus->text(), "not connected");
-    EXPECT_FALSE(form->ButtonConnect->isEnabled());
-    EXPECT_TRUE(form->firstActivation);
-    EXPECT_TRUE(form->closeOnClick);
+    EXPECT_EQ(findControl<QLabel>(*form, "Label1")->text(), "Serial connection status:");
+    EXPECT_EQ(status(*form)->text(), "not connected");
+    EXPECT_FALSE(button(*form)->isEnabled());
+    EXPECT_TRUE(demoButton(*form)->isHidden());
+    EXPECT_TRUE(form->awaitingFirstActivation());
+    EXPECT_TRUE(form->buttonEndsProgram());
 }
 
 TEST_F(ConnectFormTest, DemoConnectsAndHandsOver) {
     const auto form = makeForm({"-demo"});
     form->FormActivate();
-    EXPECT_FALSE(form->firstActivation);
+    EXPECT_FALSE(form->awaitingFirstActivation());
     EXPECT_EQ(accepted, 1);
     EXPECT_TRUE(form->connected());
-    EXPECT_FALSE(form->ButtonConnect->isEnabled());
-    EXPECT_TRUE(form->LabelStatus->text().endsWith("successfully connected on virtual device"));
-    EXPECT_EQ(QString::fromStdString(effects.mainStatus), form->LabelStatus->text());
+    EXPECT_FALSE(button(*form)->isEnabled());
+    EXPECT_TRUE(demoButton(*form)->isHidden());
+    EXPECT_TRUE(status(*form)->text().endsWith("successfully connected on virtual device"));
+    EXPECT_EQ(QString::fromStdString(effects.mainStatus), status(*form)->text());
     form->FormActivate();
     EXPECT_EQ(accepted, 1);
 }
@@ -55,7 +69,8 @@ TEST_F(ConnectFormTest, PortSwitchConnectsOverThePseudoTerminal) {
     ASSERT_FALSE(vdev.path().empty());
     const auto form = makeForm({"-port", vdev.path()});
     form->SearchDevice();
-    EXPECT_EQ(accepted, 1) << form->LabelStatus->text().toStdString();
+    EXPECT_EQ(accepted, 1) << status(*form)->text().toStdString();
+    EXPECT_TRUE(demoButton(*form)->isHidden());
     EXPECT_EQ(session.portName, vdev.path());
 }
 
@@ -63,13 +78,31 @@ TEST_F(ConnectFormTest, NoDeviceLetsTheButtonSearchAgain) {
     const auto form = makeForm({"-port", "/dev/tapper-no-such-port"});
     form->SearchDevice();
     EXPECT_EQ(accepted, 0);
-    EXPECT_TRUE(form->ButtonConnect->isEnabled());
-    EXPECT_EQ(form->ButtonConnect->text(), "Connect");
-    EXPECT_TRUE(form->LabelStatus->text().startsWith(
+    EXPECT_TRUE(button(*form)->isEnabled());
+    EXPECT_EQ(button(*form)->text(), "Connect");
+    EXPECT_TRUE(status(*form)->text().startsWith(
         "/dev/tapper-no-such-port: no USB tapperdoon or clunkel found."));
-    form->ButtonConnectClick();
+    button(*form)->click();
     EXPECT_EQ(terminate, 0);
-    EXPECT_TRUE(form->ButtonConnect->isEnabled());
+    EXPECT_TRUE(button(*form)->isEnabled());
+}
+
+// A newcomer without a device can try the program at once, as with -demo.
+TEST_F(ConnectFormTest, NoDeviceOffersTheVirtualDevice) {
+    const auto form = makeForm({"-port", "/dev/tapper-no-such-port"});
+    form->SearchDevice();
+    ASSERT_FALSE(demoButton(*form)->isHidden());
+    EXPECT_EQ(demoButton(*form)->text(), "No device at hand? Open the built-in virtual device");
+    EXPECT_TRUE(demoButton(*form)->toolTip().contains("-demo"));
+    EXPECT_FALSE(demoButton(*form)->isDefault()) << "Enter searches again";
+
+    demoButton(*form)->click();
+    EXPECT_EQ(accepted, 1);
+    EXPECT_TRUE(form->connected());
+    EXPECT_EQ(session.portName, DEMO_PORT_NAME);
+    EXPECT_TRUE(status(*form)->text().endsWith("successfully connected on virtual device"));
+    EXPECT_TRUE(demoButton(*form)->isHidden());
+    EXPECT_FALSE(button(*form)->isEnabled());
 }
 
 TEST_F(ConnectFormTest, OldFirmwareTurnsTheButtonIntoClose) {
@@ -78,14 +111,15 @@ TEST_F(ConnectFormTest, OldFirmwareTurnsTheButtonIntoClose) {
     const auto form = makeForm({"-port", vdev.path()});
     form->SearchDevice();
     EXPECT_EQ(accepted, 0);
-    EXPECT_TRUE(form->closeOnClick);
-    EXPECT_EQ(form->ButtonConnect->text(), "Close window");
+    EXPECT_TRUE(form->buttonEndsProgram());
+    EXPECT_EQ(button(*form)->text(), "Close window");
+    EXPECT_TRUE(demoButton(*form)->isHidden()) << "a device is there, only too old";
     EXPECT_TRUE(
-        form->LabelStatus->text().contains(".\n\nThe tapperdoon/clunkel firmware version "
-                                           "must be >=2.2.0"));
-    form->ButtonConnectClick();
+        status(*form)->text().contains(".\n\nThe tapperdoon/clunkel firmware version "
+                                       "must be >=2.2.0"));
+    button(*form)->click();
     EXPECT_EQ(terminate, 1);
-    EXPECT_FALSE(form->ButtonConnect->isEnabled());
+    EXPECT_FALSE(button(*form)->isEnabled());
 }
 
 TEST_F(ConnectFormTest, DestroyingTheWindowDropsTheLink) {

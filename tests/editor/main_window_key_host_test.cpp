@@ -11,6 +11,7 @@
 #include "editor/qt/main_window.h"
 #include "key_events.h"
 #include "keycodes/qt/key_probing_window.h"
+#include "message_boxes.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ class MainWindowKeyHostTest : public ::testing::Test {
         mainWindow = std::make_unique<Tmainfrm>(config, session, "/nonexistent/");
         host = std::make_unique<MainWindowKeyHost>(*mainWindow);
         form = std::make_unique<TFormKeyTbls>(config, *host);
-        form->showInformation = [](const QString&) {};
         mainWindow->setKeyProbingWindow(form.get());
         form->show();
         QEvent activate(QEvent::WindowActivate);
@@ -39,6 +39,7 @@ class MainWindowKeyHostTest : public ::testing::Test {
         grid()->setCurrentIndex(grid()->model()->index(row, column));
     }
 
+    MessageBoxAnswerer boxes;
     ButtonConfig config;
     DeviceSession session;
     std::unique_ptr<Tmainfrm> mainWindow;
@@ -88,6 +89,8 @@ TEST_F(MainWindowKeyHostTest, TheLayoutChoiceMarksTheMainWindowsChanges) {
     EXPECT_EQ(config.keyboardLayout, 2);
     EXPECT_TRUE(mainWindow->configEditor().unflashedChanges());
     EXPECT_EQ(mainWindow->configEditor().history().undoName(), "keyboard layout");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("Keyboard layout changed to: "));
 }
 
 TEST_F(MainWindowKeyHostTest, TheMainWindowsButtonIsEnabledForTheWindow) {

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <fmt/printf.h>
+
 #include "config/config_string.h"
 #include "pin_fixture.h"
 
@@ -10,6 +12,7 @@ using PinEditorTest = PinEditorFixture;
 
 const std::string savingLine = "pin status: " + std::string(PIN_SAVING_TEXT);
 const std::string savedLine = "pin status: " + std::string(PIN_SAVED_TEXT);
+const std::string notSavedLine = "pin status: " + std::string(PIN_NOT_SAVED_TEXT);
 
 TEST_F(PinEditorTest, BeforeAnyReadTheGridShowsFourZeroRowsUnderTheTitles) {
     for (int column = 0; column < PIN_GRID_COLUMNS; ++column) {
@@ -116,6 +119,8 @@ const UndoneEdit undoneEdits[] = {
     {"BelowTheGrid", 7, 1, "5"},
     {"IndexColumn", 1, 0, "5"},
     {"UnchangedText", 1, 1, "0"},
+    {"RowNotInUse", 5, 1, "7"},
+    {"LastRowNotInUse", 6, 9, "400"},
 };
 
 class UndoneEditTest : public PinEditorFixture, public ::testing::WithParamInterface<UndoneEdit> {};
@@ -142,21 +147,46 @@ TEST_P(UndoneEditTest, LeavesCellRecordAndDeviceAlone) {
 INSTANTIATE_TEST_SUITE_P(Cells, UndoneEditTest, ::testing::ValuesIn(undoneEdits),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PinEditorTest, RowBeyondThePinsInUseIsStoredButNotCarriedToTheDevice) {
-    ASSERT_EQ(config.btnPinsCnt, 4);
-    ASSERT_TRUE(editor.gridbtnsValidateEntry(5, 1, "7"));
-    EXPECT_EQ(config.pins[4].physPin, 7);
-    EXPECT_EQ(editor.cellText(5, 1), "7");
-    EXPECT_TRUE(unflashed());
-    EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", getConfigStr(config)}));
-
-    const ButtonConfig onDevice = device->workingMemory();
-    EXPECT_EQ(onDevice.btnPinsCnt, 4);
-    EXPECT_EQ(onDevice.pins[4].physPin, 0);
-
-    editor.PinsToGrid();
-    EXPECT_EQ(editor.cellText(5, 1), "");
-    EXPECT_EQ(editor.cellText(5, 0), "");
+// The configuration string carries only the pins in use: a value in another row would never
+// reach the device, so those rows are not edited, and the status label says why.
+TEST_F(PinEditorTest, OnlyFieldsOfThePinsInUseAreEditable) {
+    struct Case {
+        int pinsInUse;
+        int row;
+        int column;
+        bool editable;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {4, 1, 1, true, nullptr},
+        {4, 4, 9, true, nullptr},
+        {4, 5, 1, false,
+         "idx 4 is not in use: the configuration has 4 pins (idx 0..3), so a value there would "
+         "not reach the device."},
+        {4, 6, 3, false,
+         "idx 5 is not in use: the configuration has 4 pins (idx 0..3), so a value there would "
+         "not reach the device."},
+        {2, 3, 1, false,
+         "idx 2 is not in use: the configuration has 2 pins (idx 0..1), so a value there would "
+         "not reach the device."},
+        {6, 6, 9, true, nullptr},
+        {4, 2, PIN_TRIGGER_TIME_COLUMN, false,
+         "triggerTime is counted by the device; it cannot be edited."},
+        {4, 2, 0, false, nullptr},
+        {4, 0, 1, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        config.btnPinsCnt = static_cast<std::uint8_t>(c.pinsInUse);
+        editor.PinsToGrid();
+        trace.clear();
+        EXPECT_EQ(editor.editableCell(c.row, c.column), c.editable) << c.row << "," << c.column;
+        editor.explainRefusal(c.row, c.column);
+        const std::vector<std::string> said =
+            c.refusal ? std::vector<std::string>{"pin status: " + std::string(c.refusal)}
+                      : std::vector<std::string>{};
+        EXPECT_EQ(trace, said) << c.row << "," << c.column;
+    }
+    EXPECT_TRUE(link->sentBytes.empty());
 }
 
 TEST_F(PinEditorTest, CheckingSoloModeOnBitflagsOneWritesThirtyThree) {
@@ -168,7 +198,7 @@ TEST_F(PinEditorTest, CheckingSoloModeOnBitflagsOneWritesThirtyThree) {
 
     BitflagChecks clicked = *checks;
     clicked[5] = true;
-    ASSERT_TRUE(editor.bitflagsItemClick(2, PIN_BITFLAGS_COLUMN, clicked));
+    ASSERT_EQ(editor.bitflagsItemClick(2, PIN_BITFLAGS_COLUMN, clicked), CheckClick::Stored);
     EXPECT_EQ(editor.cellText(2, PIN_BITFLAGS_COLUMN), "33");
     EXPECT_EQ(config.pins[1].bitflags, 33);
     EXPECT_TRUE(unflashed());
@@ -183,12 +213,22 @@ TEST_F(PinEditorTest, CheckClickOutsideTheBitflagsColumnChangesNothing) {
     configEditor.startFromDevice();
     const BitflagChecks clicked{true, false, false, false, false, true, false, false};
     for (int column : {1, 2, 4, 9}) {
-        EXPECT_FALSE(editor.bitflagsItemClick(2, column, clicked));
+        EXPECT_EQ(editor.bitflagsItemClick(2, column, clicked), CheckClick::OnlyTheBox);
     }
     EXPECT_EQ(config.pins[1].bitflags, 1);
     EXPECT_EQ(editor.cellText(2, PIN_BITFLAGS_COLUMN), "1");
     EXPECT_FALSE(unflashed());
     EXPECT_TRUE(link->sentBytes.empty());
+}
+
+TEST_F(PinEditorTest, CheckClickInARowNotInUseIsRefused) {
+    const BitflagChecks clicked{true, false, false, false, false, false, false, false};
+    EXPECT_EQ(editor.bitflagsItemClick(5, PIN_BITFLAGS_COLUMN, clicked), CheckClick::Refused);
+    EXPECT_EQ(config.pins[4].bitflags, 0);
+    EXPECT_EQ(editor.cellText(5, PIN_BITFLAGS_COLUMN), "");
+    EXPECT_TRUE(link->sentBytes.empty());
+    ASSERT_FALSE(trace.empty());
+    EXPECT_TRUE(trace.back().starts_with("pin status: idx 4 is not in use")) << trace.back();
 }
 
 TEST_F(PinEditorTest, EmptyRowGivesNoChecks) {
@@ -212,12 +252,13 @@ TEST_F(PinEditorTest, WriteFailureKeepsTheValueAndTheMark) {
     EXPECT_EQ(config.pins[0].pinMode, 1);
     EXPECT_TRUE(unflashed());
     EXPECT_EQ(effects.mainStatus, "Button configuration write error");
-    EXPECT_EQ(trace.back(), savedLine);
+    EXPECT_EQ(trace.back(), notSavedLine) << "no success text for a value that did not arrive";
 }
 
 struct IntervalCase {
     int entered;
     int applied;
+    const char* note;
 };
 
 class PollingIntervalTest : public PinEditorFixture,
@@ -227,15 +268,45 @@ TEST_P(PollingIntervalTest, StoresMarksAndSendsTheIntervalWithinItsRange) {
     const IntervalCase& c = GetParam();
     EXPECT_EQ(editor.SpinEditBspEditingDone(c.entered), c.applied);
     EXPECT_EQ(config.buttonStatePollingInterval, c.applied);
+    EXPECT_EQ(editor.pollingInterval(), c.applied);
     EXPECT_TRUE(unflashed());
     const std::string command = "bsp=" + std::to_string(c.applied) + ";";
     EXPECT_EQ(link->sentBytes, std::vector<std::string>{command});
     EXPECT_EQ(effects.mainStatus, "bsp=" + std::to_string(c.applied) + " set");
+    EXPECT_EQ(trace.back(), fmt::sprintf("pin status: %sButton state polling interval %d ms sent "
+                                         "to the device. Do not forget to \"save to flash\" if it "
+                                         "works properly!",
+                                         c.note, c.applied));
 }
 
-INSTANTIATE_TEST_SUITE_P(Intervals, PollingIntervalTest,
-                         ::testing::Values(IntervalCase{5, 10}, IntervalCase{5000, 2000},
-                                           IntervalCase{10, 10}, IntervalCase{2000, 2000},
-                                           IntervalCase{150, 150}));
+INSTANTIATE_TEST_SUITE_P(
+    Intervals, PollingIntervalTest,
+    ::testing::Values(IntervalCase{5, 10, "5 ms is less than 10 ms: 10 ms applied. "},
+                      IntervalCase{5000, 2000, "5000 ms is more than 2000 ms: 2000 ms applied. "},
+                      IntervalCase{65535, 2000, "65535 ms is more than 2000 ms: 2000 ms applied. "},
+                      IntervalCase{10, 10, ""}, IntervalCase{2000, 2000, ""},
+                      IntervalCase{150, 150, ""}));
+
+TEST_F(PinEditorTest, TheIntervalShownIsSentOnlyWhenTheUserChangesIt) {
+    config.buttonStatePollingInterval = 100;
+    configEditor.startFromDevice();
+    EXPECT_EQ(editor.SpinEditBspEditingDone(100), 100);
+    EXPECT_TRUE(link->sentBytes.empty());
+    EXPECT_FALSE(unflashed());
+    EXPECT_TRUE(trace.empty());
+
+    EXPECT_EQ(editor.SpinEditBspEditingDone(120), 120);
+    EXPECT_EQ(link->sentBytes, std::vector<std::string>{"bsp=120;"});
+}
+
+TEST_F(PinEditorTest, AnIntervalThatIsNotSentIsKeptAndSaysSo) {
+    link->failedSends = {{0, LinkError::Timeout}};
+    EXPECT_EQ(editor.SpinEditBspEditingDone(300), 300);
+    EXPECT_EQ(config.buttonStatePollingInterval, 300);
+    EXPECT_TRUE(unflashed());
+    EXPECT_EQ(trace.back(),
+              "pin status: Button state polling interval 300 ms not sent to the "
+              "device; \"Save to btn mem/test\" sends it with the configuration.");
+}
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,11 +12,13 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "config/config_string.h"
 #include "editor/qt/pin_table_model.h"
+#include "find_control.h"
 #include "logging/qt/qt_text.h"
 #include "main_window_fixture.h"
 
@@ -31,30 +32,67 @@ class PinWindowTest : public MainWindowFixture {
         mainWindow->setPinsWindow(pins.get(), [this] { pins->PinsToGrid(); });
     }
 
+    template <typename T>
+    T* pinControl(const char* name) const {
+        return findControl<T>(*pins, name);
+    }
+    QTableView* grid() const { return pinControl<QTableView>("gridbtns"); }
+    QSpinBox* intervalBox() const { return pinControl<QSpinBox>("SpinEditBsp"); }
+    QString pinStatus() const { return pinControl<QLabel>("LabelStatus")->text(); }
+    QCheckBox* bitflagItem(int i) const {
+        return pinControl<QCheckBox>(qPrintable(QStringLiteral("bitflagsItem%1").arg(i)));
+    }
+
     QString cell(int gridRow, int gridColumn) const {
         return pins->model()->index(gridRow - 1, gridColumn - 1).data().toString();
     }
     void select(int gridRow, int gridColumn) {
-        pins->gridbtns->setCurrentIndex(pins->model()->index(gridRow - 1, gridColumn - 1));
+        grid()->setCurrentIndex(pins->model()->index(gridRow - 1, gridColumn - 1));
     }
     std::vector<bool> checks() const {
         std::vector<bool> ticked;
-        for (auto* item : pins->bitflagItems) {
-            ticked.push_back(item->isChecked());
+        for (int i = 0; i < BITFLAG_COUNT; ++i) {
+            ticked.push_back(bitflagItem(i)->isChecked());
         }
         return ticked;
     }
-    // Types `text` key by key into the emptied spin box and confirms it with Enter.
-    void enterInterval(const QString& text) {
-        auto* edit = pins->SpinEditBsp->findChild<QLineEdit*>();
-        ASSERT_NE(edit, nullptr);
-        edit->clear();
+    std::vector<std::string> intervalCommands() const {
+        std::vector<std::string> sent;
+        std::copy_if(link->sentBytes.begin(), link->sentBytes.end(), std::back_inserter(sent),
+                     [](const std::string& s) { return s.starts_with("bsp="); });
+        return sent;
+    }
+
+    // The window in front with the focus, as the user has it after clicking into it.
+    void bringToFront() {
+        pins->show();
+        QApplication::setActiveWindow(pins.get());
+        QCoreApplication::processEvents();
+    }
+    // Keys go to whatever has the focus, and the event loop runs between them as for a user.
+    void type(const QString& text) {
         for (const QChar c : text) {
-            QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, c);
-            QApplication::sendEvent(pins->SpinEditBsp, &key);
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            QCoreApplication::processEvents();
         }
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(pins->SpinEditBsp, &enter);
+    }
+    void press(Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCoreApplication::processEvents();
+    }
+    void clickInto(QWidget* widget) {
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    // Clicks into the box, replaces its text by `text` and confirms it with Enter.
+    void enterInterval(const QString& text) {
+        auto* edit = intervalBox()->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        clickInto(edit);
+        ASSERT_EQ(QApplication::focusWidget(), intervalBox());
+        edit->selectAll();
+        type(text);
+        press(Qt::Key_Return);
     }
 
     std::unique_ptr<TFormPins> pins;
@@ -64,39 +102,42 @@ TEST_F(PinWindowTest, LayoutHasTheGridHelpPagesChecksAndInterval) {
     EXPECT_EQ(pins->windowTitle(), QStringLiteral("FormPins"));
     EXPECT_EQ(pins->model()->rowCount(), PIN_GRID_ROWS - 1);
     EXPECT_EQ(pins->model()->columnCount(), PIN_GRID_COLUMNS - 1);
-    EXPECT_GE(pins->gridbtns->verticalHeader()->sizeHint().width(), 32);
+    EXPECT_GE(grid()->verticalHeader()->sizeHint().width(), 32);
     for (int column = 1; column < PIN_GRID_COLUMNS; ++column) {
         const auto& def = PIN_COLUMNS[static_cast<std::size_t>(column)];
         EXPECT_EQ(pins->model()->headerData(column - 1, Qt::Horizontal, Qt::DisplayRole),
                   toQString(def.title));
-        EXPECT_GE(pins->gridbtns->columnWidth(column - 1), def.width);
+        EXPECT_GE(grid()->columnWidth(column - 1), def.width);
     }
     EXPECT_EQ(pins->model()->headerData(3, Qt::Vertical, Qt::DisplayRole), QStringLiteral("idx 3"));
     EXPECT_EQ(pins->model()->headerData(4, Qt::Vertical, Qt::DisplayRole), QString());
 
-    EXPECT_TRUE(pins->LabelStatus->text().isEmpty());
-    EXPECT_EQ(pins->LabelBsp->text(),
+    EXPECT_TRUE(pinStatus().isEmpty());
+    EXPECT_EQ(pinControl<QLabel>("LabelBsp")->text(),
               QStringLiteral("Button state polling interval in ms (default 100):"));
-    EXPECT_EQ(pins->Label1->text(), QStringLiteral("(confirm with ENTER after editing)"));
-    EXPECT_EQ(pins->SpinEditBsp->minimum(), 10);
-    EXPECT_EQ(pins->SpinEditBsp->maximum(), 2000);
-    EXPECT_EQ(pins->SpinEditBsp->value(), 10);
+    EXPECT_EQ(pinControl<QLabel>("Label1")->text(),
+              QStringLiteral("(confirm with ENTER after editing)"));
+    EXPECT_EQ(intervalBox()->value(), config.buttonStatePollingInterval);
 
-    EXPECT_EQ(pins->pc1->count(), 9);
-    EXPECT_TRUE(pins->pc1->tabBar()->isHidden());
-    EXPECT_TRUE(pins->memos[0]->toPlainText().startsWith(
+    auto* pc1 = pinControl<QTabWidget>("pc1");
+    EXPECT_EQ(pc1->count(), 9);
+    EXPECT_TRUE(pc1->tabBar()->isHidden());
+    const auto memo = [this](int n) {
+        return pinControl<QPlainTextEdit>(qPrintable(QStringLiteral("Memo%1").arg(n)))
+            ->toPlainText();
+    };
+    EXPECT_TRUE(memo(1).startsWith(
         QStringLiteral("Analog pin numbers: 18..21 (A0..A3 on board)\nDigital pin numbers")));
-    EXPECT_EQ(pins->memos[1]->toPlainText(),
-              QStringLiteral("INPUT=0\nOUTPUT=1\nINPUT_PULLUP=2 (default)"));
-    EXPECT_EQ(pins->memos[4]->toPlainText(), pins->memos[3]->toPlainText());
-    EXPECT_EQ(pins->memos[5]->toPlainText(), pins->memos[3]->toPlainText());
-    EXPECT_TRUE(pins->pc1->widget(2)->isAncestorOf(pins->bitflags));
-    EXPECT_TRUE(pins->pc1->widget(2)->isAncestorOf(pins->memos[2]));
-    for (std::size_t i = 0; i < pins->bitflagItems.size(); ++i) {
-        EXPECT_EQ(pins->bitflagItems[i]->text(), toQString(BITFLAG_CAPTIONS[i]));
-        EXPECT_FALSE(pins->bitflagItems[i]->isChecked());
+    EXPECT_EQ(memo(2), QStringLiteral("INPUT=0\nOUTPUT=1\nINPUT_PULLUP=2 (default)"));
+    EXPECT_EQ(memo(5), memo(4));
+    EXPECT_EQ(memo(6), memo(4));
+    EXPECT_TRUE(pc1->widget(2)->isAncestorOf(pinControl<QGroupBox>("bitflags")));
+    EXPECT_TRUE(pc1->widget(2)->isAncestorOf(pinControl<QPlainTextEdit>("Memo3")));
+    for (int i = 0; i < BITFLAG_COUNT; ++i) {
+        EXPECT_EQ(bitflagItem(i)->text(), toQString(BITFLAG_CAPTIONS[static_cast<std::size_t>(i)]));
+        EXPECT_FALSE(bitflagItem(i)->isChecked());
     }
-    EXPECT_EQ(pins->bitflagItems[5]->text(), QStringLiteral("32 PIN OPERATES IN \"SOLO\" MODE"));
+    EXPECT_EQ(bitflagItem(5)->text(), QStringLiteral("32 PIN OPERATES IN \"SOLO\" MODE"));
 }
 
 TEST_F(PinWindowTest, MainWindowButtonShowsItFilledAndLoadFromBtnMemRefillsIt) {
@@ -123,11 +164,11 @@ TEST_F(PinWindowTest, SelectingACellShowsItsHelpPageAndItsRowsBitflags) {
     config.pins[3].bitflags = 0x41;
     pins->PinsToGrid();
     select(1, 7);
-    EXPECT_EQ(pins->pc1->currentIndex(), 6) << "the repeatDelay page";
+    EXPECT_EQ(pinControl<QTabWidget>("pc1")->currentIndex(), 6) << "the repeatDelay page";
     EXPECT_EQ(checks(), std::vector<bool>(8, false));
 
     select(4, 1);
-    EXPECT_EQ(pins->pc1->currentIndex(), 0);
+    EXPECT_EQ(pinControl<QTabWidget>("pc1")->currentIndex(), 0);
     EXPECT_EQ(checks(), (std::vector<bool>{true, false, false, false, false, false, true, false}));
 }
 
@@ -135,22 +176,22 @@ TEST_F(PinWindowTest, CheckingSoloModeInTheBitflagsColumnWritesTheRecord) {
     config.pins[1].bitflags = 1;
     pins->PinsToGrid();
     select(2, PIN_BITFLAGS_COLUMN);
-    ASSERT_TRUE(pins->bitflagItems[0]->isChecked());
+    ASSERT_TRUE(bitflagItem(0)->isChecked());
 
-    pins->bitflagItems[5]->click();
+    bitflagItem(5)->click();
     EXPECT_EQ(cell(2, PIN_BITFLAGS_COLUMN), QStringLiteral("33"));
     EXPECT_EQ(config.pins[1].bitflags, 33);
     EXPECT_EQ(device->workingMemory().pins[1].bitflags, 33);
     EXPECT_TRUE(unflashed());
-    EXPECT_EQ(toStdString(pins->LabelStatus->text()), PIN_SAVED_TEXT);
+    EXPECT_EQ(toStdString(pinStatus()), PIN_SAVED_TEXT);
     EXPECT_EQ(control<QLabel>("LabelStatus")->text(),
               QStringLiteral("Button configuration successfully written"));
 }
 
 TEST_F(PinWindowTest, CheckClickInAnotherColumnOnlyTicksTheBox) {
     select(2, 2);
-    pins->bitflagItems[5]->click();
-    EXPECT_TRUE(pins->bitflagItems[5]->isChecked());
+    bitflagItem(5)->click();
+    EXPECT_TRUE(bitflagItem(5)->isChecked());
     EXPECT_EQ(config.pins[1].bitflags, 0);
     EXPECT_TRUE(link->sentBytes.empty());
 }
@@ -168,20 +209,127 @@ TEST_F(PinWindowTest, CellEditsGoThroughTheRules) {
     EXPECT_EQ(link->sentBytes.size(), 2u);
 }
 
-TEST_F(PinWindowTest, SpinBoxKeepsTheIntervalInRangeAndSendsIt) {
+TEST_F(PinWindowTest, TypedIntoACellTheValueReachesTheDevice) {
+    bringToFront();
+    grid()->setFocus();
+    select(2, 7);
+    type(QStringLiteral("250"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(config.pins[1].repeatDelay, 250);
+    EXPECT_EQ(device->workingMemory().pins[1].repeatDelay, 250);
+    EXPECT_EQ(toStdString(pinStatus()), PIN_SAVED_TEXT);
+}
+
+// The configuration string carries only the pins in use: a value typed into another row would
+// never reach the device.
+TEST_F(PinWindowTest, RowsBeyondThePinsInUseRefuseTypingWithAReason) {
+    ASSERT_EQ(config.btnPinsCnt, 4);
+    bringToFront();
+    grid()->setFocus();
+    for (int row : {5, 6}) {
+        select(row, 1);
+        type(QStringLiteral("7"));
+        press(Qt::Key_Return);
+        EXPECT_EQ(config.pins[static_cast<std::size_t>(row - 1)].physPin, 0) << row;
+        EXPECT_EQ(cell(row, 1), QString()) << row;
+        EXPECT_EQ(pinStatus(), QStringLiteral("idx %1 is not in use: the configuration has 4 "
+                                              "pins (idx 0..3), so a value there would not "
+                                              "reach the device.")
+                                   .arg(row - 1));
+    }
+    select(2, PIN_TRIGGER_TIME_COLUMN);
+    type(QStringLiteral("5"));
+    EXPECT_EQ(toStdString(pinStatus()), PIN_TRIGGER_TIME_REFUSAL);
+    EXPECT_TRUE(link->sentBytes.empty());
+    EXPECT_FALSE(unflashed());
+    EXPECT_EQ(grid()->findChildren<QLineEdit*>().size(), 0) << "no cell editor opened";
+}
+
+TEST_F(PinWindowTest, BitflagsOfARowNotInUseAreRefusedAndUnticked) {
+    select(5, PIN_BITFLAGS_COLUMN);
+    bitflagItem(2)->click();
+    EXPECT_FALSE(bitflagItem(2)->isChecked());
+    EXPECT_EQ(config.pins[4].bitflags, 0);
+    EXPECT_TRUE(pinStatus().startsWith(QStringLiteral("idx 4 is not in use")));
+    EXPECT_TRUE(link->sentBytes.empty());
+}
+
+TEST_F(PinWindowTest, AWriteThatFailsShowsNoSuccess) {
+    link->failedSends = {{0, LinkError::Timeout}};
+    auto* model = pins->model();
+    EXPECT_TRUE(model->setData(model->index(0, 1), QStringLiteral("1"), Qt::EditRole));
+    EXPECT_EQ(config.pins[0].pinMode, 1);
+    EXPECT_TRUE(unflashed());
+    EXPECT_EQ(toStdString(pinStatus()), PIN_NOT_SAVED_TEXT);
+    EXPECT_EQ(control<QLabel>("LabelStatus")->text(),
+              QStringLiteral("Button configuration write error"));
+}
+
+TEST_F(PinWindowTest, TheIntervalBoxShowsTheConfigurationsIntervalAfterEveryRead) {
+    ButtonConfig onDevice = device->workingMemory();
+    onDevice.buttonStatePollingInterval = 100;
+    device->receive("i;");
+    device->receive(getConfigStr(onDevice));
+    mainWindow->FirstTimeUpdate();
+    EXPECT_EQ(intervalBox()->value(), 100);
+
+    onDevice.buttonStatePollingInterval = 333;
+    device->receive("i;");
+    device->receive(getConfigStr(onDevice));
+    control<QPushButton>("ButtonLoadFromBtn")->click();
+    EXPECT_EQ(intervalBox()->value(), 333);
+}
+
+TEST_F(PinWindowTest, ClickingIntoTheIntervalBoxAndOutSendsNothing) {
+    config.buttonStatePollingInterval = 100;
+    mainWindow->configEditor().startFromDevice();
+    pins->PinsToGrid();
+    bringToFront();
+    clickInto(intervalBox()->findChild<QLineEdit*>());
+    ASSERT_EQ(QApplication::focusWidget(), intervalBox());
+    clickInto(grid()->viewport());
+    ASSERT_NE(QApplication::focusWidget(), intervalBox());
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(link->sentBytes.empty());
+    EXPECT_EQ(config.buttonStatePollingInterval, 100);
+    EXPECT_FALSE(unflashed());
+}
+
+TEST_F(PinWindowTest, TypedIntervalsAreBroughtIntoRangeAndTheWindowSaysSo) {
+    bringToFront();
     enterInterval(QStringLiteral("150"));
     EXPECT_EQ(config.buttonStatePollingInterval, 150);
-    EXPECT_EQ(link->sentBytes.back(), "bsp=150;");
+    EXPECT_EQ(intervalCommands(), std::vector<std::string>{"bsp=150;"});
     EXPECT_TRUE(unflashed());
+    EXPECT_TRUE(pinStatus().startsWith(
+        QStringLiteral("Button state polling interval 150 ms sent to the device.")));
+
+    enterInterval(QStringLiteral("5000"));
+    EXPECT_EQ(config.buttonStatePollingInterval, 2000);
+    EXPECT_EQ(intervalCommands().back(), "bsp=2000;");
+    EXPECT_EQ(intervalBox()->value(), 2000);
+    EXPECT_TRUE(pinStatus().startsWith(QStringLiteral(
+        "5000 ms is more than 2000 ms: 2000 ms applied. Button state polling interval 2000 ms "
+        "sent to the device.")));
 
     enterInterval(QStringLiteral("5"));
     EXPECT_EQ(config.buttonStatePollingInterval, 10);
-    EXPECT_EQ(link->sentBytes.back(), "bsp=10;");
-    EXPECT_EQ(pins->SpinEditBsp->value(), 10);
+    EXPECT_EQ(intervalCommands().back(), "bsp=10;");
+    EXPECT_EQ(intervalBox()->value(), 10);
+    EXPECT_TRUE(pinStatus().startsWith(QStringLiteral("5 ms is less than 10 ms: 10 ms applied.")));
 
-    enterInterval(QStringLiteral("5000"));
-    EXPECT_EQ(config.buttonStatePollingInterval, 500) << "the box refuses the digit beyond 2000";
-    EXPECT_EQ(link->sentBytes.back(), "bsp=500;");
+    enterInterval(QStringLiteral("10"));
+    EXPECT_EQ(intervalCommands().size(), 3u) << "an unchanged value is not sent again";
+}
+
+TEST_F(PinWindowTest, AnIntervalThatIsNotSentSaysSo) {
+    link->failedSends = {{0, LinkError::Timeout}};
+    bringToFront();
+    enterInterval(QStringLiteral("300"));
+    EXPECT_EQ(config.buttonStatePollingInterval, 300);
+    EXPECT_EQ(pinStatus(), QStringLiteral("Button state polling interval 300 ms not sent to the "
+                                          "device; \"Save to btn mem/test\" sends it with the "
+                                          "configuration."));
 }
 
 }  // namespace

@@ -92,8 +92,25 @@ TEST_F(KeyCaptureTest, ASeventhKeyIsNotRecordedAndAllSixCapturedLeaveNoRoomForRe
         release(k);
     }
     EXPECT_EQ(memo.back(), releaseAllKeysLine);
+    EXPECT_EQ(memo.size(), 7u) << "the unrecorded seventh key's release adds nothing";
     EXPECT_EQ(capture.capturedKeys,
               (std::array<std::uint16_t, 7>{0x14, 0x1A, 0x08, 0x15, 0x17, 0x1C, 0}));
+}
+
+// The Enter that closed a message box comes up in the probing window without its press.
+TEST_F(KeyCaptureTest, AReleaseWhosePressWasNotSeenAddsNothing) {
+    EXPECT_FALSE(capture.keyEvent(KEY_A, true));
+    EXPECT_EQ(capture.capturedKeys, (std::array<std::uint16_t, 7>{}));
+
+    press(LEFT_CTRL);
+    EXPECT_FALSE(capture.keyEvent(KEY_A, true));
+    EXPECT_EQ(capture.capturedKeys, (std::array<std::uint16_t, 7>{}));
+    release(LEFT_CTRL);
+    EXPECT_EQ(memo, (std::vector<std::string>{ctrlLine, releaseAllKeysLine}));
+    EXPECT_EQ(capture.capturedKeys, (std::array<std::uint16_t, 7>{0xE0, 0x8000, 0, 0, 0, 0, 0}));
+
+    EXPECT_FALSE(capture.keyEvent(LEFT_CTRL, true)) << "a second release of the same key";
+    EXPECT_EQ(memo.size(), 2u);
 }
 
 TEST_F(KeyCaptureTest, APressAfterACaptureStartsAFreshCombination) {

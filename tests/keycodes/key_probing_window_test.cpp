@@ -1,6 +1,8 @@
 #include "keycodes/qt/key_probing_window.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "find_control.h"
 #include "key_events.h"
 #include "keycodes/code_table_titles.h"
 #include "keycodes/key_code_lookup.h"
@@ -16,6 +19,7 @@
 #include "keycodes/qt/keyboard_hook.h"
 #include "keycodes/qt/keyboard_picture.h"
 #include "logging/qt/qt_text.h"
+#include "message_boxes.h"
 
 namespace {
 
@@ -43,7 +47,6 @@ class KeyTablesTest : public ::testing::Test {
     KeyTablesTest() {
         config.resetConfig();
         form = std::make_unique<TFormKeyTbls>(config, host);
-        form->showInformation = [this](const QString& text) { information.push_back(text); };
         form->show();
         activate(true);
     }
@@ -53,8 +56,23 @@ class KeyTablesTest : public ::testing::Test {
         QCoreApplication::sendEvent(form.get(), &event);
     }
 
+    template <typename T>
+    T* formControl(const char* name) const {
+        return findControl<T>(*form, name);
+    }
+    KeyboardPicture& picture() const { return *formControl<KeyboardPicture>("ImageKeyb"); }
+    QComboBox* tableChoice() const { return formControl<QComboBox>("cbboxtable"); }
+    QStringList information() const {
+        QStringList texts;
+        for (const auto& box : boxes.shown) {
+            EXPECT_EQ(box.title, "Information");
+            texts.push_back(box.text);
+        }
+        return texts;
+    }
+
     QStringList memo() const {
-        const QString text = form->MemoKeys->toPlainText();
+        const QString text = formControl<QPlainTextEdit>("MemoKeys")->toPlainText();
         return text.isEmpty() ? QStringList{} : text.split('\n');
     }
 
@@ -83,21 +101,21 @@ class KeyTablesTest : public ::testing::Test {
 
     ButtonConfig config;
     RecordingHost host;
+    MessageBoxAnswerer boxes;
     std::unique_ptr<TFormKeyTbls> form;
-    QStringList information;
 };
 
 TEST_F(KeyTablesTest, CtrlThenAListsBothAndTheReleaseAddsReleaseAll) {
     pressKey(*form, EVDEV_LEFTCTRL);
     pressKey(*form, EVDEV_A);
     EXPECT_EQ(memo(), (QStringList{ctrlLine, aLine}));
-    EXPECT_EQ(form->ImageKeyb->heldKeys(), (std::vector<std::uint16_t>{0xE0, 0x04}));
+    EXPECT_EQ(picture().heldKeys(), (std::vector<std::uint16_t>{0xE0, 0x04}));
     releaseKey(*form, EVDEV_A);
     releaseKey(*form, EVDEV_LEFTCTRL);
     EXPECT_EQ(memo(), (QStringList{ctrlLine, aLine, releaseLine}));
     EXPECT_EQ(form->keys().capturedKeys,
               (std::array<std::uint16_t, 7>{0xE0, 0x04, 0x8000, 0, 0, 0, 0}));
-    EXPECT_TRUE(form->ImageKeyb->heldKeys().empty());
+    EXPECT_TRUE(picture().heldKeys().empty());
 }
 
 TEST_F(KeyTablesTest, KeyRepeatAddsNothing) {
@@ -146,6 +164,31 @@ TEST_F(KeyTablesTest, KeysGoOnlyToTheActiveWindow) {
     EXPECT_EQ(memo(), QStringList{"button_dataCode=0x4005   English keyboard key: bB"});
 }
 
+// The user closes the layout's Information box with Enter: the key goes down in the box and
+// comes up in this window once the box is gone.
+TEST_F(KeyTablesTest, TheEnterThatClosedAMessageBoxAddsNothing) {
+    bool heardInTheBox = true;
+    boxes.answerBy = [&](QMessageBox& box) {
+        QCoreApplication::processEvents();
+        heardInTheBox = keyboardHook().listening;
+        sendKey(box, EVDEV_ENTER, false, false, Qt::Key_Return);
+    };
+    form->ComboBoxKeybLayoutSelect(1);
+    ASSERT_EQ(information().size(), 1);
+    EXPECT_FALSE(heardInTheBox) << "the box, not this window, was active";
+    activate(true);
+    QCoreApplication::processEvents();
+    releaseKey(*form, EVDEV_ENTER);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(memo().isEmpty());
+    EXPECT_EQ(form->keys().capturedKeys, (std::array<std::uint16_t, 7>{}));
+    host.cell = CommandCell{0, 1};
+    formControl<QPushButton>("ButtonCopyMain")->click();
+    EXPECT_EQ(command(0), Action{}) << "no Release all keys command";
+    EXPECT_EQ(host.steps, std::vector<std::string>{"keyboard layout"});
+}
+
 TEST_F(KeyTablesTest, ShowingAgainForgetsHeldAndCapturedKeys) {
     pressKey(*form, EVDEV_LEFTCTRL);
     releaseKey(*form, EVDEV_LEFTCTRL);
@@ -160,7 +203,7 @@ TEST_F(KeyTablesTest, ShowingAgainForgetsHeldAndCapturedKeys) {
 TEST_F(KeyTablesTest, CopyFromData1OfAnEmptyCommandMakesOneKeyboardCommand) {
     typeCtrlA();
     host.cell = CommandCell{4, 1};
-    form->ButtonCopyMain->click();
+    formControl<QPushButton>("ButtonCopyMain")->click();
     EXPECT_EQ(command(4), (Action{CMD_KEYBOARD, {0x2000, 0x4004, 0x8000}}));
     EXPECT_EQ(command(5), Action{});
     EXPECT_EQ(host.steps, std::vector<std::string>{"copy keys"});
@@ -196,12 +239,12 @@ TEST_F(KeyTablesTest, CopyWithoutACurrentCommandOnlyRefreshes) {
 }
 
 TEST_F(KeyTablesTest, TableChoiceListsTheNamedRows) {
-    ASSERT_EQ(form->cbboxtable->count(), 8);
+    ASSERT_EQ(tableChoice()->count(), 8);
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(form->cbboxtable->itemText(i),
+        EXPECT_EQ(tableChoice()->itemText(i),
                   toQString(codeTableTitles[static_cast<std::size_t>(i)]));
     }
-    EXPECT_TRUE(form->cbboxtable->itemText(7).isEmpty());
+    EXPECT_TRUE(tableChoice()->itemText(7).isEmpty());
     const std::pair<int, int> cases[] = {{5, 37}, {6, 392}, {4, 118}};
     for (const auto& [item, rows] : cases) {
         form->cbboxtableSelect(item);
@@ -213,7 +256,7 @@ TEST_F(KeyTablesTest, TableChoiceListsTheNamedRows) {
 }
 
 TEST_F(KeyTablesTest, EnglishTableIsShownFirst) {
-    EXPECT_EQ(form->cbboxtable->currentIndex(), 0);
+    EXPECT_EQ(tableChoice()->currentIndex(), 0);
     EXPECT_EQ(gridText(0, 0), "1");
     EXPECT_EQ(gridText(0, 1), "  NUL");
     EXPECT_EQ(gridText(0, 2), "0x0 (0)");
@@ -227,39 +270,39 @@ TEST_F(KeyTablesTest, EnglishTableIsShownFirst) {
 }
 
 TEST_F(KeyTablesTest, LayoutChoiceSetsTheLayoutAndMarksChanges) {
-    ASSERT_EQ(form->ComboBoxKeybLayout->count(), 3);
+    ASSERT_EQ(formControl<QComboBox>("ComboBoxKeybLayout")->count(), 3);
     form->ComboBoxKeybLayoutSelect(1);
     EXPECT_EQ(config.keyboardLayout, 1);
     EXPECT_EQ(host.steps, std::vector<std::string>{"keyboard layout"});
-    ASSERT_EQ(information.size(), 1);
+    ASSERT_EQ(information().size(), 1);
     EXPECT_TRUE(
-        information[0].startsWith("Keyboard layout changed to: "
-                                  "GERMAN_KEYB_LAYOUT_WINDOWS_CP1252 \"l1\"."));
+        information()[0].startsWith("Keyboard layout changed to: "
+                                    "GERMAN_KEYB_LAYOUT_WINDOWS_CP1252 \"l1\"."));
     EXPECT_EQ(host.refreshes, 0);
 }
 
 TEST_F(KeyTablesTest, ActivationSelectsTheConfiguredLayout) {
     config.keyboardLayout = 9;
     activate(true);
-    EXPECT_EQ(form->ComboBoxKeybLayout->currentIndex(), 2);
+    EXPECT_EQ(formControl<QComboBox>("ComboBoxKeybLayout")->currentIndex(), 2);
     config.keyboardLayout = 0;
     activate(true);
-    EXPECT_EQ(form->ComboBoxKeybLayout->currentIndex(), 0);
+    EXPECT_EQ(formControl<QComboBox>("ComboBoxKeybLayout")->currentIndex(), 0);
 }
 
 TEST_F(KeyTablesTest, TheUsersCloseIsRefused) {
     QCloseEvent close;
     QCoreApplication::sendEvent(form->windowHandle(), &close);
     EXPECT_TRUE(form->isVisible());
-    ASSERT_EQ(information.size(), 1);
-    EXPECT_EQ(information[0],
+    ASSERT_EQ(information().size(), 1);
+    EXPECT_EQ(information()[0],
               "This window cannot be closed, as key-combinations like ALT-F4 would close it. "
               "Please minimize/maximize this window.");
 }
 
 TEST_F(KeyTablesTest, TheApplicationMayCloseIt) {
     EXPECT_TRUE(form->close());
-    EXPECT_TRUE(information.isEmpty());
+    EXPECT_TRUE(information().isEmpty());
 }
 
 TEST_F(KeyTablesTest, WindowKeepsItsMinimumSize) {
@@ -269,14 +312,46 @@ TEST_F(KeyTablesTest, WindowKeepsItsMinimumSize) {
     EXPECT_GE(form->height(), 445);
 }
 
+// At the designed size the code table shows ten whole rows inside the window.
+TEST_F(KeyTablesTest, TheCodeTableShowsTenRowsAtTheDesignedSize) {
+    ASSERT_EQ(form->size(), QSize(827, 528));
+    QCoreApplication::processEvents();
+    auto* grid = formControl<QTableView>("infogrid");
+    const int tenthRowEnd = grid->rowViewportPosition(9) + grid->rowHeight(9);
+    EXPECT_LE(tenthRowEnd, grid->viewport()->height());
+    const QPoint inWindow = grid->viewport()->mapTo(form.get(), QPoint(0, tenthRowEnd));
+    EXPECT_LE(inWindow.y(), form->height()) << "the table does not run out of the window";
+    EXPECT_GE(grid->rowHeight(0), QFontMetrics(grid->font()).height()) << "rows fit their text";
+}
+
+// Keys with one sign are labelled in the default font, longer labels at no less than three
+// quarters of it, drawn at most a fifth narrower.
+TEST_F(KeyTablesTest, KeyLabelsAreReadableAtTheDesignedSize) {
+    QCoreApplication::processEvents();
+    const int defaultPixels = QFontInfo(QApplication::font()).pixelSize();
+    for (const KeyCap& key : keyboardPictureKeys) {
+        if (key.label.empty()) {
+            continue;
+        }
+        const KeyboardPicture::LabelStyle style = picture().labelStyle(key);
+        const QString label = toQString(key.label);
+        if (label.size() == 1) {
+            EXPECT_EQ(style.font.pixelSize(), defaultPixels) << key.label;
+            EXPECT_EQ(style.narrowing, 1.0) << key.label;
+        }
+        EXPECT_GE(style.font.pixelSize() * 4, defaultPixels * 3) << key.label;
+        EXPECT_GE(style.narrowing, 0.8) << key.label;
+    }
+}
+
 TEST_F(KeyTablesTest, UserInputShowsTheMousePosition) {
     pressKey(*form, EVDEV_A);
-    EXPECT_TRUE(form->LabelMouse->text().startsWith("Mouse X: "));
-    EXPECT_TRUE(form->LabelMouse->text().contains("\nMouse Y: "));
+    EXPECT_TRUE(formControl<QLabel>("LabelMouse")->text().startsWith("Mouse X: "));
+    EXPECT_TRUE(formControl<QLabel>("LabelMouse")->text().contains("\nMouse Y: "));
 }
 
 TEST_F(KeyTablesTest, HeldKeysLightUpInThePicture) {
-    KeyboardPicture& picture = *form->ImageKeyb;
+    KeyboardPicture& picture = this->picture();
     picture.resize(720, 208);
     const auto* keyA = std::find_if(keyboardPictureKeys.begin(), keyboardPictureKeys.end(),
                                     [](const KeyCap& k) { return k.usage == 0x04; });

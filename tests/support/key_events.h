@@ -15,11 +15,14 @@ inline constexpr std::uint32_t EVDEV_BACKSLASH = 43;
 inline constexpr std::uint32_t EVDEV_RIGHTALT = 100;
 inline constexpr std::uint32_t EVDEV_KP7 = 71;
 inline constexpr std::uint32_t EVDEV_LINEFEED = 101;
+inline constexpr std::uint32_t EVDEV_ENTER = 28;
 
 // A key event as the window system hands it to the window, on the way the hook listens on.
-inline void sendKey(QWidget& window, std::uint32_t evdev, bool up, bool autoRepeat = false) {
-    QKeyEvent event(up ? QEvent::KeyRelease : QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
-                    evdev + 8, 0, 0, QString(), autoRepeat);
+// `key` is what the widgets see; the hook reads only the scan code.
+inline void sendKey(QWidget& window, std::uint32_t evdev, bool up, bool autoRepeat = false,
+                    Qt::Key key = Qt::Key_unknown) {
+    QKeyEvent event(up ? QEvent::KeyRelease : QEvent::KeyPress, key, Qt::NoModifier, evdev + 8, 0,
+                    0, QString(), autoRepeat);
     QCoreApplication::sendEvent(window.windowHandle(), &event);
 }
 

@@ -35,7 +35,7 @@ class TFormConnect::Effects : public DeviceEffects {
 
     void showStatus(std::string_view text) override { outer_.showStatus(text); }
     void showConnectStatus(std::string_view text) override {
-        form_.LabelStatus->setText(labelText(text));
+        form_.LabelStatus_->setText(labelText(text));
     }
     void showInformation(std::string_view title, std::string_view text) override {
         outer_.showInformation(title, text);
@@ -62,26 +62,40 @@ TFormConnect::TFormConnect(DeviceSession& session, DeviceEffects& effects, Searc
     setObjectName("FormConnect");
     setWindowTitle("USB Tapperdoon and Clunkel - Morq GmbH Hardware & Software Solutions");
     setFixedSize(CLIENT_WIDTH, CLIENT_HEIGHT);
+    buildControls();
+    connect(this, &TFormConnect::terminateRequested, qApp, &QCoreApplication::quit,
+            Qt::QueuedConnection);
+}
 
-    Label1 = new QLabel("Serial connection status:", this);
+void TFormConnect::buildControls() {
+    auto* Label1 = new QLabel("Serial connection status:", this);
+    Label1->setObjectName("Label1");
     Label1->setFont(pixelFont(Label1));
     Label1->setGeometry(12, 12, 600, 30);
 
-    LabelStatus = new QLabel("not connected", this);
-    LabelStatus->setFont(pixelFont(LabelStatus));
-    LabelStatus->setWordWrap(true);
-    LabelStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LabelStatus->setStyleSheet("color: red;");
-    LabelStatus->setGeometry(12, 50, 600, 216);
+    LabelStatus_ = new QLabel("not connected", this);
+    LabelStatus_->setObjectName("LabelStatus");
+    LabelStatus_->setFont(pixelFont(LabelStatus_));
+    LabelStatus_->setWordWrap(true);
+    LabelStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelStatus_->setStyleSheet("color: red;");
+    LabelStatus_->setGeometry(12, 50, 600, 168);
 
-    ButtonConnect = new QPushButton("Connect", this);
-    ButtonConnect->setFont(pixelFont(ButtonConnect, true));
-    ButtonConnect->setDefault(true);
-    ButtonConnect->setGeometry(12, 286, 600, 56);
-    ButtonConnect->setEnabled(false);
-    connect(ButtonConnect, &QPushButton::clicked, this, &TFormConnect::ButtonConnectClick);
-    connect(this, &TFormConnect::terminateRequested, qApp, &QCoreApplication::quit,
-            Qt::QueuedConnection);
+    ButtonDemo_ = new QPushButton(toQString(VIRTUAL_DEVICE_OFFER_CAPTION), this);
+    ButtonDemo_->setObjectName("ButtonDemo");
+    ButtonDemo_->setFont(pixelFont(ButtonDemo_));
+    ButtonDemo_->setToolTip(toQString(VIRTUAL_DEVICE_OFFER_TIP));
+    ButtonDemo_->setGeometry(12, 226, 600, 44);
+    ButtonDemo_->hide();
+    connect(ButtonDemo_, &QPushButton::clicked, this, &TFormConnect::ButtonDemoClick);
+
+    ButtonConnect_ = new QPushButton("Connect", this);
+    ButtonConnect_->setObjectName("ButtonConnect");
+    ButtonConnect_->setFont(pixelFont(ButtonConnect_, true));
+    ButtonConnect_->setDefault(true);
+    ButtonConnect_->setGeometry(12, 286, 600, 56);
+    ButtonConnect_->setEnabled(false);
+    connect(ButtonConnect_, &QPushButton::clicked, this, &TFormConnect::ButtonConnectClick);
 }
 
 TFormConnect::~TFormConnect() {
@@ -91,7 +105,7 @@ TFormConnect::~TFormConnect() {
 
 bool TFormConnect::event(QEvent* e) {
     const bool handled = QDialog::event(e);
-    if (e->type() == QEvent::WindowActivate && firstActivation) {
+    if (e->type() == QEvent::WindowActivate && firstActivation_) {
         // Searched once the window has shown itself.
         QMetaObject::invokeMethod(this, &TFormConnect::FormActivate, Qt::QueuedConnection);
     }
@@ -99,11 +113,11 @@ bool TFormConnect::event(QEvent* e) {
 }
 
 void TFormConnect::FormActivate() {
-    if (!firstActivation) {
+    if (!firstActivation_) {
         return;
     }
     // Cleared first: the event rounds below may activate the window again.
-    firstActivation = false;
+    firstActivation_ = false;
     for (int i = 0; i < PENDING_EVENT_ROUNDS; ++i) {
         QCoreApplication::processEvents();
     }
@@ -111,30 +125,40 @@ void TFormConnect::FormActivate() {
 }
 
 void TFormConnect::ButtonConnectClick() {
-    ButtonConnect->setEnabled(false);
-    if (closeOnClick) {
+    ButtonConnect_->setEnabled(false);
+    if (closeOnClick_) {
         Q_EMIT terminateRequested();
         return;
     }
     SearchDevice();
 }
 
+void TFormConnect::ButtonDemoClick() {
+    search(virtualDeviceSearchPlan());
+}
+
 void TFormConnect::SearchDevice() {
-    closeOnClick = false;
+    search(plan_);
+}
+
+void TFormConnect::search(const SearchPlan& plan) {
+    closeOnClick_ = false;
+    ButtonDemo_->hide();
     const SearchOutcome outcome =
-        ::SearchDevice(session_, *effects_, plan_.listPorts(), plan_.makeLink, args_);
+        ::SearchDevice(session_, *effects_, plan.listPorts(), plan.makeLink, args_);
     switch (outcome) {
         case SearchOutcome::FirmwareTooOld:
-            closeOnClick = true;
-            ButtonConnect->setText("Close window");
-            ButtonConnect->setEnabled(true);
+            closeOnClick_ = true;
+            ButtonConnect_->setText("Close window");
+            ButtonConnect_->setEnabled(true);
             break;
         case SearchOutcome::DeviceAccepted:
-            ButtonConnect->setEnabled(false);
+            ButtonConnect_->setEnabled(false);
             Q_EMIT deviceAccepted();
             break;
         case SearchOutcome::NoDevice:
-            ButtonConnect->setEnabled(true);
+            ButtonConnect_->setEnabled(true);
             break;
     }
+    ButtonDemo_->setVisible(offersVirtualDevice(plan, outcome));
 }

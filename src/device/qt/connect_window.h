@@ -16,7 +16,8 @@ class QPushButton;
 
 // The connect window: searches for the device and hands over to the main window. It owns the
 // session's link and destroys it with itself. It shows the search's connect texts on its own
-// LabelStatus and passes every other effect on to the one it is given.
+// LabelStatus and passes every other effect on to the one it is given. When no device is found
+// it also offers the built-in virtual device (ButtonDemo), so that the program can be tried.
 class TFormConnect : public QDialog {
     Q_OBJECT
   public:
@@ -25,17 +26,17 @@ class TFormConnect : public QDialog {
                  std::vector<std::string> args, QWidget* parent = nullptr);
     ~TFormConnect() override;
 
+    // The search its first activation starts; later activations do nothing.
     void FormActivate();
-    void ButtonConnectClick();
+    // Searches the way the command line chose (every port, one port, or the virtual device).
     void SearchDevice();
 
     bool connected() const { return session_.connected; }
-
-    QLabel* Label1 = nullptr;
-    QLabel* LabelStatus = nullptr;
-    QPushButton* ButtonConnect = nullptr;
-    bool firstActivation = true;
-    bool closeOnClick = true;
+    // Still waiting for the first activation, which starts the search.
+    bool awaitingFirstActivation() const { return firstActivation_; }
+    // ButtonConnect ends the program instead of searching (before any search, or when the
+    // firmware is too old).
+    bool buttonEndsProgram() const { return closeOnClick_; }
 
   Q_SIGNALS:
     // A device was accepted: show the main window, raise it, focus it, call FirstTimeUpdate.
@@ -49,8 +50,18 @@ class TFormConnect : public QDialog {
   private:
     class Effects;
 
+    void buildControls();
+    void ButtonConnectClick();
+    void ButtonDemoClick();
+    void search(const SearchPlan& plan);
+
     DeviceSession& session_;
     std::unique_ptr<Effects> effects_;
     SearchPlan plan_;
     std::vector<std::string> args_;
+    QLabel* LabelStatus_ = nullptr;
+    QPushButton* ButtonConnect_ = nullptr;
+    QPushButton* ButtonDemo_ = nullptr;
+    bool firstActivation_ = true;
+    bool closeOnClick_ = true;
 };

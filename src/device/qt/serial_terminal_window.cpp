@@ -27,11 +27,11 @@ TFormSerial::TFormSerial(DeviceSession& session, DeviceEffects& effects, DeviceP
     setObjectName(QStringLiteral("FormSerial"));
     setWindowTitle(QStringLiteral("Serial IO"));
     buildControls();
-    MemoRX->clear();
-    MemoTX->clear();
-    LabelStatus->clear();
+    MemoRX_->clear();
+    MemoTX_->clear();
+    LabelStatus_->clear();
 
-    Timer1 = new QTimer(this);
+    auto* Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(TERMINAL_POLL_INTERVAL);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
@@ -39,35 +39,35 @@ TFormSerial::TFormSerial(DeviceSession& session, DeviceEffects& effects, DeviceP
 }
 
 void TFormSerial::buildControls() {
-    MemoTX = new QPlainTextEdit(this);
-    MemoTX->setObjectName(QStringLiteral("MemoTX"));
-    MemoTX->setFixedHeight(sendBoxHeight);
+    MemoTX_ = new QPlainTextEdit(this);
+    MemoTX_->setObjectName(QStringLiteral("MemoTX"));
+    MemoTX_->setFixedHeight(sendBoxHeight);
 
-    ButtonSend = new QPushButton(QStringLiteral("Send (CTRL+ENTER)"), this);
+    auto* ButtonSend = new QPushButton(QStringLiteral("Send (CTRL+ENTER)"), this);
     ButtonSend->setObjectName(QStringLiteral("ButtonSend"));
     // The caption stays whole in any font.
     ButtonSend->setFixedSize(std::max(sendButtonWidth, ButtonSend->sizeHint().width()),
                              sendBoxHeight);
     connect(ButtonSend, &QPushButton::clicked, this, [this] { ButtonSendClick(); });
 
-    MemoRX = new QPlainTextEdit(this);
-    MemoRX->setObjectName(QStringLiteral("MemoRX"));
-    MemoRX->setReadOnly(true);
+    MemoRX_ = new QPlainTextEdit(this);
+    MemoRX_->setObjectName(QStringLiteral("MemoRX"));
+    MemoRX_->setReadOnly(true);
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setFixedPitch(true);
     fixed.setPixelSize(receiveFontPixels);
     fixed.setBold(true);
-    MemoRX->setFont(fixed);
-    MemoRX->setStyleSheet(QStringLiteral("color: black;"));
+    MemoRX_->setFont(fixed);
+    MemoRX_->setStyleSheet(QStringLiteral("color: black;"));
 
-    LabelStatus = new QLabel(this);
-    LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
-    LabelStatus->setFixedHeight(statusHeight);
-    LabelStatus->setStyleSheet(
+    LabelStatus_ = new QLabel(this);
+    LabelStatus_->setObjectName(QStringLiteral("LabelStatus"));
+    LabelStatus_->setFixedHeight(statusHeight);
+    LabelStatus_->setStyleSheet(
         QStringLiteral("color: red; font-size: %1px;").arg(statusFontPixels));
 
-    ActionSend = new QAction(QStringLiteral("ActionSend"), this);
+    auto* ActionSend = new QAction(QStringLiteral("ActionSend"), this);
     ActionSend->setObjectName(QStringLiteral("ActionSend"));
     ActionSend->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
@@ -75,10 +75,10 @@ void TFormSerial::buildControls() {
     connect(ActionSend, &QAction::triggered, this, [this] { ActionSendExecute(); });
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(MemoTX, 0, 0);
+    layout->addWidget(MemoTX_, 0, 0);
     layout->addWidget(ButtonSend, 0, 1);
-    layout->addWidget(MemoRX, 1, 0, 1, 2);
-    layout->addWidget(LabelStatus, 2, 0, 1, 2);
+    layout->addWidget(MemoRX_, 1, 0, 1, 2);
+    layout->addWidget(LabelStatus_, 2, 0, 1, 2);
     layout->setRowStretch(1, 1);
     layout->setColumnStretch(0, 1);
     resize(clientWidth, clientHeight);
@@ -86,18 +86,18 @@ void TFormSerial::buildControls() {
 
 void TFormSerial::Timer1Timer() {
     if (const auto line = terminal_.poll()) {
-        MemoRX->appendPlainText(toQString(*line));
+        MemoRX_->appendPlainText(toQString(*line));
     }
 }
 
 void TFormSerial::ButtonSendClick() {
-    switch (terminal_.send(toStdString(MemoTX->toPlainText()))) {
+    switch (terminal_.send(toStdString(MemoTX_->toPlainText()))) {
         case TerminalSend::Sent:
-            MemoTX->clear();
+            MemoTX_->clear();
             break;
         case TerminalSend::TimedOut:
         case TerminalSend::Failed:
-            LabelStatus->setText(toQString(terminal_.failureText()));
+            LabelStatus_->setText(toQString(terminal_.failureText()));
             break;
         case TerminalSend::NotSent:
             break;

@@ -7,34 +7,29 @@
 #include "device/device_session.h"
 #include "device/serial_terminal.h"
 
-class QAction;
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
-class QTimer;
 
 // The serial terminal: sends what the user types and shows what the device sends. Its timer
 // polls from creation; the polling flag (the effects' terminalPolling) decides whether a poll
-// reads. Closing it only hides it, and polling goes on.
+// reads. Closing it only hides it, and polling goes on. Its controls are MemoTX, ButtonSend,
+// MemoRX, LabelStatus, Timer1 and ActionSend (Ctrl+Enter).
 class TFormSerial : public QWidget {
     Q_OBJECT
   public:
     TFormSerial(DeviceSession& session, DeviceEffects& effects, DeviceProtocol& protocol,
                 QWidget* parent = nullptr);
 
+    // One poll of Timer1: shows what the device sent, while polling is on.
     void Timer1Timer();
-    void ButtonSendClick();
-    void ActionSendExecute() { ButtonSendClick(); }
-
-    QPlainTextEdit* MemoTX = nullptr;
-    QPushButton* ButtonSend = nullptr;
-    QPlainTextEdit* MemoRX = nullptr;
-    QLabel* LabelStatus = nullptr;
-    QTimer* Timer1 = nullptr;
-    QAction* ActionSend = nullptr;
 
   private:
     void buildControls();
+    void ButtonSendClick();
+    void ActionSendExecute() { ButtonSendClick(); }
 
     SerialTerminal terminal_;
+    QPlainTextEdit* MemoTX_ = nullptr;
+    QPlainTextEdit* MemoRX_ = nullptr;
+    QLabel* LabelStatus_ = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include "logging/qt/qt_text.h"
@@ -17,7 +19,7 @@ TFormSerialExplorer::TFormSerialExplorer(QWidget* parent) : QWidget(parent, Qt::
     setWindowTitle("FormSerialExplorer");
     resize(757, 421);
 
-    Label1 = new QLabel(
+    auto* Label1 = new QLabel(
         "Copy the serial commands by marking + CTRL+C. Then paste them in your serial terminal "
         "with CTRL+V.",
         this);
@@ -25,28 +27,45 @@ TFormSerialExplorer::TFormSerialExplorer(QWidget* parent) : QWidget(parent, Qt::
     Label1->move(MARGIN, MARGIN);
     Label1->adjustSize();
 
-    Memo = new QPlainTextEdit(this);
-    Memo->setObjectName("Memo");
-    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Memo->setGeometry(MARGIN, MEMO_TOP, MEMO_WIDTH, height() - MEMO_TOP - MARGIN);
+    Memo_ = new QPlainTextEdit(this);
+    Memo_->setObjectName("Memo");
+    Memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo_->setGeometry(MARGIN, MEMO_TOP, MEMO_WIDTH, height() - MEMO_TOP - MARGIN);
 
     FormCreate();
 }
 
 void TFormSerialExplorer::FormCreate() {
-    Memo->clear();
+    Memo_->clear();
 }
 
 void TFormSerialExplorer::appendListing(std::string_view listing) {
-    QTextCursor cursor(Memo->document());
+    QTextCursor cursor(Memo_->document());
     cursor.movePosition(QTextCursor::End);
+    newestFirstLine_ = cursor.blockNumber();
     cursor.insertText(toQString(listing));
+    scrollToNewest();
+}
+
+// Lines do not wrap, so the scroll bar counts lines: its value is the first line shown.
+void TFormSerialExplorer::scrollToNewest() {
+    const QTextBlock first = Memo_->document()->findBlockByNumber(newestFirstLine_);
+    if (first.isValid()) {
+        Memo_->setTextCursor(QTextCursor(first));
+    }
+    Memo_->verticalScrollBar()->setValue(newestFirstLine_);
+}
+
+void TFormSerialExplorer::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A hidden memo has not measured its lines yet.
+    scrollToNewest();
 }
 
 // The memo keeps its left edge and width and follows the window's bottom edge.
 void TFormSerialExplorer::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    Memo->resize(Memo->width(), std::max(0, height() - MEMO_TOP - MARGIN));
+    Memo_->resize(Memo_->width(), std::max(0, height() - MEMO_TOP - MARGIN));
 }

@@ -4,24 +4,27 @@
 
 #include <string_view>
 
-class QLabel;
 class QPlainTextEdit;
 
-// Shows the configuration as serial commands for the user to copy into a terminal.
+// Shows the configuration as serial commands for the user to copy into a terminal. Its controls
+// are Label1 and Memo.
 class TFormSerialExplorer : public QWidget {
     Q_OBJECT
   public:
     explicit TFormSerialExplorer(QWidget* parent = nullptr);
 
-    // Adds `listing` at the end of what the memo holds, typed text included.
+    // Adds `listing` at the end of what the memo holds, typed text included, and scrolls it into
+    // view: its first line at the top, or all of it when it is shorter than the memo.
     void appendListing(std::string_view listing);
-
-    QLabel* Label1 = nullptr;
-    QPlainTextEdit* Memo = nullptr;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void FormCreate();
+    void scrollToNewest();
+
+    QPlainTextEdit* Memo_ = nullptr;
+    int newestFirstLine_ = 0;
 };

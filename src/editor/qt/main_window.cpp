@@ -132,7 +132,8 @@ void Tmainfrm::connectButtons() {
     connect(ui_.ButtonSaveToFile, &QPushButton::clicked, this,
             [this] { saveConfigToFileFlow(config_, effects_, userTemplatesFolder()); });
     connect(ui_.ButtonLoadfromfile, &QPushButton::clicked, this, [this] {
-        if (loadConfigFromFileFlow(config_, effects_, templatesFolder(exeDir_))) {
+        if (loadConfigFromFileFlow(config_, effects_, templatesFolder(exeDir_),
+                                   userTemplatesFolder())) {
             editor_.commit("load file");
             pinsToGrid();
         }

@@ -1,29 +1,12 @@
 #include "editor/qt/main_window_effects.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "editor/qt/file_dialog.h"
 #include "logging/qt/qt_text.h"
-
-namespace {
-QString dialogFilter(const FileDialogRequest& request) {
-    return toQString(request.filterName + " (" + request.filterPattern + ")");
-}
-
-std::optional<std::filesystem::path> chosenPath(const QString& name) {
-    if (name.isEmpty()) {
-        return std::nullopt;
-    }
-    return std::filesystem::path(toStdString(name));
-}
-
-QString startFolder(const FileDialogRequest& request) {
-    return toQString(request.startFolder.string());
-}
-}  // namespace
 
 void MainWindowEffects::showStatus(std::string_view text) {
     if (status_ != nullptr) {
@@ -79,20 +62,12 @@ void MainWindowEffects::wait(std::chrono::milliseconds time) {
 
 std::optional<std::filesystem::path> MainWindowEffects::chooseSaveFile(
     const FileDialogRequest& request) {
-    const QString name = QFileDialog::getSaveFileName(window_, toQString(request.title),
-                                                      startFolder(request), dialogFilter(request));
-    std::optional<std::filesystem::path> path = chosenPath(name);
-    if (path && !path->has_extension()) {
-        *path += request.defaultExtension;
-    }
-    return path;
+    return runFileDialog(window_, request, QFileDialog::AcceptSave);
 }
 
 std::optional<std::filesystem::path> MainWindowEffects::chooseOpenFile(
     const FileDialogRequest& request) {
-    const QString name = QFileDialog::getOpenFileName(window_, toQString(request.title),
-                                                      startFolder(request), dialogFilter(request));
-    return chosenPath(name);
+    return runFileDialog(window_, request, QFileDialog::AcceptOpen);
 }
 
 void MainWindowEffects::updateGUI() {

@@ -51,6 +51,7 @@ bool PinTableModel::setData(const QModelIndex& index, const QVariant& value, int
 }
 
 Qt::ItemFlags PinTableModel::flags(const QModelIndex& index) const {
-    return QAbstractTableModel::flags(index) |
-           (index.isValid() ? Qt::ItemIsEditable : Qt::NoItemFlags);
+    const bool editable =
+        index.isValid() && editor_.editableCell(gridRow(index), gridColumn(index));
+    return QAbstractTableModel::flags(index) | (editable ? Qt::ItemIsEditable : Qt::NoItemFlags);
 }

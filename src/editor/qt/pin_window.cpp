@@ -1,6 +1,7 @@
 #include "editor/qt/pin_window.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -11,9 +12,9 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QVBoxLayout>
 
+#include "editor/qt/pin_grid_view.h"
 #include "editor/qt/pin_table_model.h"
 #include "logging/qt/qt_text.h"
 
@@ -27,50 +28,60 @@ constexpr int titlePadding = 12;
 
 TFormPins::TFormPins(ConfigEditor& configEditor, DeviceProtocol& protocol, QWidget* parent)
     : QWidget(parent), editor_(configEditor, protocol, [this](std::string_view text) {
-          LabelStatus->setText(toQString(text));
-          LabelStatus->repaint();
+          ui_.LabelStatus->setText(toQString(text));
+          ui_.LabelStatus->repaint();
       }) {
     setObjectName(QStringLiteral("FormPins"));
     setWindowTitle(QStringLiteral("FormPins"));
     buildControls();
-    LabelStatus->clear();
-    gridbtns->setCurrentIndex(model_->index(0, 0));
+    ui_.LabelStatus->clear();
+    ui_.gridbtns->setCurrentIndex(model_->index(0, 0));
+    PinsToGrid();
+}
+
+TFormPins::~TFormPins() {
+    // Losing the focus while the window goes, the box would confirm a half-typed interval.
+    disconnect(ui_.SpinEditBsp, nullptr, this, nullptr);
+    // An open cell editor commits when it closes; the editor it writes into must still exist.
+    delete ui_.gridbtns;
 }
 
 void TFormPins::buildControls() {
     buildGrid();
-    LabelStatus = new QLabel(this);
-    LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
-    LabelStatus->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    LabelStatus->setWordWrap(true);
+    ui_.LabelStatus = new QLabel(this);
+    ui_.LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
+    ui_.LabelStatus->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    ui_.LabelStatus->setWordWrap(true);
     buildHelpPages();
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(gridbtns);
-    layout->addWidget(LabelStatus);
+    layout->addWidget(ui_.gridbtns);
+    layout->addWidget(ui_.LabelStatus);
     layout->addWidget(buildIntervalRow());
-    layout->addWidget(pc1, 1);
-    const int gridWidth = gridbtns->verticalHeader()->sizeHint().width() +
-                          gridbtns->horizontalHeader()->length() + 2 * gridbtns->frameWidth();
+    layout->addWidget(ui_.pc1, 1);
+    QTableView* grid = ui_.gridbtns;
+    const int gridWidth = grid->verticalHeader()->sizeHint().width() +
+                          grid->horizontalHeader()->length() + 2 * grid->frameWidth();
     const QMargins margins = layout->contentsMargins();
     resize(std::max(windowWidth, gridWidth + margins.left() + margins.right()), windowHeight);
 }
 
 void TFormPins::buildGrid() {
     model_ = new PinTableModel(editor_, this);
-    gridbtns = new QTableView(this);
-    gridbtns->setObjectName(QStringLiteral("gridbtns"));
-    gridbtns->setModel(model_);
-    gridbtns->setSelectionMode(QAbstractItemView::SingleSelection);
-    gridbtns->setSelectionBehavior(QAbstractItemView::SelectItems);
-    gridbtns->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                              QAbstractItemView::EditKeyPressed);
-    gridbtns->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QHeaderView* indexColumn = gridbtns->verticalHeader();
+    auto* grid = new PinGridView(this);
+    ui_.gridbtns = grid;
+    grid->setObjectName(QStringLiteral("gridbtns"));
+    grid->setModel(model_);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                          QAbstractItemView::EditKeyPressed);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView* indexColumn = grid->verticalHeader();
     indexColumn->setMinimumWidth(PIN_COLUMNS[0].width);
     indexColumn->setSectionResizeMode(QHeaderView::Fixed);
     indexColumn->setDefaultSectionSize(gridRowHeight);
-    QHeaderView* titleRow = gridbtns->horizontalHeader();
+    QHeaderView* titleRow = grid->horizontalHeader();
     titleRow->setFixedHeight(gridRowHeight);
     // The current column's title is drawn bold; every title stays readable in any font.
     QFont boldTitle = titleRow->font();
@@ -78,63 +89,77 @@ void TFormPins::buildGrid() {
     const QFontMetrics titleMetrics(boldTitle);
     for (int column = 1; column < PIN_GRID_COLUMNS; ++column) {
         const PinColumn& def = PIN_COLUMNS[static_cast<std::size_t>(column)];
-        gridbtns->setColumnWidth(
+        grid->setColumnWidth(
             column - 1, std::max(def.width, titleMetrics.horizontalAdvance(toQString(def.title)) +
                                                 titlePadding));
     }
-    const int frame = 2 * gridbtns->frameWidth();
-    gridbtns->setFixedHeight(std::max(gridHeight, gridRowHeight * PIN_GRID_ROWS + frame));
-    connect(gridbtns->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    grid->setFixedHeight(
+        std::max(gridHeight, gridRowHeight * PIN_GRID_ROWS + 2 * grid->frameWidth()));
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { gridbtnsSelectCell(current); });
+    connect(grid, &PinGridView::editRefused, this, [this](const QModelIndex& index) {
+        editor_.explainRefusal(PinTableModel::gridRow(index), PinTableModel::gridColumn(index));
+    });
 }
 
 QWidget* TFormPins::buildIntervalRow() {
     auto* row = new QWidget(this);
-    LabelBsp = new QLabel(toQString(PIN_BSP_LABEL), row);
+    auto* LabelBsp = new QLabel(toQString(PIN_BSP_LABEL), row);
     LabelBsp->setObjectName(QStringLiteral("LabelBsp"));
-    SpinEditBsp = new QSpinBox(row);
-    SpinEditBsp->setObjectName(QStringLiteral("SpinEditBsp"));
-    SpinEditBsp->setRange(PIN_BSP_MIN, PIN_BSP_MAX);
-    SpinEditBsp->setValue(PIN_BSP_MIN);
-    SpinEditBsp->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    Label1 = new QLabel(toQString(PIN_BSP_HINT), row);
+    ui_.SpinEditBsp = new QSpinBox(row);
+    ui_.SpinEditBsp->setObjectName(QStringLiteral("SpinEditBsp"));
+    // The box takes any value the configuration can hold; the editor brings a typed one into
+    // the device's range and says so.
+    ui_.SpinEditBsp->setRange(0, std::numeric_limits<std::uint16_t>::max());
+    auto* Label1 = new QLabel(toQString(PIN_BSP_HINT), row);
     Label1->setObjectName(QStringLiteral("Label1"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(LabelBsp);
-    layout->addWidget(SpinEditBsp);
+    layout->addWidget(ui_.SpinEditBsp);
     layout->addWidget(Label1);
     layout->addStretch(1);
-    connect(SpinEditBsp, &QSpinBox::editingFinished, this, [this] { SpinEditBspEditingDone(); });
+    connect(ui_.SpinEditBsp, &QSpinBox::editingFinished, this,
+            [this] { SpinEditBspEditingDone(); });
     return row;
 }
 
 void TFormPins::buildHelpPages() {
-    pc1 = new QTabWidget(this);
-    pc1->setObjectName(QStringLiteral("pc1"));
-    for (std::size_t i = 0; i < memos.size(); ++i) {
+    ui_.pc1 = new QTabWidget(this);
+    ui_.pc1->setObjectName(QStringLiteral("pc1"));
+    for (std::size_t i = 0; i < PIN_HELP_TEXTS.size(); ++i) {
         const QString number = QString::number(i + 1);
-        memos[i] = new QPlainTextEdit(toQString(PIN_HELP_TEXTS[i]));
-        memos[i]->setObjectName(QStringLiteral("Memo") + number);
-        memos[i]->setReadOnly(true);
+        auto* memo = new QPlainTextEdit(toQString(PIN_HELP_TEXTS[i]));
+        memo->setObjectName(QStringLiteral("Memo") + number);
+        memo->setReadOnly(true);
         const bool withChecks = static_cast<int>(i + 1) == PIN_BITFLAGS_COLUMN;
-        QWidget* page = withChecks ? buildBitflagsPage(memos[i]) : memos[i];
+        QWidget* page = withChecks ? buildBitflagsPage(memo) : buildMemoPage(memo);
         page->setObjectName(QStringLiteral("TabSheet") + number);
-        pc1->addTab(page, QStringLiteral("TabSheet") + number);
+        ui_.pc1->addTab(page, QStringLiteral("TabSheet") + number);
     }
     // Only the grid's column chooses the page.
-    pc1->tabBar()->hide();
+    ui_.pc1->tabBar()->hide();
+}
+
+QWidget* TFormPins::buildMemoPage(QPlainTextEdit* memo) {
+    auto* page = new QWidget;
+    auto* layout = new QHBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(memo);
+    return page;
 }
 
 QWidget* TFormPins::buildBitflagsPage(QPlainTextEdit* memo) {
     auto* page = new QWidget;
-    bitflags = new QGroupBox(QStringLiteral("bitflags"), page);
+    auto* bitflags = new QGroupBox(QStringLiteral("bitflags"), page);
     bitflags->setObjectName(QStringLiteral("bitflags"));
     auto* checks = new QVBoxLayout(bitflags);
-    for (std::size_t i = 0; i < bitflagItems.size(); ++i) {
-        bitflagItems[i] = new QCheckBox(toQString(BITFLAG_CAPTIONS[i]), bitflags);
-        checks->addWidget(bitflagItems[i]);
-        connect(bitflagItems[i], &QCheckBox::clicked, this, [this] { bitflagsItemClick(); });
+    for (std::size_t i = 0; i < ui_.bitflagItems.size(); ++i) {
+        auto* item = new QCheckBox(toQString(BITFLAG_CAPTIONS[i]), bitflags);
+        item->setObjectName(QStringLiteral("bitflagsItem%1").arg(i));
+        checks->addWidget(item);
+        connect(item, &QCheckBox::clicked, this, [this] { bitflagsItemClick(); });
+        ui_.bitflagItems[i] = item;
     }
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -145,6 +170,7 @@ QWidget* TFormPins::buildBitflagsPage(QPlainTextEdit* memo) {
 
 void TFormPins::PinsToGrid() {
     model_->refresh();
+    ui_.SpinEditBsp->setValue(editor_.pollingInterval());
 }
 
 void TFormPins::BitflagsToChecks(std::int32_t value) {
@@ -152,8 +178,8 @@ void TFormPins::BitflagsToChecks(std::int32_t value) {
 }
 
 void TFormPins::showChecks(const BitflagChecks& checks) {
-    for (std::size_t i = 0; i < bitflagItems.size(); ++i) {
-        bitflagItems[i]->setChecked(checks[i]);
+    for (std::size_t i = 0; i < ui_.bitflagItems.size(); ++i) {
+        ui_.bitflagItems[i]->setChecked(checks[i]);
     }
 }
 
@@ -164,7 +190,7 @@ void TFormPins::showEvent(QShowEvent* event) {
 }
 
 int TFormPins::currentGridRow() const {
-    const QModelIndex current = gridbtns->currentIndex();
+    const QModelIndex current = ui_.gridbtns->currentIndex();
     return current.isValid() ? PinTableModel::gridRow(current) : 1;
 }
 
@@ -179,27 +205,34 @@ void TFormPins::gridbtnsSelectCell(const QModelIndex& current) {
         return;
     }
     const int column = PinTableModel::gridColumn(current);
-    if (column >= 1 && pc1->count() >= column) {
-        pc1->setCurrentIndex(column - 1);
+    if (column >= 1 && ui_.pc1->count() >= column) {
+        ui_.pc1->setCurrentIndex(column - 1);
     }
     checksFromRow(PinTableModel::gridRow(current));
 }
 
 void TFormPins::bitflagsItemClick() {
-    const QModelIndex current = gridbtns->currentIndex();
+    const QModelIndex current = ui_.gridbtns->currentIndex();
     if (!current.isValid()) {
         return;
     }
     BitflagChecks checks{};
-    for (std::size_t i = 0; i < bitflagItems.size(); ++i) {
-        checks[i] = bitflagItems[i]->isChecked();
+    for (std::size_t i = 0; i < ui_.bitflagItems.size(); ++i) {
+        checks[i] = ui_.bitflagItems[i]->isChecked();
     }
-    if (editor_.bitflagsItemClick(PinTableModel::gridRow(current),
-                                  PinTableModel::gridColumn(current), checks)) {
-        model_->cellChanged(current);
+    const int row = PinTableModel::gridRow(current);
+    switch (editor_.bitflagsItemClick(row, PinTableModel::gridColumn(current), checks)) {
+        case CheckClick::Stored:
+            model_->cellChanged(current);
+            break;
+        case CheckClick::Refused:
+            showChecks(editor_.rowBitflags(row).value_or(BitflagChecks{}));
+            break;
+        case CheckClick::OnlyTheBox:
+            break;
     }
 }
 
 void TFormPins::SpinEditBspEditingDone() {
-    SpinEditBsp->setValue(editor_.SpinEditBspEditingDone(SpinEditBsp->value()));
+    ui_.SpinEditBsp->setValue(editor_.SpinEditBspEditingDone(ui_.SpinEditBsp->value()));
 }

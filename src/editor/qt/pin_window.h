@@ -11,38 +11,29 @@
 #include "editor/pin_texts.h"
 
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QModelIndex;
 class QPlainTextEdit;
 class QSpinBox;
 class QTabWidget;
-class QTableView;
+class PinGridView;
 class PinTableModel;
 
 // The pin configuration window: the pin table in a grid, a help page per column, the bitflags
-// check group and the button state polling interval. Closing it only hides it.
+// check group and the button state polling interval. Closing it only hides it. Its controls
+// carry the names users and the log know (gridbtns, LabelStatus, SpinEditBsp ...).
 class TFormPins : public QWidget {
     Q_OBJECT
   public:
     TFormPins(ConfigEditor& configEditor, DeviceProtocol& protocol, QWidget* parent = nullptr);
+    ~TFormPins() override;
 
-    // Refills the grid from the pin table; the main window calls it after a device read.
+    // Refills the grid and the polling interval box from the configuration; the main window
+    // calls it after every read and import.
     void PinsToGrid();
     void BitflagsToChecks(std::int32_t value);
 
     PinTableModel* model() const { return model_; }
-
-    QTableView* gridbtns = nullptr;
-    QLabel* LabelStatus = nullptr;
-    QLabel* LabelBsp = nullptr;
-    QSpinBox* SpinEditBsp = nullptr;
-    QLabel* Label1 = nullptr;
-    QTabWidget* pc1 = nullptr;
-    // Memo1..Memo9, the help text of grid column 1..9.
-    std::array<QPlainTextEdit*, PIN_GRID_COLUMNS - 1> memos{};
-    QGroupBox* bitflags = nullptr;
-    std::array<QCheckBox*, BITFLAG_COUNT> bitflagItems{};
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -52,6 +43,7 @@ class TFormPins : public QWidget {
     void buildGrid();
     QWidget* buildIntervalRow();
     void buildHelpPages();
+    QWidget* buildMemoPage(QPlainTextEdit* memo);
     QWidget* buildBitflagsPage(QPlainTextEdit* memo);
 
     void gridbtnsSelectCell(const QModelIndex& current);
@@ -63,4 +55,13 @@ class TFormPins : public QWidget {
 
     PinEditor editor_;
     PinTableModel* model_ = nullptr;
+
+    // The controls the window changes after it is built.
+    struct Controls {
+        PinGridView* gridbtns = nullptr;
+        QLabel* LabelStatus = nullptr;
+        QSpinBox* SpinEditBsp = nullptr;
+        QTabWidget* pc1 = nullptr;
+        std::array<QCheckBox*, BITFLAG_COUNT> bitflagItems{};
+    } ui_;
 };

@@ -27,6 +27,12 @@ namespace {
 
 constexpr QSize designedSize(827, 528);
 constexpr QSize minimumClientSize(827, 445);
+// The code table shows at least this many rows; the drawn keyboard takes the rest.
+constexpr int codeRowsShown = 10;
+constexpr int memoLinesShown = 4;
+constexpr int minimumLayoutNameLength = 20;
+constexpr int windowMargin = 8;
+constexpr int rowSpacing = 6;
 
 bool isUserInput(QEvent::Type type) {
     switch (type) {
@@ -51,9 +57,6 @@ TFormKeyTbls::TFormKeyTbls(ButtonConfig& config, KeyProbingHost& host, QWidget* 
     setWindowTitle(keyProbingCaption);
     // Closing the main window ends the program even while this one stays open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    showInformation = [this](const QString& text) {
-        QMessageBox::information(this, "Information", text, QMessageBox::Ok);
-    };
     buildControls();
     setMinimumSize(minimumClientSize);
     resize(designedSize);
@@ -62,14 +65,14 @@ TFormKeyTbls::TFormKeyTbls(ButtonConfig& config, KeyProbingHost& host, QWidget* 
 
 void TFormKeyTbls::FormCreate() {
     keyboardHook().onKey = [this](TKeyboardHook& hook) { KeyboardHookEvent(hook); };
-    MemoKeys->clear();
-    cbboxtable->setCurrentIndex(0);
+    ui_.MemoKeys->clear();
+    ui_.cbboxtable->setCurrentIndex(0);
     cbboxtableSelect(0);
     for (std::string_view name : keyboardLayoutNames) {
-        ComboBoxKeybLayout->addItem(toQString(name));
+        ui_.ComboBoxKeybLayout->addItem(toQString(name));
     }
-    ComboBoxKeybLayout->setCurrentIndex(layoutComboIndex(config_.keyboardLayout));
-    LabelMouse->clear();
+    ui_.ComboBoxKeybLayout->setCurrentIndex(layoutComboIndex(config_.keyboardLayout));
+    ui_.LabelMouse->clear();
     qApp->installEventFilter(this);
 }
 
@@ -82,57 +85,90 @@ TFormKeyTbls::~TFormKeyTbls() {
 
 void TFormKeyTbls::buildControls() {
     auto* layout = new QVBoxLayout(this);
-    LabelInfo = new QLabel(keyProbingInfoText, this);
-    MemoKeys = new QPlainTextEdit(this);
-    MemoKeys->setReadOnly(true);
-    MemoKeys->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MemoKeys->setMaximumHeight(90);
-    ButtonCopyMain = new QPushButton(copyKeysButtonText, this);
-    connect(ButtonCopyMain, &QPushButton::clicked, this, [this] { ButtonCopyMainClick(); });
-    auto* copyRow = new QHBoxLayout;
-    copyRow->addWidget(ButtonCopyMain);
-    copyRow->addStretch(1);
-
-    infogrid = new QTableView(this);
-    codeTable_ = new CodeTableModel(infogrid);
-    infogrid->setModel(codeTable_);
-    infogrid->verticalHeader()->hide();
-    infogrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    infogrid->setColumnWidth(CodeTableModel::NumberColumn, 40);
-    infogrid->setColumnWidth(CodeTableModel::NameColumn, 300);
-    infogrid->setColumnWidth(CodeTableModel::PressColumn, 140);
-    infogrid->setColumnWidth(CodeTableModel::PressReleaseColumn, 140);
-
+    layout->setContentsMargins(windowMargin, windowMargin, windowMargin, windowMargin);
+    layout->setSpacing(rowSpacing);
+    auto* LabelInfo = new QLabel(keyProbingInfoText, this);
+    LabelInfo->setObjectName("LabelInfo");
+    buildCodeTable();
     layout->addWidget(LabelInfo);
-    layout->addWidget(MemoKeys);
-    layout->addLayout(copyRow);
-    layout->addWidget(buildKeyboardRow(), 4);
+    layout->addLayout(buildKeysRow());
+    layout->addWidget(buildKeyboardRow(), 1);
     layout->addWidget(buildTableChoiceRow());
-    layout->addWidget(infogrid, 2);
+    layout->addWidget(ui_.infogrid, 1);
+}
+
+// The held keys, with the button that copies them and the mouse position beside them.
+QLayout* TFormKeyTbls::buildKeysRow() {
+    ui_.MemoKeys = new QPlainTextEdit(this);
+    ui_.MemoKeys->setObjectName("MemoKeys");
+    ui_.MemoKeys->setReadOnly(true);
+    ui_.MemoKeys->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const int textHeight = QFontMetrics(ui_.MemoKeys->font()).lineSpacing() * memoLinesShown;
+    const int around = 2 * (ui_.MemoKeys->frameWidth() +
+                            static_cast<int>(ui_.MemoKeys->document()->documentMargin()));
+    ui_.MemoKeys->setFixedHeight(textHeight + around);
+    auto* ButtonCopyMain = new QPushButton(copyKeysButtonText, this);
+    ButtonCopyMain->setObjectName("ButtonCopyMain");
+    connect(ButtonCopyMain, &QPushButton::clicked, this, [this] { ButtonCopyMainClick(); });
+    ui_.LabelMouse = new QLabel(this);
+    ui_.LabelMouse->setObjectName("LabelMouse");
+    auto* side = new QVBoxLayout;
+    side->addWidget(ButtonCopyMain);
+    side->addWidget(ui_.LabelMouse);
+    side->addStretch(1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(ui_.MemoKeys, 1);
+    row->addLayout(side);
+    return row;
+}
+
+void TFormKeyTbls::buildCodeTable() {
+    QTableView* grid = new QTableView(this);
+    ui_.infogrid = grid;
+    grid->setObjectName("infogrid");
+    codeTable_ = new CodeTableModel(grid);
+    grid->setModel(codeTable_);
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    grid->setColumnWidth(CodeTableModel::NumberColumn, 40);
+    grid->setColumnWidth(CodeTableModel::NameColumn, 300);
+    grid->setColumnWidth(CodeTableModel::PressColumn, 140);
+    grid->setColumnWidth(CodeTableModel::PressReleaseColumn, 140);
+    // Rows as high as their text needs, so that the window's designed size shows enough of them.
+    const int rowHeight = QFontMetrics(grid->font()).height() + rowSpacing;
+    grid->verticalHeader()->setMinimumSectionSize(rowHeight);
+    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() +
+                           codeRowsShown * rowHeight + 2 * grid->frameWidth());
 }
 
 QWidget* TFormKeyTbls::buildKeyboardRow() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    ImageKeyb = new KeyboardPicture(row);
+    ui_.ImageKeyb = new KeyboardPicture(row);
+    ui_.ImageKeyb->setObjectName("ImageKeyb");
     auto* side = new QVBoxLayout;
-    Label1 = new QLabel(rawCodesWarningText, row);
+    auto* Label1 = new QLabel(rawCodesWarningText, row);
+    Label1->setObjectName("Label1");
     Label1->setWordWrap(true);
     Label1->setStyleSheet("color: red;");
-    LabelMouse = new QLabel(row);
-    LabelKeybLayout = new QLabel(keyboardLayoutLabelText, row);
+    auto* LabelKeybLayout = new QLabel(keyboardLayoutLabelText, row);
+    LabelKeybLayout->setObjectName("LabelKeybLayout");
     LabelKeybLayout->setWordWrap(true);
-    ComboBoxKeybLayout = new QComboBox(row);
-    connect(ComboBoxKeybLayout, &QComboBox::activated, this,
+    ui_.ComboBoxKeybLayout = new QComboBox(row);
+    ui_.ComboBoxKeybLayout->setObjectName("ComboBoxKeybLayout");
+    ui_.ComboBoxKeybLayout->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui_.ComboBoxKeybLayout->setMinimumContentsLength(minimumLayoutNameLength);
+    connect(ui_.ComboBoxKeybLayout, &QComboBox::activated, this,
             [this](int index) { ComboBoxKeybLayoutSelect(index); });
     side->addWidget(Label1);
-    side->addWidget(LabelMouse);
     side->addStretch(1);
     side->addWidget(LabelKeybLayout);
-    side->addWidget(ComboBoxKeybLayout);
-    layout->addWidget(ImageKeyb, 3);
-    layout->addLayout(side, 1);
+    side->addWidget(ui_.ComboBoxKeybLayout);
+    // The picture's share of the width matches the height it gets at the designed size.
+    layout->addWidget(ui_.ImageKeyb, 5);
+    layout->addLayout(side, 2);
     return row;
 }
 
@@ -140,15 +176,18 @@ QWidget* TFormKeyTbls::buildTableChoiceRow() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    Label2 = new QLabel(chooseTablesText, row);
-    cbboxtable = new QComboBox(row);
+    auto* Label2 = new QLabel(chooseTablesText, row);
+    Label2->setObjectName("Label2");
+    ui_.cbboxtable = new QComboBox(row);
+    ui_.cbboxtable->setObjectName("cbboxtable");
     for (std::string_view title : codeTableTitles) {
-        cbboxtable->addItem(toQString(title));
+        ui_.cbboxtable->addItem(toQString(title));
     }
-    cbboxtable->addItem(QString());
-    connect(cbboxtable, &QComboBox::activated, this, [this](int item) { cbboxtableSelect(item); });
+    ui_.cbboxtable->addItem(QString());
+    connect(ui_.cbboxtable, &QComboBox::activated, this,
+            [this](int item) { cbboxtableSelect(item); });
     layout->addWidget(Label2);
-    layout->addWidget(cbboxtable, 1);
+    layout->addWidget(ui_.cbboxtable, 1);
     return row;
 }
 
@@ -160,15 +199,15 @@ void TFormKeyTbls::KeyboardHookEvent(TKeyboardHook& hook) {
     if (update) {
         showMemoUpdate(*update);
     }
-    ImageKeyb->setHeldKeys(capture_.pressedKeys);
+    ui_.ImageKeyb->setHeldKeys(capture_.pressedKeys);
 }
 
 void TFormKeyTbls::showMemoUpdate(const MemoUpdate& update) {
     if (update.replace) {
-        MemoKeys->clear();
+        ui_.MemoKeys->clear();
     }
     for (const std::string& line : update.lines) {
-        MemoKeys->appendPlainText(toQString(line));
+        ui_.MemoKeys->appendPlainText(toQString(line));
     }
 }
 
@@ -222,13 +261,13 @@ void TFormKeyTbls::showEvent(QShowEvent* event) {
 void TFormKeyTbls::FormShow() {
     keyboardHook().startHook();
     capture_.clear();
-    ImageKeyb->setHeldKeys(capture_.pressedKeys);
+    ui_.ImageKeyb->setHeldKeys(capture_.pressedKeys);
 }
 
 void TFormKeyTbls::FormActivate() {
     keyboardHook().listening = true;
-    MemoKeys->setFocus();
-    ComboBoxKeybLayout->setCurrentIndex(layoutComboIndex(config_.keyboardLayout));
+    ui_.MemoKeys->setFocus();
+    ui_.ComboBoxKeybLayout->setCurrentIndex(layoutComboIndex(config_.keyboardLayout));
 }
 
 void TFormKeyTbls::FormDeactivate() {
@@ -255,6 +294,10 @@ bool TFormKeyTbls::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormKeyTbls::MyInput() {
     const QPoint position = QCursor::pos();
-    LabelMouse->setText(
+    ui_.LabelMouse->setText(
         toQString(mousePositionText(position.x(), position.y())).replace("\r\n", "\n"));
+}
+
+void TFormKeyTbls::showInformation(const QString& text) {
+    QMessageBox::information(this, "Information", text, QMessageBox::Ok);
 }

@@ -11,8 +11,9 @@
 
 namespace {
 
-constexpr qreal keyGap = 0.15;  // in quarter key widths
+constexpr qreal keyGap = 0.1;  // in quarter key widths
 constexpr qreal cornerRadius = 0.5;
+constexpr qreal labelInset = 1.5;  // pixels between a key's edge and its label
 
 QRectF keyRect(const KeyCap& key) {
     return QRectF(key.x + keyGap, key.y + keyGap, key.width - 2 * keyGap, key.height - 2 * keyGap);
@@ -38,19 +39,8 @@ bool isFirstRectOfKey(std::size_t index) {
     return first == keyboardPictureKeys.begin() + index;
 }
 
-// Long labels shrink to fit their key.
-void drawLabel(QPainter& painter, const QRectF& area, const QString& label, int pixelSize) {
-    constexpr int smallestPixels = 6;
-    const QRectF inner = area.adjusted(2, 2, -2, -2);
-    QFont font = painter.font();
-    font.setPixelSize(std::max(smallestPixels, pixelSize));
-    while (font.pixelSize() > smallestPixels &&
-           QFontMetricsF(font).horizontalAdvance(label) > inner.width()) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
-    painter.setFont(font);
-    painter.setPen(QColor(40, 40, 40));
-    painter.drawText(inner, Qt::AlignCenter, label);
+QRectF labelArea(const QRectF& keyArea) {
+    return keyArea.adjusted(labelInset, labelInset, -labelInset, -labelInset);
 }
 
 }  // namespace
@@ -66,8 +56,9 @@ void KeyboardPicture::setHeldKeys(std::span<const std::uint16_t> usages) {
     update();
 }
 
+// Small, so that the window's other rows keep the room they need; the picture takes what is left.
 QSize KeyboardPicture::sizeHint() const {
-    return {keyboardPictureWidth * 8, keyboardPictureHeight * 8};
+    return {keyboardPictureWidth * 5, keyboardPictureHeight * 5};
 }
 
 bool KeyboardPicture::isHeld(std::uint16_t usage) const {
@@ -82,13 +73,40 @@ QTransform KeyboardPicture::pictureTransform() const {
         .scale(scale, scale);
 }
 
+KeyboardPicture::LabelStyle KeyboardPicture::labelStyle(const KeyCap& key) const {
+    const QRectF area = labelArea(pictureTransform().mapRect(keyRect(key)));
+    const QString label = toQString(key.label);
+    QFont font = this->font();
+    const int fullSize = QFontInfo(font).pixelSize();
+    const int smallest = (fullSize * 3 + 3) / 4;
+    font.setPixelSize(std::max(smallest, std::min(fullSize, static_cast<int>(area.height()))));
+    while (font.pixelSize() > smallest &&
+           QFontMetricsF(font).horizontalAdvance(label) > area.width()) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    const qreal width = QFontMetricsF(font).horizontalAdvance(label);
+    return {font, width > area.width() ? area.width() / width : 1.0};
+}
+
+void KeyboardPicture::drawLabel(QPainter& painter, const KeyCap& key, const QRectF& area) const {
+    const LabelStyle style = labelStyle(key);
+    const QPointF centre = area.center();
+    painter.setTransform(QTransform::fromTranslate(centre.x(), centre.y())
+                             .scale(style.narrowing, 1.0)
+                             .translate(-centre.x(), -centre.y()));
+    painter.setFont(style.font);
+    painter.setPen(QColor(40, 40, 40));
+    const qreal widened = area.width() / style.narrowing;
+    painter.drawText(QRectF(centre.x() - widened / 2, area.top(), widened, area.height()),
+                     Qt::AlignCenter, toQString(key.label));
+}
+
 void KeyboardPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QTransform toWidget = pictureTransform();
     QPen outlinePen(QColor(110, 110, 110));
     outlinePen.setCosmetic(true);
-    const int labelPixels = static_cast<int>(toWidget.m11() * 1.6);
     for (std::size_t i = 0; i < keyboardPictureKeys.size(); ++i) {
         const KeyCap& key = keyboardPictureKeys[i];
         if (!isFirstRectOfKey(i)) {
@@ -98,7 +116,6 @@ void KeyboardPicture::paintEvent(QPaintEvent*) {
         painter.setPen(outlinePen);
         painter.setBrush(isHeld(key.usage) ? QColor(255, 190, 40) : QColor(250, 250, 250));
         painter.drawPath(keyOutline(key.usage));
-        painter.resetTransform();
-        drawLabel(painter, toWidget.mapRect(keyRect(key)), toQString(key.label), labelPixels);
+        drawLabel(painter, key, labelArea(toWidget.mapRect(keyRect(key))));
     }
 }

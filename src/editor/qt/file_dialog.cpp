@@ -1,0 +1,48 @@
+#include "editor/qt/file_dialog.h"
+
+#include <algorithm>
+
+#include <QList>
+#include <QSplitter>
+#include <QUrl>
+
+#include "config/path_text.h"
+#include "logging/qt/qt_text.h"
+
+namespace {
+constexpr int sideBarWidth = 260;
+constexpr int dialogWidth = 820;
+
+QString folderText(const std::filesystem::path& folder) {
+    return toQString(utf8Of(folder));
+}
+}  // namespace
+
+std::optional<std::filesystem::path> runFileDialog(QWidget* parent,
+                                                   const FileDialogRequest& request,
+                                                   QFileDialog::AcceptMode mode) {
+    const QString filter = toQString(request.filterName + " (" + request.filterPattern + ")");
+    QFileDialog dialog(parent, toQString(request.title), folderText(request.startFolder), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    QList<QUrl> places;
+    for (const std::filesystem::path& folder : request.sideBar) {
+        places.append(QUrl::fromLocalFile(folderText(folder)));
+    }
+    dialog.setSidebarUrls(places);
+    // Wide enough that the side bar's folder names and the files' columns can be read.
+    dialog.resize(std::max(dialog.width(), dialogWidth), dialog.height());
+    if (auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"))) {
+        splitter->setSizes({sideBarWidth, dialog.width() - sideBarWidth});
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    std::filesystem::path chosen = pathFromUtf8(toStdString(dialog.selectedFiles().constFirst()));
+    if (mode == QFileDialog::AcceptSave && !chosen.has_extension()) {
+        chosen += request.defaultExtension;
+    }
+    return chosen;
+}

@@ -1,0 +1,179 @@
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include "config/config_string.h"
+#include "config/template_folders.h"
+#include "editor/qt/pin_window.h"
+#include "find_control.h"
+#include "main_window_fixture.h"
+#include "message_boxes.h"
+#include "temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers every file dialog that opens while it lives as a user does: types the next name into
+// its name box and presses Enter, or presses Escape when no name is left. Records what each
+// dialog showed when it opened.
+class FileDialogAnswerer : public QObject {
+  public:
+    struct Seen {
+        QString folder;
+        QStringList filters;
+        QList<QUrl> sideBar;
+    };
+
+    FileDialogAnswerer() { QApplication::instance()->installEventFilter(this); }
+    ~FileDialogAnswerer() override { QApplication::instance()->removeEventFilter(this); }
+    FileDialogAnswerer(const FileDialogAnswerer&) = delete;
+    FileDialogAnswerer& operator=(const FileDialogAnswerer&) = delete;
+
+    std::deque<QString> names;
+    std::vector<Seen> seen;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QFileDialog*>(watched);
+        if (dialog != nullptr && event->type() == QEvent::Show) {
+            QTimer::singleShot(0, dialog, [this, dialog] { answer(*dialog); });
+        }
+        return false;
+    }
+
+  private:
+    void answer(QFileDialog& dialog) {
+        seen.push_back(
+            {dialog.directory().absolutePath(), dialog.nameFilters(), dialog.sidebarUrls()});
+        auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (names.empty() || nameBox == nullptr) {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            return;
+        }
+        nameBox->setFocus();
+        QTest::keyClicks(nameBox, names.front());
+        names.pop_front();
+        QCoreApplication::processEvents();
+        QTest::keyClick(nameBox, Qt::Key_Return);
+    }
+};
+
+QString folderText(const fs::path& folder) {
+    return QString::fromStdString(folder.string());
+}
+
+// The main window of a program in a folder without a "templates" folder beside it, for a user
+// whose data folder is a fresh one; a pin window is wired to it.
+class MainWindowFilesTest : public MainWindowFixture {
+  protected:
+    MainWindowFilesTest() : previousDataHome_(qgetenv("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((temp.path() / "data").string()));
+        fs::create_directory(programFolder());
+        mainWindow.reset();
+        mainWindow = std::make_unique<Tmainfrm>(config, session, (programFolder() / "").string());
+        mainWindow->effects().setWaiter([](std::chrono::milliseconds) {});
+        pins = std::make_unique<TFormPins>(mainWindow->configEditor(), mainWindow->protocol());
+        mainWindow->setPinsWindow(pins.get(), [this] { pins->PinsToGrid(); });
+    }
+    ~MainWindowFilesTest() override {
+        pins.reset();
+        mainWindow.reset();
+        qputenv("XDG_DATA_HOME", previousDataHome_);
+    }
+
+    fs::path programFolder() const { return temp.path() / "program"; }
+    fs::path userFolder() const { return userTemplatesFolder(); }
+    void loadFile() { control<QPushButton>("ButtonLoadfromfile")->click(); }
+    void saveFile() { control<QPushButton>("ButtonSaveToFile")->click(); }
+    int intervalBox() const { return findControl<QSpinBox>(*pins, "SpinEditBsp")->value(); }
+
+    TempFolder temp;
+    MessageBoxAnswerer boxes;
+    FileDialogAnswerer dialogs;
+    std::unique_ptr<TFormPins> pins;
+
+  private:
+    QByteArray previousDataHome_;
+};
+
+TEST_F(MainWindowFilesTest, WhatSaveWritesLoadFindsAndLoadsAgain) {
+    config.buttonStatePollingInterval = 250;
+    config.lists[1][0] = Action{CMD_DELAY_S, {3, 0, 0}};
+    mainWindow->configEditor().commit("an edit");
+    dialogs.names = {QStringLiteral("mine")};
+    saveFile();
+    ASSERT_TRUE(fs::exists(userFolder() / "mine.qtf"));
+
+    config.buttonStatePollingInterval = 100;
+    config.lists[1][0] = Action{};
+    mainWindow->configEditor().commit("another edit");
+    pins->PinsToGrid();
+    dialogs.names = {QStringLiteral("mine.qtf")};
+    loadFile();
+
+    ASSERT_EQ(dialogs.seen.size(), 2u);
+    const FileDialogAnswerer::Seen& load = dialogs.seen[1];
+    EXPECT_EQ(load.folder, folderText(userFolder())) << "the folder beside the program is missing";
+    EXPECT_EQ(load.filters,
+              QStringList{QStringLiteral("Tapperdoon configuration file (*.qtf *.qtb)")});
+    EXPECT_TRUE(load.sideBar.contains(QUrl::fromLocalFile(folderText(userFolder()))));
+    EXPECT_EQ(config.lists[1][0], (Action{CMD_DELAY_S, {3, 0, 0}}));
+    EXPECT_EQ(config.buttonStatePollingInterval, 250);
+    EXPECT_EQ(intervalBox(), 250) << "the box follows an import";
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(
+        boxes.shown.back().text.startsWith(QStringLiteral("Configuration successfully loaded: ")));
+}
+
+TEST_F(MainWindowFilesTest, LoadOpensBesideTheProgramAndOffersBothFolders) {
+    fs::create_directories(programFolder() / "templates");
+    fs::create_directories(userFolder());
+    loadFile();
+    ASSERT_EQ(dialogs.seen.size(), 1u);
+    const QString shipped = folderText(programFolder() / "templates");
+    EXPECT_EQ(dialogs.seen[0].folder, shipped);
+    EXPECT_EQ(
+        dialogs.seen[0].sideBar,
+        (QList<QUrl>{QUrl::fromLocalFile(shipped), QUrl::fromLocalFile(folderText(userFolder()))}));
+    EXPECT_TRUE(boxes.shown.empty()) << "cancelled: nothing loaded, nothing said";
+}
+
+TEST_F(MainWindowFilesTest, AFailedImportSaysWhyAndThatNothingChanged) {
+    ButtonConfig inFile = config;
+    inFile.buttonStatePollingInterval = 700;
+    std::string bytes = getConfigStr(inFile);
+    bytes.back() = '\0';
+    fs::create_directories(userFolder());
+    writeBytes(userFolder() / "broken.qtf", bytes);
+    config.buttonStatePollingInterval = 100;
+    mainWindow->configEditor().startFromDevice();
+    pins->PinsToGrid();
+
+    dialogs.names = {QStringLiteral("broken.qtf")};
+    loadFile();
+    ASSERT_EQ(boxes.shown.size(), 5u) << "four questions, then the failure";
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(boxes.shown[i].defaultButton, QMessageBox::Yes) << i;
+    }
+    const MessageBoxAnswerer::Shown& failure = boxes.shown.back();
+    EXPECT_EQ(failure.title, QStringLiteral("Information"));
+    EXPECT_EQ(failure.text, QStringLiteral("The file %1 could not be loaded: its end mark ($EF) is "
+                                           "missing. Nothing was changed.")
+                                .arg(folderText(userFolder() / "broken.qtf")));
+    EXPECT_EQ(failure.defaultButton, QMessageBox::Ok);
+    EXPECT_EQ(config.buttonStatePollingInterval, 100);
+    EXPECT_EQ(intervalBox(), 100);
+    EXPECT_FALSE(unflashed());
+    EXPECT_FALSE(mainWindow->configEditor().history().canUndo());
+}
+
+}  // namespace
