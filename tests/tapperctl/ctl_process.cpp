@@ -56,6 +56,15 @@ bool drain(int outFd, int errFd, CtlResult& result) {
     }
     return true;
 }
+// execve's form of `args`, pointing into them.
+std::vector<char*> argvOf(std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (auto& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    return argv;
+}
 }  // namespace
 
 CtlResult runCtl(const std::vector<std::string>& args, const std::string& input) {
@@ -74,11 +83,7 @@ CtlResult runCtl(const std::vector<std::string>& args, const std::string& input)
     }
     std::vector<std::string> argStore{TAPPERCTL_PATH};
     argStore.insert(argStore.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& arg : argStore) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argvOf(argStore);
     pid_t pid = -1;
     const bool started =
         posix_spawn(&pid, TAPPERCTL_PATH, &actions, nullptr, argv.data(), environ) == 0;
