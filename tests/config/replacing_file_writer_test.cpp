@@ -5,13 +5,8 @@
 
 #include "config/config_file.h"
 #include "config/replacing_file_writer.h"
+#include "file_size_limit.h"
 #include "temp_folder.h"
-
-#ifndef _WIN32
-#include <sys/resource.h>
-
-#include <csignal>
-#endif
 
 namespace {
 
@@ -48,28 +43,6 @@ TEST(ReplacingFileWriterTest, CommitPutsTheNewFileInPlace) {
 }
 
 #ifndef _WIN32
-// Limits the size of files this process may write, as a full disk would.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 TEST(ReplacingFileWriterTest, SaveThatFailsHalfWayLeavesTheOldFile) {
     TempFolder temp;
     const fs::path target = temp.path() / "x.qtb";

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "config/template_folders.h"
+#include "scoped_env.h"
 
 namespace {
 
@@ -22,34 +21,6 @@ TEST(TemplateFoldersTest, UserTemplatesLieBelowTheDataFolder) {
 }
 
 #ifndef _WIN32
-// Sets an environment variable for the scope and puts the old value back.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        if (value != nullptr) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 TEST(TemplateFoldersTest, XdgDataHomeComesFirstThenTheHomeFolder) {
     ScopedEnv home("HOME", "/home/user");
     {
