@@ -7,7 +7,7 @@
 AppWindows::AppWindows(ButtonConfig& config, DeviceSession& session, const std::string& exeDir,
                        const std::vector<std::string>& args)
     : mainfrm(config, session, exeDir),
-      formSerial(session, mainfrm.effects(), mainfrm.protocol()),
+      formSerial(session, mainfrm.effects(), mainfrm.protocol(), &mainfrm.deviceBackup()),
       formConnect(session, mainfrm.effects(), searchPlanFor(args), args),
       keyHost(mainfrm),
       formKeyTbls(config, keyHost),

@@ -66,6 +66,9 @@ std::optional<std::string> SerialTerminal::poll() {
 
 TerminalSend SerialTerminal::send(std::string_view text) {
     if (text.starts_with(LOOP_TEST_WORD) && !session_.lastConfigStr.empty()) {
+        if (backup_ != nullptr && !backup_->beforeReplacing(BEFORE_LOOPTEST)) {
+            return TerminalSend::NotSent;
+        }
         protocol_.WriteConfigStrToSer(session_.lastConfigStr);
     }
     if (!effects_.terminalPolling() || !session_.ready()) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "device/device_backup.h"
 #include "device/device_effects.h"
 #include "device/device_protocol.h"
 #include "device/device_session.h"
@@ -29,15 +30,18 @@ enum class TerminalSend { NotSent, Sent, TimedOut, Failed };
 // polling flag is the effects' terminalPolling().
 class SerialTerminal {
   public:
-    SerialTerminal(DeviceSession& session, DeviceEffects& effects, DeviceProtocol& protocol)
-        : session_(session), effects_(effects), protocol_(protocol) {}
+    SerialTerminal(DeviceSession& session, DeviceEffects& effects, DeviceProtocol& protocol,
+                   DeviceBackup* backup = nullptr)
+        : session_(session), effects_(effects), protocol_(protocol), backup_(backup) {}
 
     // What the device has sent since the last poll, as one line to append to the receive
     // box; nothing while polling is off, without a connection or when nothing is waiting.
     std::optional<std::string> poll();
 
     // The loop test ("LOOPTEST" first, a configuration read before) writes the last read
-    // configuration string back; then the text goes out as typed, with CR LF line breaks.
+    // configuration string back, after `backup` (when given) has saved it; when the backup
+    // fails and the user does not go on, nothing is sent. Then the text goes out as typed, with
+    // CR LF line breaks.
     TerminalSend send(std::string_view text);
     // The status text for the last send that timed out or failed.
     const std::string& failureText() const { return failureText_; }
@@ -47,4 +51,5 @@ class SerialTerminal {
     DeviceEffects& effects_;
     DeviceProtocol& protocol_;
     std::string failureText_;
+    DeviceBackup* backup_;
 };

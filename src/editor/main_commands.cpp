@@ -6,12 +6,13 @@
 #include "logging/logger.h"
 
 MainCommands::MainCommands(ConfigEditor& editor, DeviceProtocol& protocol, DeviceEffects& effects,
-                           MainWindowView& view)
+                           MainWindowView& view, DeviceBackup& backup)
     : editor_(editor),
       config_(editor.config()),
       protocol_(protocol),
       effects_(effects),
-      view_(view) {
+      view_(view),
+      backup_(backup) {
     config_.observer = this;
 }
 
@@ -34,11 +35,21 @@ void MainCommands::loadFromBtn() {
 }
 
 void MainCommands::saveToDevMem() {
+    if (!backup_.beforeReplacing(BEFORE_WRITE)) {
+        return;
+    }
     protocol_.WriteConfigToSer(config_);
     view_.updateGUI();
 }
 
 void MainCommands::writeToBtnFlash() {
+    flashEditor();
+}
+
+bool MainCommands::flashEditor() {
+    if (!backup_.beforeReplacing(BEFORE_FLASH)) {
+        return false;
+    }
     protocol_.WriteConfigToSer(config_);
     readIntoEditor("read from device");
     view_.updateGUI();
@@ -46,11 +57,15 @@ void MainCommands::writeToBtnFlash() {
     if (protocol_.SendFlashCMD()) {
         editor_.markFlashed();
     }
+    return true;
 }
 
 void MainCommands::factorySettings() {
     if (effects_.ask({.text = factoryQuestion, .defaultAnswer = QuestionAnswer::No}) !=
         QuestionAnswer::Yes) {
+        return;
+    }
+    if (!backup_.beforeReplacing(BEFORE_FACTORY)) {
         return;
     }
     const bool reset = protocol_.SendFactoryCMD();
@@ -107,8 +122,8 @@ bool MainCommands::closeQuery() {
             case QuestionAnswer::Cancel:
                 return false;
             case QuestionAnswer::Yes:
-                writeToBtnFlash();
-                return true;
+                // Without its backup nothing was written, and the edits would be lost.
+                return flashEditor();
             case QuestionAnswer::No:
                 return true;
         }

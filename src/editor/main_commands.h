@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/button_config.h"
+#include "device/device_backup.h"
 #include "device/device_effects.h"
 #include "device/device_protocol.h"
 #include "editor/config_editor.h"
@@ -20,12 +21,14 @@ class MainWindowView {
 
 // The main window's buttons as sequences of device operations, questions and refreshes. Every
 // step reports for itself; a sequence goes on after a failed step. Each change of the editor's
-// content is committed to the editor's history under the name of what caused it.
+// content is committed to the editor's history under the name of what caused it. Whatever
+// replaces the device's configuration is preceded by its backup; a backup that fails stops it
+// unless the user chooses to go on.
 class MainCommands : private ButtonConfigObserver {
   public:
     // Becomes the observer of the editor's configuration for as long as it lives.
     MainCommands(ConfigEditor& editor, DeviceProtocol& protocol, DeviceEffects& effects,
-                 MainWindowView& view);
+                 MainWindowView& view, DeviceBackup& backup);
     ~MainCommands() override;
     MainCommands(const MainCommands&) = delete;
     MainCommands& operator=(const MainCommands&) = delete;
@@ -45,6 +48,8 @@ class MainCommands : private ButtonConfigObserver {
     void listCleared(int) override {}
     // Reads the device into the editor as one step.
     bool readIntoEditor(const char* stepName);
+    // False when it stopped before writing for want of a backup.
+    bool flashEditor();
 
     bool readBefore_ = false;
     ConfigEditor& editor_;
@@ -52,4 +57,5 @@ class MainCommands : private ButtonConfigObserver {
     DeviceProtocol& protocol_;
     DeviceEffects& effects_;
     MainWindowView& view_;
+    DeviceBackup& backup_;
 };

@@ -7,9 +7,11 @@
 
 #include "device_doubles.h"
 #include "editor/qt/main_window.h"
+#include "scoped_env.h"
+#include "temp_folder.h"
 
 // A main window on a virtual device whose traffic is traced, wired as the program wires it; the
-// protocol's waits are recorded, not slept.
+// protocol's waits are recorded, not slept. Its data folder, where backups go, is its own.
 class MainWindowFixture : public ::testing::Test {
   protected:
     MainWindowFixture() {
@@ -26,6 +28,8 @@ class MainWindowFixture : public ::testing::Test {
         });
     }
 
+    TempFolder dataHome;
+    ScopedEnv dataHomeEnv{"XDG_DATA_HOME", dataHome.path().string()};
     ButtonConfig config;
     DeviceSession session;
     Trace trace;

@@ -22,8 +22,8 @@ constexpr int statusFontPixels = 16;
 }  // namespace
 
 TFormSerial::TFormSerial(DeviceSession& session, DeviceEffects& effects, DeviceProtocol& protocol,
-                         QWidget* parent)
-    : QWidget(parent), terminal_(session, effects, protocol) {
+                         DeviceBackup* backup, QWidget* parent)
+    : QWidget(parent), terminal_(session, effects, protocol, backup) {
     setObjectName(QStringLiteral("FormSerial"));
     setWindowTitle(QStringLiteral("Serial IO"));
     buildControls();

@@ -17,8 +17,9 @@ class QPlainTextEdit;
 class TFormSerial : public QWidget {
     Q_OBJECT
   public:
+    // `backup`, when given, saves the device's configuration before the loop test writes it.
     TFormSerial(DeviceSession& session, DeviceEffects& effects, DeviceProtocol& protocol,
-                QWidget* parent = nullptr);
+                DeviceBackup* backup = nullptr, QWidget* parent = nullptr);
 
     // One poll of Timer1: shows what the device sent, while polling is on.
     void Timer1Timer();

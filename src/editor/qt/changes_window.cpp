@@ -1,7 +1,6 @@
 #include "editor/qt/changes_window.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -11,6 +10,7 @@
 
 #include "editor/config_diff.h"
 #include "editor/config_editor.h"
+#include "editor/qt/changes_grid.h"
 #include "logging/qt/qt_text.h"
 
 namespace {
@@ -32,14 +32,8 @@ TFormChanges::TFormChanges(ConfigEditor& editor, QWidget* parent)
     setWindowTitle(QStringLiteral("Changes"));
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("LabelSummary"));
-    grid_ = new QTableWidget(0, static_cast<int>(columnTitles.size()), this);
+    grid_ = makeChangesGrid(columnTitles, this);
     grid_->setObjectName(QStringLiteral("gridchanges"));
-    grid_->setHorizontalHeaderLabels(columnTitles);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grid_->horizontalHeader()->setStretchLastSection(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setToolTip(QStringLiteral("Close this list"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -58,14 +52,7 @@ TFormChanges::TFormChanges(ConfigEditor& editor, QWidget* parent)
 void TFormChanges::refresh() {
     const auto changes = configChanges(editor_.deviceContent(), editor_.config());
     summary_->setText(toQString(summaryText(changes.size())));
-    grid_->setRowCount(static_cast<int>(changes.size()));
-    for (int row = 0; row < static_cast<int>(changes.size()); ++row) {
-        const ConfigChange& change = changes[static_cast<std::size_t>(row)];
-        int column = 0;
-        for (const std::string* text : {&change.what, &change.before, &change.after}) {
-            grid_->setItem(row, column++, new QTableWidgetItem(toQString(*text)));
-        }
-    }
+    fillChangesGrid(grid_, changes);
 }
 
 void TFormChanges::showEvent(QShowEvent* event) {

@@ -19,6 +19,7 @@
 #include "config/file_flows.h"
 #include "config/template_folders.h"
 #include "editor/command_edit.h"
+#include "editor/qt/backups_window.h"
 #include "editor/qt/changes_window.h"
 #include "editor/qt/command_grid_view.h"
 #include "editor/qt/command_table_model.h"
@@ -51,7 +52,9 @@ Tmainfrm::Tmainfrm(ButtonConfig& config, DeviceSession& session, std::string exe
       editor_(config_),
       effects_(this),
       protocol_(session_, effects_),
-      commands_(editor_, protocol_, effects_, *this),
+      backups_(backupsFolder()),
+      deviceBackup_(backups_, session_, effects_),
+      commands_(editor_, protocol_, effects_, *this, deviceBackup_),
       commandModel_(new CommandTableModel(editor_, this)),
       stringModel_(new StringTableModel(config_, this)),
       ui_(buildMainWindowControls(this, commandModel_, stringModel_)) {
@@ -152,6 +155,7 @@ void Tmainfrm::connectButtons() {
     connect(ui_.ButtonKeyProbTables, &QPushButton::clicked, this,
             [this] { showAndRaise(keyProbingWindow_); });
     connect(ui_.ButtonReconnect, &QPushButton::clicked, this, [this] { reconnect(); });
+    connect(ui_.ButtonBackups, &QPushButton::clicked, this, [this] { showBackups(); });
 }
 
 void Tmainfrm::connectHistory() {
@@ -178,14 +182,26 @@ void Tmainfrm::showEditState() {
     updateFlags();
 }
 
-// Undo and redo change only the editor: the list selector must not tell the device to switch
-// lists while it follows the restored list count.
 void Tmainfrm::restoreFromHistory(bool undo) {
+    changeEditorOnly([this, undo] { return undo ? editor_.undo() : editor_.redo(); });
+}
+
+// Undo, redo and loading a backup change only the editor: the list selector must not tell the
+// device to switch lists while it follows the new list count.
+void Tmainfrm::changeEditorOnly(const std::function<bool()>& change) {
     const QSignalBlocker quiet(ui_.SpinEditCMDLstNo);
-    if (undo ? editor_.undo() : editor_.redo()) {
+    if (change()) {
         updateGUI();
         pinsToGrid();
     }
+}
+
+void Tmainfrm::showBackups() {
+    if (backupsWindow_ == nullptr) {
+        backupsWindow_ = new TFormBackups(
+            editor_, backups_, [this](const auto& change) { changeEditorOnly(change); }, this);
+    }
+    showAndRaise(backupsWindow_);
 }
 
 void Tmainfrm::showChanges() {

@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "config/backup_store.h"
 #include "config/button_config.h"
+#include "device/device_backup.h"
 #include "device/device_protocol.h"
 #include "device/device_session.h"
 #include "editor/config_editor.h"
@@ -20,6 +22,7 @@
 class CommandTableModel;
 class StringTableModel;
 class TCallbackLogSink;
+class TFormBackups;
 class TFormChanges;
 class TFormSerialExplorer;
 
@@ -50,6 +53,7 @@ class Tmainfrm : public QWidget, public MainWindowView {
     ConfigEditor& configEditor() { return editor_; }
     DeviceProtocol& protocol() { return protocol_; }
     MainWindowEffects& effects() { return effects_; }
+    DeviceBackup& deviceBackup() { return deviceBackup_; }
     int currentList() const;
     // The command grid's current cell, for the key probing window.
     std::optional<CommandCell> currentCommandCell() const;
@@ -65,6 +69,8 @@ class Tmainfrm : public QWidget, public MainWindowView {
     void connectHistory();
     void showEditState();
     void restoreFromHistory(bool undo);
+    void changeEditorOnly(const std::function<bool()>& change);
+    void showBackups();
     void reconnect();
 
     void FormActivate();
@@ -80,6 +86,8 @@ class Tmainfrm : public QWidget, public MainWindowView {
     ConfigEditor editor_;
     MainWindowEffects effects_;
     DeviceProtocol protocol_;
+    BackupStore backups_;
+    DeviceBackup deviceBackup_;
     MainCommands commands_;
     CommandTableModel* commandModel_ = nullptr;
     StringTableModel* stringModel_ = nullptr;
@@ -87,6 +95,7 @@ class Tmainfrm : public QWidget, public MainWindowView {
     TCallbackLogSink* logSink_ = nullptr;  // owned by the logger
     bool firstActivation_ = true;
     TFormChanges* changesWindow_ = nullptr;
+    TFormBackups* backupsWindow_ = nullptr;
     TFormSerialExplorer* listingWindow_ = nullptr;
     QWidget* connectWindow_ = nullptr;
     std::function<void()> reconnect_;

@@ -36,6 +36,7 @@ struct MainWindowControls {
     QPushButton* ButtonFactory = nullptr;
     QPushButton* ButtonShowSerTerm = nullptr;
     QPushButton* ButtonReconnect = nullptr;
+    QPushButton* ButtonBackups = nullptr;
     QPlainTextEdit* MemoLog = nullptr;
     QAction* ActionUndo = nullptr;
     QAction* ActionRedo = nullptr;

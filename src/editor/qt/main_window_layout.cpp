@@ -72,6 +72,9 @@ constexpr ButtonEntry columnButtons[] = {
      "Show serial terminal: talk to the device directly"},
     {&MainWindowControls::ButtonReconnect, "ButtonReconnect", "Reconnect",
      "Reconnect: search for the device again and read it"},
+    {&MainWindowControls::ButtonBackups, "ButtonBackups", "Backups",
+     "Backups: what the device held before each write, flash or reset; compare one with the "
+     "editor or load it"},
 };
 
 void addButtons(MainWindowControls& c, std::span<const ButtonEntry> entries, QWidget* parent) {

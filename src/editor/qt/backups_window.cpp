@@ -1,0 +1,212 @@
+#include "editor/qt/backups_window.h"
+
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <fmt/format.h>
+
+#include <array>
+#include <filesystem>
+
+#include "config/path_text.h"
+#include "editor/config_editor.h"
+#include "editor/qt/changes_grid.h"
+#include "logging/qt/qt_text.h"
+
+namespace {
+
+const QStringList columnTitles = {
+    QStringLiteral("Time"), QStringLiteral("Before"),
+    QStringLiteral("Port"), QStringLiteral("Firmware"),
+    QStringLiteral("Size"), QStringLiteral("Compared with the editor")};
+
+const QStringList differenceTitles = {QStringLiteral("What"), QStringLiteral("In the editor"),
+                                      QStringLiteral("In the backup")};
+
+struct ButtonSpec {
+    const char* objectName;
+    const char* caption;
+    const char* toolTip;
+};
+
+constexpr std::array<ButtonSpec, 3> buttonSpecs = {{
+    {"ButtonShowDifferences", "Show differences",
+     "List every difference between the selected backup and the editor"},
+    {"ButtonLoadIntoEditor", "Load into editor",
+     "Put the selected backup into the editor as one step that Undo takes back; nothing is sent "
+     "to the device"},
+    {"ButtonOpenFolder", "Open folder", "Show the backups folder in the file manager"},
+}};
+
+std::array<std::string, 6> rowTexts(const BackupEntry& e, const std::string& summary) {
+    return {e.time, e.operation, e.port, e.firmware, fmt::format("{} bytes", e.bytes), summary};
+}
+
+bool openWithDesktop(const QString& folder) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+}  // namespace
+
+TFormBackups::TFormBackups(ConfigEditor& editor, const BackupStore& store,
+                           EditorChange changeEditor, QWidget* parent)
+    : QDialog(parent),
+      editor_(editor),
+      store_(store),
+      catalog_(store),
+      changeEditor_(std::move(changeEditor)),
+      openFolder_(openWithDesktop) {
+    setObjectName(QStringLiteral("FormBackups"));
+    setWindowTitle(QStringLiteral("Backups"));
+    buildControls();
+    buildDifferences();
+    resize(980, 460);
+    editor_.addListener([this] {
+        if (isVisible()) {
+            refresh();
+        }
+    });
+}
+
+void TFormBackups::buildControls() {
+    folder_ = new QLabel(this);
+    folder_->setObjectName(QStringLiteral("LabelFolder"));
+    folder_->setWordWrap(true);
+    grid_ = makeChangesGrid(columnTitles, this);
+    grid_->setObjectName(QStringLiteral("gridbackups"));
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(grid_, &QTableWidget::itemSelectionChanged, this, [this] { selectionChanged(); });
+    auto* buttons = new QHBoxLayout;
+    std::array<QPushButton*, buttonSpecs.size()> made{};
+    for (std::size_t i = 0; i < buttonSpecs.size(); ++i) {
+        made[i] = new QPushButton(QString::fromLatin1(buttonSpecs[i].caption), this);
+        made[i]->setObjectName(QString::fromLatin1(buttonSpecs[i].objectName));
+        made[i]->setToolTip(QString::fromLatin1(buttonSpecs[i].toolTip));
+        buttons->addWidget(made[i]);
+    }
+    showDifferences_ = made[0];
+    load_ = made[1];
+    connect(showDifferences_, &QPushButton::clicked, this, [this] { showDifferences(); });
+    connect(load_, &QPushButton::clicked, this, [this] { loadIntoEditor(); });
+    connect(made[2], &QPushButton::clicked, this, [this] { openFolder(); });
+    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("LabelStatus"));
+    status_->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(folder_);
+    layout->addWidget(grid_, 1);
+    layout->addWidget(status_);
+    layout->addLayout(buttons);
+}
+
+void TFormBackups::buildDifferences() {
+    differences_ = new QDialog(this);
+    differences_->setObjectName(QStringLiteral("FormBackupDifferences"));
+    differencesSummary_ = new QLabel(differences_);
+    differencesSummary_->setObjectName(QStringLiteral("LabelDifferences"));
+    differencesSummary_->setWordWrap(true);
+    differencesGrid_ = makeChangesGrid(differenceTitles, differences_);
+    differencesGrid_->setObjectName(QStringLiteral("griddifferences"));
+    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, differences_);
+    connect(close, &QDialogButtonBox::rejected, differences_, &QDialog::reject);
+    auto* layout = new QVBoxLayout(differences_);
+    layout->addWidget(differencesSummary_);
+    layout->addWidget(differencesGrid_, 1);
+    layout->addWidget(close);
+    differences_->resize(760, 420);
+}
+
+void TFormBackups::refresh() {
+    const auto selected = selectedRow();
+    const std::string selectedFile = selected ? catalog_.entries()[*selected].file : "";
+    catalog_.refresh();
+    const auto& entries = catalog_.entries();
+    folder_->setText(toQString(backupsHeading(store_.folder(), entries.size())));
+    grid_->setRowCount(static_cast<int>(entries.size()));
+    for (std::size_t row = 0; row < entries.size(); ++row) {
+        const auto texts =
+            rowTexts(entries[row], backupSummary(catalog_.config(row), editor_.config()));
+        for (std::size_t column = 0; column < texts.size(); ++column) {
+            grid_->setItem(static_cast<int>(row), static_cast<int>(column),
+                           new QTableWidgetItem(toQString(texts[column])));
+        }
+        if (entries[row].file == selectedFile) {
+            grid_->selectRow(static_cast<int>(row));
+        }
+    }
+    selectionChanged();
+}
+
+std::optional<std::size_t> TFormBackups::selectedRow() const {
+    const auto rows = grid_->selectionModel()->selectedRows();
+    if (rows.isEmpty()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(rows.front().row());
+}
+
+void TFormBackups::selectionChanged() {
+    const bool selected = selectedRow().has_value();
+    showDifferences_->setEnabled(selected);
+    load_->setEnabled(selected);
+}
+
+void TFormBackups::showDifferences() {
+    const auto row = selectedRow();
+    if (!row) {
+        return;
+    }
+    const BackupEntry& entry = catalog_.entries()[*row];
+    differences_->setWindowTitle(toQString("Backup of " + entry.time + " and the editor"));
+    differencesSummary_->setText(toQString(backupSummary(catalog_.config(*row), editor_.config())));
+    fillChangesGrid(differencesGrid_, catalog_.changes(*row, editor_.config()));
+    differences_->show();
+    differences_->raise();
+}
+
+void TFormBackups::loadIntoEditor() {
+    const auto row = selectedRow();
+    if (!row) {
+        return;
+    }
+    const BackupEntry entry = catalog_.entries()[*row];
+    bool loaded = false;
+    changeEditor_([&] {
+        loaded = catalog_.loadIntoEditor(*row, editor_);
+        return loaded;
+    });
+    status_->setText(toQString(loaded ? backupLoadedText(entry) : backupUnreadableText(entry)));
+}
+
+void TFormBackups::openFolder() {
+    std::error_code ec;
+    std::filesystem::create_directories(store_.folder(), ec);
+    const QString folder = toQString(utf8Of(store_.folder()));
+    if (ec || !openFolder_(folder)) {
+        status_->setText(QStringLiteral("Cannot open the folder %1").arg(folder));
+    }
+}
+
+void TFormBackups::showEvent(QShowEvent* event) {
+    refresh();
+    QDialog::showEvent(event);
+}
+
+void TFormBackups::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        refresh();
+    }
+}

@@ -1,0 +1,262 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+
+#include "config/backup_store.h"
+#include "config/config_string.h"
+#include "device/qt/serial_terminal_window.h"
+#include "editor/backup_catalog.h"
+#include "editor/qt/backups_window.h"
+#include "logging/qt/qt_text.h"
+#include "main_window_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers the message boxes that open, in order, with the scripted buttons, and keeps the text
+// and the default button of each.
+class BoxAnswers {
+  public:
+    explicit BoxAnswers(std::deque<QMessageBox::StandardButton> buttons)
+        : buttons_(std::move(buttons)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start(5);
+    }
+
+    struct Shown {
+        QString text;
+        QMessageBox::StandardButton defaultButton;
+    };
+    std::vector<Shown> shown;
+    bool allAnswered() const { return buttons_.empty(); }
+
+  private:
+    void answer() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || buttons_.empty()) {
+            return;
+        }
+        shown.push_back({box->text(), box->standardButton(box->defaultButton())});
+        box->button(buttons_.front())->click();
+        buttons_.pop_front();
+    }
+
+    std::deque<QMessageBox::StandardButton> buttons_;
+    QTimer timer_;
+};
+
+class MainWindowBackupTest : public MainWindowFixture {
+  protected:
+    MainWindowBackupTest() {
+        session.portName = "ttyV0";
+        // The device holds a configuration of its own, not the factory one.
+        ButtonConfig own = device->workingMemory();
+        own.lists[2][0] = Action{CMD_DELAY_MS, {77, 0, 0}};
+        mainWindow->protocol().WriteConfigToSer(own);
+        mainWindow->FirstTimeUpdate();
+        original = device->workingConfigStr();
+        edit();
+        link->sentBytes.clear();
+    }
+
+    // One command changed in the editor, so that every write changes the device.
+    void edit() {
+        config.lists[1][0] = Action{CMD_DELAY_MS, {1234, 0, 0}};
+        mainWindow->configEditor().commit("an edit");
+    }
+    std::vector<std::string> backupContents() const {
+        std::vector<std::string> contents;
+        for (const BackupEntry& entry : store.list()) {
+            contents.push_back(store.read(entry).value_or("<unreadable>"));
+        }
+        return contents;
+    }
+    bool sent(const std::string& bytes) const {
+        return std::find(link->sentBytes.begin(), link->sentBytes.end(), bytes) !=
+               link->sentBytes.end();
+    }
+    void blockBackupsFolder() {
+        fs::create_directories(store.folder().parent_path());
+        writeBytes(store.folder(), "not a folder");
+    }
+    TFormBackups* openBackups() {
+        control<QPushButton>("ButtonBackups")->click();
+        auto* window = control<TFormBackups>("FormBackups");
+        EXPECT_TRUE(window != nullptr && window->isVisible());
+        return window;
+    }
+    template <typename T>
+    T* in(QWidget* window, const char* name) const {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << "no control " << name;
+        return found;
+    }
+
+    BackupStore store{backupsFolder()};
+    std::string original;
+};
+
+struct ReplacingCase {
+    const char* name;
+    const char* button;  // nullptr: close the main window
+    std::deque<QMessageBox::StandardButton> answers;
+    const char* operation;  // nullptr: nothing is written and nothing backed up
+};
+
+const ReplacingCase replacingCases[] = {
+    {"SaveToMem", "ButtonSaveToDevMem", {}, "write"},
+    {"SaveToFlash", "ButtonWriteToBtnFlash", {QMessageBox::Ok}, "flash"},
+    {"Factory", "ButtonFactory", {QMessageBox::Yes, QMessageBox::Ok}, "factory"},
+    {"FactoryAnsweredNo", "ButtonFactory", {QMessageBox::No}, nullptr},
+    {"ClosingWithYes", nullptr, {QMessageBox::Yes, QMessageBox::Ok}, "flash"},
+    {"ClosingWithNo", nullptr, {QMessageBox::No}, nullptr},
+};
+
+class ReplacingOperationTest : public MainWindowBackupTest,
+                               public ::testing::WithParamInterface<ReplacingCase> {};
+
+TEST_P(ReplacingOperationTest, LeavesABackupOfWhatTheDeviceHeldBefore) {
+    const ReplacingCase& c = GetParam();
+    mainWindow->show();
+    BoxAnswers answers(c.answers);
+    if (c.button != nullptr) {
+        control<QPushButton>(c.button)->click();
+    } else {
+        EXPECT_TRUE(mainWindow->close());
+    }
+    EXPECT_TRUE(answers.allAnswered());
+    if (c.operation == nullptr) {
+        EXPECT_TRUE(store.list().empty());
+        EXPECT_FALSE(sent("i;") || sent("factory;"));
+        return;
+    }
+    ASSERT_EQ(store.list().size(), 1U);
+    EXPECT_EQ(backupContents(), std::vector<std::string>{original});
+    EXPECT_EQ(store.list()[0].operation, c.operation);
+    EXPECT_EQ(store.list()[0].port, "ttyV0");
+    EXPECT_NE(device->workingConfigStr(), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, ReplacingOperationTest, ::testing::ValuesIn(replacingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowBackupTest, AFailedBackupAsksAndNoSendsNothing) {
+    blockBackupsFolder();
+    {
+        BoxAnswers answers({QMessageBox::No});
+        control<QPushButton>("ButtonWriteToBtnFlash")->click();
+        ASSERT_EQ(answers.shown.size(), 1U);
+        EXPECT_TRUE(answers.shown[0].text.startsWith(
+            QStringLiteral("The device's configuration could not be backed up to ")));
+        EXPECT_EQ(answers.shown[0].defaultButton, QMessageBox::No);
+    }
+    EXPECT_TRUE(link->sentBytes.empty());
+    EXPECT_EQ(device->workingConfigStr(), original);
+    {
+        BoxAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
+        control<QPushButton>("ButtonWriteToBtnFlash")->click();
+        EXPECT_TRUE(answers.allAnswered());
+    }
+    EXPECT_EQ(device->workingConfigStr(), getConfigStr(config));
+}
+
+TEST_F(MainWindowBackupTest, ClosingKeepsTheWindowWhenTheFlashStopsForItsBackup) {
+    mainWindow->show();
+    blockBackupsFolder();
+    BoxAnswers answers({QMessageBox::Yes, QMessageBox::No});
+    EXPECT_FALSE(mainWindow->close());
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_TRUE(link->sentBytes.empty());
+    EXPECT_TRUE(mainWindow->configEditor().unflashedChanges());
+}
+
+TEST_F(MainWindowBackupTest, TheTerminalsLoopTestIsBackedUpFirst) {
+    TFormSerial terminal(session, mainWindow->effects(), mainWindow->protocol(),
+                         &mainWindow->deviceBackup());
+    mainWindow->effects().pollingEnabled = true;
+    in<QPlainTextEdit>(&terminal, "MemoTX")->setPlainText(QStringLiteral("LOOPTEST"));
+    in<QPushButton>(&terminal, "ButtonSend")->click();
+    EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", original, "LOOPTEST"}));
+    ASSERT_EQ(store.list().size(), 1U);
+    EXPECT_EQ(store.list()[0].operation, "looptest");
+    EXPECT_EQ(backupContents(), std::vector<std::string>{original});
+}
+
+TEST_F(MainWindowBackupTest, TheBackupsWindowListsComparesAndLoadsIntoTheEditor) {
+    {
+        BoxAnswers answers({QMessageBox::Ok});
+        control<QPushButton>("ButtonWriteToBtnFlash")->click();
+    }
+    const std::string edited = getConfigStr(config);
+    ASSERT_EQ(device->workingConfigStr(), edited);
+    TFormBackups* window = openBackups();
+    auto* grid = in<QTableWidget>(window, "gridbackups");
+    ASSERT_EQ(grid->rowCount(), 1);
+    const BackupEntry entry = store.list().front();
+    ButtonConfig backup;
+    ASSERT_TRUE(parseConfigStr(original, backup));
+    const QStringList expectedRow = {toQString(entry.time),
+                                     QStringLiteral("flash"),
+                                     QStringLiteral("ttyV0"),
+                                     QString(),
+                                     toQString(fmt::format("{} bytes", original.size())),
+                                     toQString(backupSummary(backup, config))};
+    for (int column = 0; column < expectedRow.size(); ++column) {
+        EXPECT_EQ(grid->item(0, column)->text(), expectedRow[column]) << column;
+    }
+    EXPECT_TRUE(expectedRow.back().startsWith(QStringLiteral("1 difference: list 1 command 0: ")));
+
+    grid->selectRow(0);
+    in<QPushButton>(window, "ButtonShowDifferences")->click();
+    auto* differences = in<QTableWidget>(window, "griddifferences");
+    const auto changes = configChanges(config, backup);
+    ASSERT_EQ(differences->rowCount(), static_cast<int>(changes.size()));
+    EXPECT_EQ(differences->item(0, 1)->text(), toQString(changes[0].before));
+    EXPECT_EQ(differences->item(0, 2)->text(), toQString(changes[0].after));
+
+    link->sentBytes.clear();
+    in<QPushButton>(window, "ButtonLoadIntoEditor")->click();
+    EXPECT_EQ(getConfigStr(config), original);
+    EXPECT_TRUE(link->sentBytes.empty()) << "loading sends nothing";
+    EXPECT_EQ(grid->item(0, 5)->text(), QStringLiteral("same as the editor"));
+    auto* undo = control<QAction>("ActionUndo");
+    EXPECT_EQ(undo->text(), toQString("Undo load backup " + entry.time));
+    undo->trigger();
+    EXPECT_EQ(getConfigStr(config), edited);
+    control<QAction>("ActionRedo")->trigger();
+
+    // Written back with the usual button, the device holds its old configuration again.
+    BoxAnswers answers({QMessageBox::Ok});
+    control<QPushButton>("ButtonWriteToBtnFlash")->click();
+    EXPECT_EQ(device->workingConfigStr(), original);
+    EXPECT_EQ(getConfigStr(device->flash()), original);
+    EXPECT_EQ(backupContents(), (std::vector<std::string>{edited, original}));
+}
+
+TEST_F(MainWindowBackupTest, TheBackupsWindowOpensItsFolder) {
+    TFormBackups* window = openBackups();
+    EXPECT_TRUE(in<QLabel>(window, "LabelFolder")->text().startsWith(QStringLiteral("No backups")));
+    EXPECT_FALSE(in<QPushButton>(window, "ButtonLoadIntoEditor")->isEnabled());
+    QString opened;
+    window->setFolderOpener([&opened](const QString& folder) {
+        opened = folder;
+        return true;
+    });
+    in<QPushButton>(window, "ButtonOpenFolder")->click();
+    EXPECT_EQ(opened, toQString(store.folder().string()));
+    EXPECT_TRUE(fs::is_directory(store.folder()));
+}
+
+}  // namespace
