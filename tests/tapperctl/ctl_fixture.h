@@ -11,6 +11,7 @@
 #include "ctl_app.h"
 #include "device/virtual_device_link.h"
 #include "log_capture.h"
+#include "scoped_env.h"
 #include "temp_folder.h"
 
 // A link to the fixture's virtual device that records what is sent and can lose the
@@ -78,7 +79,8 @@ inline void runInTurn(const std::vector<std::function<void()>>& tasks) {
     }
 }
 
-// runTapperctl in this process against one virtual device, with the waits recorded.
+// runTapperctl in this process against one virtual device, with the waits recorded; backups go
+// below the fixture's folder.
 class CtlFixture : public ::testing::Test {
   protected:
     int run(const std::vector<std::string>& args, const std::string& input = {},
@@ -108,6 +110,7 @@ class CtlFixture : public ::testing::Test {
     std::vector<std::string> ports{"ttyV0"};
     LinkError openError = LinkError::Ok;
     TempFolder dir;
+    ScopedEnv dataHome{"XDG_DATA_HOME", dir.file("data")};
     std::shared_ptr<VirtualDevice> device = std::make_shared<VirtualDevice>();
     std::vector<std::string> sent;
     std::vector<int> waits;

@@ -32,8 +32,8 @@ TEST_F(DeviceWriteTest, WriteVerifiesAndFlashesWithTheProtocolsWaits) {
         ASSERT_EQ(run({"write", changedFile(name), "--flash"}), EXIT_OK) << err.str();
         EXPECT_EQ(device->flash().lists[0][1], written.lists[0][1]);
         EXPECT_EQ(getConfigStr(device->flash()), getConfigStr(written));
-        // identify, "i;" and after the string, read back, after "s;"
-        EXPECT_EQ(waits, (std::vector<int>{100, 100, 300, 100, 300}));
+        // identify, the read for the backup, "i;" and after the string, read back, after "s;"
+        EXPECT_EQ(waits, (std::vector<int>{100, 100, 100, 300, 100, 300}));
         EXPECT_EQ(sent.back(), "s;");
         EXPECT_NE(err.str().find("Device successfully flashed."), std::string::npos);
     }

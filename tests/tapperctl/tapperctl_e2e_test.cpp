@@ -10,6 +10,7 @@
 #include "device/virtual_device.h"
 #include "keycodes/code_table_listing.h"
 #include "keycodes/serial_listing.h"
+#include "scoped_env.h"
 #include "temp_folder.h"
 #include "vdev_process.h"
 
@@ -37,6 +38,8 @@ class TapperctlE2E : public ::testing::TestWithParam<Target> {
     }
 
     TempFolder dir;
+    // The runs inherit it: their backups stay in the test's folder.
+    ScopedEnv dataHome{"XDG_DATA_HOME", dir.file("data")};
 
   private:
     std::unique_ptr<VdevProcess> vdev_;

@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "backup_commands.h"
 #include "config_source.h"
 #include "ctl_all.h"
 #include "ctl_failure.h"
@@ -33,6 +34,7 @@ void addCommonSwitches(CLI::App& app, Options& o) {
     app.add_flag("--json", o.json, "Machine-readable output of show, tables, ports and --all");
     app.add_flag("-y,--yes", o.yes, "Answer every question with yes");
     app.add_flag("--skip-version-check", o.skipVersionCheck, "Accept firmware older than 2.2.0");
+    addNoBackupSwitch(app, o.backup);
     app.add_option("--log", o.log.level,
                    "Log level: NONE, REPORT, ERROR, WARNING, INFO, DEBUG, "
                    "DEBUG2 (default ERROR on standard error)")
@@ -82,6 +84,11 @@ std::vector<Subcommand> addSubcommands(CLI::App& app, Options& o) {
     auto* imp = add("import", "Turn JSON into a configuration file", &Run::importJson, false);
     imp->add_option("IN", o.file, "JSON file")->required();
     imp->add_option("-o,--output", o.output, "Configuration file to write")->required();
+    addBackupsSubcommands(*add("backups",
+                               "List the backups taken before the device's configuration was "
+                               "replaced",
+                               &Run::backups, false),
+                          o.backup);
     auto* diff = add("diff",
                      "Show the differences between two configurations; exit code 0 equal, "
                      "1 different, 2 an error",

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "backup_switches.h"
 #include "ctl_logger.h"
 
 // Everything the command line sets.
@@ -19,4 +20,5 @@ struct Options {
     std::string file;
     std::string second;
     std::string output;
+    BackupSwitches backup;
 };

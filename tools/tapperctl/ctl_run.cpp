@@ -5,10 +5,12 @@
 #include <sstream>
 #include <vector>
 
+#include "backup_commands.h"
 #include "code_tables_out.h"
 #include "config_show.h"
 #include "config_source.h"
 #include "ctl_failure.h"
+#include "device/device_backup.h"
 #include "device_ops.h"
 #include "editor/config_diff.h"
 #include "json_text.h"
@@ -118,18 +120,36 @@ int Run::read() {
 }
 
 int Run::write() {
-    const ButtonConfig cfg = loadConfig(options_.file);
-    writeDevice(device(), effects_, cfg, options_.flash);
+    return writeFile(options_.file, options_.flash, options_.flash ? BEFORE_FLASH : BEFORE_WRITE);
+}
+
+int Run::writeFile(const std::filesystem::path& file, bool flash, std::string_view operation) {
+    const ButtonConfig cfg = loadConfig(file);
+    backupBefore(operation);
+    writeDevice(device(), effects_, cfg, flash);
     return EXIT_OK;
 }
 
+void Run::backupBefore(std::string_view operation) {
+    backupDevice(device(), effects_, operation, options_.backup);
+}
+
 int Run::flash() {
+    backupBefore(BEFORE_FLASH);
     flashDevice(device(), effects_);
     return EXIT_OK;
 }
 
 int Run::factory() {
-    factoryResetDevice(device(), effects_);
+    factoryResetDevice(device(), effects_, [this] { backupBefore(BEFORE_FACTORY); });
+    return EXIT_OK;
+}
+
+int Run::backups() {
+    runBackupsCommand(options_.backup, options_.json, io_,
+                      [this](const std::filesystem::path& file, bool flash) {
+                          writeFile(file, flash, BEFORE_RESTORE);
+                      });
     return EXIT_OK;
 }
 

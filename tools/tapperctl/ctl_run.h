@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "config/button_config.h"
 #include "config_json.h"
@@ -32,8 +34,13 @@ class Run {
     int importJson();
     // 0 when the configurations are equal, 1 when they differ.
     int diff();
+    // The list of backups, one of them, or writing one back (see backup_commands.h).
+    int backups();
 
   private:
+    // Backs the device up before `operation`, then writes `file` as `write` does.
+    int writeFile(const std::filesystem::path& file, bool flash, std::string_view operation);
+    void backupBefore(std::string_view operation);
     DeviceSession& device();
     ButtonConfig configOf(const std::string& source);
     void printJson(const Json& json);

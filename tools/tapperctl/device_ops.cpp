@@ -113,13 +113,17 @@ void flashDevice(DeviceSession& session, ConsoleEffects& effects) {
     }
 }
 
-void factoryResetDevice(DeviceSession& session, ConsoleEffects& effects) {
+void factoryResetDevice(DeviceSession& session, ConsoleEffects& effects,
+                        const std::function<void()>& beforeReset) {
     const std::string question = "Reset the device on " + session.portName +
                                  " to factory settings? Its configuration will be lost.";
     if (effects.ask({.text = question}) != QuestionAnswer::Yes) {
         throw CtlFailure(
             "factory reset not confirmed, nothing was changed: answer y, or add "
             "--yes");
+    }
+    if (beforeReset) {
+        beforeReset();
     }
     DeviceProtocol protocol(session, effects);
     if (!protocol.SendFactoryCMD()) {

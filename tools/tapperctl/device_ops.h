@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +34,9 @@ void writeDevice(DeviceSession& session, ConsoleEffects& effects, const ButtonCo
 
 void flashDevice(DeviceSession& session, ConsoleEffects& effects);
 
-// Asks first; a No changes nothing and throws CtlFailure.
-void factoryResetDevice(DeviceSession& session, ConsoleEffects& effects);
+// Asks first; a No changes nothing and throws CtlFailure. `beforeReset` runs after a Yes.
+void factoryResetDevice(DeviceSession& session, ConsoleEffects& effects,
+                        const std::function<void()>& beforeReset = {});
 
 // What one port answered to "h;".
 struct PortProbe {
