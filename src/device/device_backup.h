@@ -40,8 +40,6 @@ class DeviceBackup {
     // defaults to No).
     bool beforeReplacing(std::string_view operation);
 
-    BackupStore& store() { return store_; }
-
   private:
     BackupStore& store_;
     const DeviceSession& session_;
