@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -18,8 +19,8 @@ class FileLock {
     const std::string& error() const { return error_; }
 
   private:
-    void* handle_ = nullptr;
-    int fd_ = -1;
+    // The file descriptor, or the Windows handle; -1 when the file did not open.
+    std::intptr_t handle_ = -1;
     bool locked_ = false;
     std::string error_;
 };

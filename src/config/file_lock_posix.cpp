@@ -8,14 +8,15 @@
 #include "config/file_lock.h"
 
 FileLock::FileLock(const std::filesystem::path& file) {
-    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ < 0) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
         error_ = std::strerror(errno);
         return;
     }
+    handle_ = fd;
     int result = 0;
     do {
-        result = ::flock(fd_, LOCK_EX);
+        result = ::flock(fd, LOCK_EX);
     } while (result != 0 && errno == EINTR);
     locked_ = result == 0;
     if (!locked_) {
@@ -24,7 +25,7 @@ FileLock::FileLock(const std::filesystem::path& file) {
 }
 
 FileLock::~FileLock() {
-    if (fd_ >= 0) {
-        ::close(fd_);  // releases the lock
+    if (handle_ >= 0) {
+        ::close(static_cast<int>(handle_));  // releases the lock
     }
 }

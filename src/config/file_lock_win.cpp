@@ -12,7 +12,7 @@ FileLock::FileLock(const std::filesystem::path& file) {
         error_ = "error " + std::to_string(GetLastError());
         return;
     }
-    handle_ = handle;
+    handle_ = reinterpret_cast<std::intptr_t>(handle);
     OVERLAPPED whole{};
     locked_ = LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole) != 0;
     if (!locked_) {
@@ -21,7 +21,7 @@ FileLock::FileLock(const std::filesystem::path& file) {
 }
 
 FileLock::~FileLock() {
-    if (handle_ != nullptr) {
-        CloseHandle(static_cast<HANDLE>(handle_));  // releases the lock
+    if (handle_ != -1) {
+        CloseHandle(reinterpret_cast<HANDLE>(handle_));  // releases the lock
     }
 }
