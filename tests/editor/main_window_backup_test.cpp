@@ -1,12 +1,9 @@
-#include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -18,44 +15,14 @@
 #include "device/qt/serial_terminal_window.h"
 #include "editor/backup_catalog.h"
 #include "editor/qt/backups_window.h"
+#include "find_control.h"
 #include "logging/qt/qt_text.h"
 #include "main_window_fixture.h"
+#include "message_boxes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Answers the message boxes that open, in order, with the scripted buttons, and keeps the text
-// and the default button of each.
-class BoxAnswers {
-  public:
-    explicit BoxAnswers(std::deque<QMessageBox::StandardButton> buttons)
-        : buttons_(std::move(buttons)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
-        timer_.start(5);
-    }
-
-    struct Shown {
-        QString text;
-        QMessageBox::StandardButton defaultButton;
-    };
-    std::vector<Shown> shown;
-    bool allAnswered() const { return buttons_.empty(); }
-
-  private:
-    void answer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || buttons_.empty()) {
-            return;
-        }
-        shown.push_back({box->text(), box->standardButton(box->defaultButton())});
-        box->button(buttons_.front())->click();
-        buttons_.pop_front();
-    }
-
-    std::deque<QMessageBox::StandardButton> buttons_;
-    QTimer timer_;
-};
 
 class MainWindowBackupTest : public MainWindowFixture {
   protected:
@@ -97,12 +64,6 @@ class MainWindowBackupTest : public MainWindowFixture {
         EXPECT_TRUE(window != nullptr && window->isVisible());
         return window;
     }
-    template <typename T>
-    T* in(QWidget* window, const char* name) const {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << "no control " << name;
-        return found;
-    }
 
     BackupStore store{backupsFolder()};
     std::string original;
@@ -130,13 +91,14 @@ class ReplacingOperationTest : public MainWindowBackupTest,
 TEST_P(ReplacingOperationTest, LeavesABackupOfWhatTheDeviceHeldBefore) {
     const ReplacingCase& c = GetParam();
     mainWindow->show();
-    BoxAnswers answers(c.answers);
+    MessageBoxAnswerer answers;
+    answers.buttons = c.answers;
     if (c.button != nullptr) {
         control<QPushButton>(c.button)->click();
     } else {
         EXPECT_TRUE(mainWindow->close());
     }
-    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_TRUE(answers.buttons.empty());
     if (c.operation == nullptr) {
         EXPECT_TRUE(store.list().empty());
         EXPECT_FALSE(sent("i;") || sent("factory;"));
@@ -155,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, ReplacingOperationTest, ::testing::ValuesIn
 TEST_F(MainWindowBackupTest, AFailedBackupAsksAndNoSendsNothing) {
     blockBackupsFolder();
     {
-        BoxAnswers answers({QMessageBox::No});
+        MessageBoxAnswerer answers;  // Enter answers the question
         control<QPushButton>("ButtonWriteToBtnFlash")->click();
         ASSERT_EQ(answers.shown.size(), 1U);
         EXPECT_TRUE(answers.shown[0].text.startsWith(
@@ -165,9 +127,10 @@ TEST_F(MainWindowBackupTest, AFailedBackupAsksAndNoSendsNothing) {
     EXPECT_TRUE(link->sentBytes.empty());
     EXPECT_EQ(device->workingConfigStr(), original);
     {
-        BoxAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
+        MessageBoxAnswerer answers;
+        answers.buttons = {QMessageBox::Yes, QMessageBox::Ok};
         control<QPushButton>("ButtonWriteToBtnFlash")->click();
-        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_TRUE(answers.buttons.empty());
     }
     EXPECT_EQ(device->workingConfigStr(), getConfigStr(config));
 }
@@ -175,9 +138,10 @@ TEST_F(MainWindowBackupTest, AFailedBackupAsksAndNoSendsNothing) {
 TEST_F(MainWindowBackupTest, ClosingKeepsTheWindowWhenTheFlashStopsForItsBackup) {
     mainWindow->show();
     blockBackupsFolder();
-    BoxAnswers answers({QMessageBox::Yes, QMessageBox::No});
+    MessageBoxAnswerer answers;
+    answers.buttons = {QMessageBox::Yes, QMessageBox::No};
     EXPECT_FALSE(mainWindow->close());
-    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_TRUE(answers.buttons.empty());
     EXPECT_TRUE(link->sentBytes.empty());
     EXPECT_TRUE(mainWindow->configEditor().unflashedChanges());
 }
@@ -186,8 +150,8 @@ TEST_F(MainWindowBackupTest, TheTerminalsLoopTestIsBackedUpFirst) {
     TFormSerial terminal(session, mainWindow->effects(), mainWindow->protocol(),
                          &mainWindow->deviceBackup());
     mainWindow->effects().pollingEnabled = true;
-    in<QPlainTextEdit>(&terminal, "MemoTX")->setPlainText(QStringLiteral("LOOPTEST"));
-    in<QPushButton>(&terminal, "ButtonSend")->click();
+    findControl<QPlainTextEdit>(terminal, "MemoTX")->setPlainText(QStringLiteral("LOOPTEST"));
+    findControl<QPushButton>(terminal, "ButtonSend")->click();
     EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", original, "LOOPTEST"}));
     ASSERT_EQ(store.list().size(), 1U);
     EXPECT_EQ(store.list()[0].operation, "looptest");
@@ -196,13 +160,13 @@ TEST_F(MainWindowBackupTest, TheTerminalsLoopTestIsBackedUpFirst) {
 
 TEST_F(MainWindowBackupTest, TheBackupsWindowListsComparesAndLoadsIntoTheEditor) {
     {
-        BoxAnswers answers({QMessageBox::Ok});
+        MessageBoxAnswerer answers;  // Enter closes "Device successfully flashed."
         control<QPushButton>("ButtonWriteToBtnFlash")->click();
     }
     const std::string edited = getConfigStr(config);
     ASSERT_EQ(device->workingConfigStr(), edited);
     TFormBackups* window = openBackups();
-    auto* grid = in<QTableWidget>(window, "gridbackups");
+    auto* grid = findControl<QTableWidget>(*window, "gridbackups");
     ASSERT_EQ(grid->rowCount(), 1);
     const BackupEntry entry = store.list().front();
     ButtonConfig backup;
@@ -219,15 +183,15 @@ TEST_F(MainWindowBackupTest, TheBackupsWindowListsComparesAndLoadsIntoTheEditor)
     EXPECT_TRUE(expectedRow.back().startsWith(QStringLiteral("1 difference: list 1 command 0: ")));
 
     grid->selectRow(0);
-    in<QPushButton>(window, "ButtonShowDifferences")->click();
-    auto* differences = in<QTableWidget>(window, "griddifferences");
+    findControl<QPushButton>(*window, "ButtonShowDifferences")->click();
+    auto* differences = findControl<QTableWidget>(*window, "griddifferences");
     const auto changes = configChanges(config, backup);
     ASSERT_EQ(differences->rowCount(), static_cast<int>(changes.size()));
     EXPECT_EQ(differences->item(0, 1)->text(), toQString(changes[0].before));
     EXPECT_EQ(differences->item(0, 2)->text(), toQString(changes[0].after));
 
     link->sentBytes.clear();
-    in<QPushButton>(window, "ButtonLoadIntoEditor")->click();
+    findControl<QPushButton>(*window, "ButtonLoadIntoEditor")->click();
     EXPECT_EQ(getConfigStr(config), original);
     EXPECT_TRUE(link->sentBytes.empty()) << "loading sends nothing";
     EXPECT_EQ(grid->item(0, 5)->text(), QStringLiteral("same as the editor"));
@@ -238,7 +202,7 @@ TEST_F(MainWindowBackupTest, TheBackupsWindowListsComparesAndLoadsIntoTheEditor)
     control<QAction>("ActionRedo")->trigger();
 
     // Written back with the usual button, the device holds its old configuration again.
-    BoxAnswers answers({QMessageBox::Ok});
+    MessageBoxAnswerer answers;
     control<QPushButton>("ButtonWriteToBtnFlash")->click();
     EXPECT_EQ(device->workingConfigStr(), original);
     EXPECT_EQ(getConfigStr(device->flash()), original);
@@ -247,14 +211,16 @@ TEST_F(MainWindowBackupTest, TheBackupsWindowListsComparesAndLoadsIntoTheEditor)
 
 TEST_F(MainWindowBackupTest, TheBackupsWindowOpensItsFolder) {
     TFormBackups* window = openBackups();
-    EXPECT_TRUE(in<QLabel>(window, "LabelFolder")->text().startsWith(QStringLiteral("No backups")));
-    EXPECT_FALSE(in<QPushButton>(window, "ButtonLoadIntoEditor")->isEnabled());
+    EXPECT_TRUE(findControl<QLabel>(*window, "LabelFolder")
+                    ->text()
+                    .startsWith(QStringLiteral("No backups")));
+    EXPECT_FALSE(findControl<QPushButton>(*window, "ButtonLoadIntoEditor")->isEnabled());
     QString opened;
     window->setFolderOpener([&opened](const QString& folder) {
         opened = folder;
         return true;
     });
-    in<QPushButton>(window, "ButtonOpenFolder")->click();
+    findControl<QPushButton>(*window, "ButtonOpenFolder")->click();
     EXPECT_EQ(opened, toQString(store.folder().string()));
     EXPECT_TRUE(fs::is_directory(store.folder()));
 }
