@@ -40,6 +40,7 @@ unpack_chroot() {
     rm -rf "$root"
     mkdir -p "$root" "$cache/archives/partial"
     tar -C "$root" -xzf "$tarball"
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
     cat >"$root/etc/apt/sources.list" <<EOF
 deb $mirror $suite main
 deb $mirror $suite-updates main
@@ -50,11 +51,12 @@ EOF
     chmod 755 "$root/usr/sbin/policy-rc.d"
 }
 
-# Runs bash with the script on standard input in the chroot, with /proc and the package cache
-# mounted in a mount namespace of its own, so that the mounts end with the command.
+# Runs bash with the script on standard input in the chroot, with /proc, /dev and the package
+# cache mounted in a mount namespace of its own, so that the mounts end with the command.
 in_chroot() {
     unshare --mount --propagation private -- /bin/sh -c '
         mount -t proc proc "$1/proc" &&
+        mount --rbind /dev "$1/dev" &&
         mount --bind "$2" "$1/var/cache/apt/archives" &&
         exec chroot "$1" /usr/bin/env -i HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
             PATH=/usr/sbin:/usr/bin:/sbin:/bin /bin/bash -s' sh "$root" "$cache/archives"
