@@ -4,7 +4,8 @@
   tapperctl_man.py TAPPERCTL TEMPLATE OUT   write the page: TEMPLATE with the options and
                                             commands of TAPPERCTL's --help texts filled in
   tapperctl_man.py --check TAPPERCTL PAGE   fail unless PAGE names every command of TAPPERCTL,
-                                            every switch and argument of each, and its version
+                                            every switch and argument of each, its version and
+                                            the notes that end its --help
   tapperctl_man.py --self-test              show that the check finds a page that lags behind
 """
 import re
@@ -98,14 +99,13 @@ def man_page(help_of, template):
     commands = []
     for command in command_names(top):
         commands += command_section(help_of, command)
-    if top["notes"]:
-        commands += [".PP"] + [roff_text(n) for n in top["notes"]]
     about = top["about"].rstrip(".")
     fields = {
         "@VERSION@": help_of("--version").strip(),
         "@SUMMARY@": roff_text(about[:1].lower() + about[1:]),
         "@OPTIONS@": "\n".join(block_entries({"blocks": options}, skip_help=False)),
         "@COMMANDS@": "\n".join(commands),
+        "@NOTES@": "\n".join(roff_text(n) for n in top["notes"]),
     }
     for key, value in fields.items():
         template = template.replace(key, value)
@@ -152,7 +152,8 @@ def faults(help_of, page):
     if not title or version not in title.group(0):
         found.append("the title does not carry " + version)
     options, _, subs = help_of("--help").partition("Subcommands:")
-    for word in entry_words(options):
+    notes = [line for line in subs.splitlines() if line.strip() and not line[0].isspace()]
+    for word in entry_words(options) + notes:
         if word not in text:
             found.append("the switch text \"" + word + "\" is missing")
     sections = command_sections(page)
@@ -190,7 +191,8 @@ FAKE_HELP = {
                  "  -h,--help                   Print this help message and exit\n"
                  "  --port TEXT                 Use only this port\n\nSubcommands:\n"
                  "  ports                       List the ports\n"
-                 "  read                        Read it\n",
+                 "  read                        Read it\n\n"
+                 "Exit codes: 0 success,\n1 failure.\n",
     ("ports", "--help"): "List the ports\nUsage: tapperctl ports [OPTIONS]\n\nOptions:\n"
                          "  -h,--help                   Print this help message and exit\n"
                          "  --probe                     Ask each port\n",
@@ -201,7 +203,7 @@ FAKE_HELP = {
                         "                              it goes\n",
 }
 FAKE_TEMPLATE = ".TH T 1 \"\" \"@VERSION@\"\n.SH NAME\ntapperctl \\- @SUMMARY@\n" \
-                ".SH OPTIONS\n@OPTIONS@\n.SH COMMANDS\n@COMMANDS@\n"
+                ".SH OPTIONS\n@OPTIONS@\n.SH COMMANDS\n@COMMANDS@\n.SH NOTES\n@NOTES@\n"
 
 
 def self_test():
@@ -213,6 +215,7 @@ def self_test():
         ("a command", page.replace("tapperctl read", "tapperctl reed")),
         ("an argument", page.replace(".TP\n\\fIFILE\\fR\nFile to write (required)\n", "")),
         ("the version", page.replace("tool 9.9", "tool 9.8")),
+        ("a note", page.replace("1 failure.", "")),
     ]
     failures = [] if not faults(help_of, page) else ["a page made from the help fails the check"]
     failures += ["the check misses " + what for what, bad in lagging if not faults(help_of, bad)]
