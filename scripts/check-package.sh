@@ -125,8 +125,16 @@ validate_installed() {
     [ -f "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon $id.svg"
     file "$share/icons/hicolor/128x128/apps/$id.png" | grep -q "128 x 128" || fail "no 128 px icon"
     zcat "$share/man/man1/tapperctl.1.gz" >"$root/tmp/tapperctl.1"
-    python3 scripts/tapperctl_man.py --check build/release/tools/tapperctl/tapperctl \
-        "$root/tmp/tapperctl.1" || fail "the installed tapperctl manual page"
+    # The page against the --help texts of the tapperctl installed beside it.
+    local installed=$root/tmp/installed-tapperctl
+    cat >"$installed" <<EOF
+#!/bin/sh
+exec unshare --mount --propagation private -- /bin/sh -c 'mount -t proc proc "\$0/proc" &&
+    exec chroot "\$0" /usr/bin/env -i PATH=/usr/bin:/bin /usr/bin/tapperctl "\$@"' "$root" "\$@"
+EOF
+    chmod 755 "$installed"
+    python3 scripts/tapperctl_man.py --check "$installed" "$root/tmp/tapperctl.1" ||
+        fail "the installed tapperctl manual page"
     zcat "$share/man/man1/tapperconfig.1.gz" | groff -man -ww -z -Tutf8 ||
         fail "the installed tapperconfig manual page"
 }

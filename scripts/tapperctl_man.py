@@ -179,7 +179,10 @@ def roff_warnings(path):
 def check(tool, page_path):
     with open(page_path, encoding="utf-8") as f:
         page = f.read()
-    problems = faults(program_help(tool), page) + roff_warnings(page_path)
+    try:
+        problems = faults(program_help(tool), page) + roff_warnings(page_path)
+    except subprocess.CalledProcessError as e:
+        problems = [" ".join(e.cmd) + " failed: " + (e.stderr or "").strip()]
     for problem in problems:
         print(page_path + ": " + problem, file=sys.stderr)
     return 1 if problems else 0
