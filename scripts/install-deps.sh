@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs; apt-get runs only when one is missing.
+# Installs the Debian packages the build needs; with --packaging also those that build the .deb
+# and check it on a clean system. apt-get runs only when one is missing.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libfmt-dev libgtest-dev libcli11-dev
-          nlohmann-json3-dev python3)
+          nlohmann-json3-dev python3 librsvg2-bin groff-base desktop-file-utils appstream)
+if [ "${1:-}" = "--packaging" ]; then
+    packages+=(dpkg-dev file debootstrap)
+fi
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

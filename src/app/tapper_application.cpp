@@ -1,11 +1,18 @@
 #include "app/tapper_application.h"
 
+#include <QIcon>
 #include <exception>
 #include <string>
 
 #include "logging/exception_routing.h"
+#include "logging/program_version.h"
 
-TapperApplication::TapperApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+// The desktop matches the windows to the installed desktop entry and its icon by this id.
+TapperApplication::TapperApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    const QString appId = QString::fromUtf8(APP_ID.data(), static_cast<qsizetype>(APP_ID.size()));
+    setDesktopFileName(appId);
+    setWindowIcon(QIcon::fromTheme(appId));
+}
 
 bool TapperApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -1,6 +1,7 @@
 #include "config/template_folders.h"
 
 #include "config/path_text.h"
+#include "logging/install_layout.h"
 #include "logging/platform.h"
 
 std::filesystem::path userTemplatesFolder() {
@@ -14,6 +15,8 @@ std::filesystem::path userTemplatesFolderIn(const std::string& dataHome) {
     return pathFromUtf8(dataHome + separator + USER_TEMPLATES_FOLDER_NAME);
 }
 
+// An installed program's templates lie in its data folder, as the system's folders are split.
 std::filesystem::path templatesFolder(const std::string& exeDir) {
-    return pathFromUtf8(exeDir + "templates");
+    const std::string dataDir = installedDataDir(exeDir);
+    return pathFromUtf8((dataDir.empty() ? exeDir : dataDir) + "templates");
 }

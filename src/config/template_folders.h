@@ -12,5 +12,6 @@ std::filesystem::path userTemplatesFolder();
 // The user templates folder below `dataHome`, the folder the platform keeps user data in.
 std::filesystem::path userTemplatesFolderIn(const std::string& dataHome);
 
-// The folder of the templates shipped beside the program; `exeDir` ends with a separator.
+// The folder of the templates shipped with the program: beside it, or in the data folder of an
+// installed program; `exeDir` ends with a separator.
 std::filesystem::path templatesFolder(const std::string& exeDir);

@@ -32,11 +32,18 @@ constexpr std::string_view PERMISSION_HINT =
 #endif
 
 #if defined(__linux__)
+// ModemManager opens every new ttyACM port to ask it for a modem, and the port is busy meanwhile.
 constexpr std::string_view BUSY_HINT =
     " On Linux, ModemManager often holds a new ttyACM port for a while: wait a minute, or stop it "
     "(sudo systemctl stop ModemManager).";
+constexpr std::string_view NEW_PORT_HINT =
+    "\r\nJust plugged in? ModemManager may hold a new ttyACM port for a few seconds: wait ten "
+    "seconds and click on connect again. If it keeps the port, stop it (sudo systemctl stop "
+    "ModemManager) or tell it to ignore the device (a udev rule with "
+    "ENV{ID_MM_DEVICE_IGNORE}=\"1\").";
 #else
 constexpr std::string_view BUSY_HINT = "";
+constexpr std::string_view NEW_PORT_HINT;
 #endif
 
 std::string asciiLower(std::string_view text) {
@@ -65,7 +72,7 @@ std::string noDeviceText(const std::vector<std::string>& ports,
         text +=
             "\r\nNo permission to open " + joined(refused) + ". " + std::string(PERMISSION_HINT);
     }
-    return text;
+    return text + std::string(NEW_PORT_HINT);
 }
 
 // Returns whether the firmware passed the version check.

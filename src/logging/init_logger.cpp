@@ -4,6 +4,7 @@
 
 #include "logging/console.h"
 #include "logging/exception_routing.h"
+#include "logging/install_layout.h"
 #include "logging/log_sinks.h"
 #include "logging/logger.h"
 #include "logging/logger_switches.h"
@@ -15,30 +16,48 @@
 namespace {
 constexpr const char* programFolder = "tapperconfig";
 
-// An installed program's folder is not writable: then the log goes to the user's state folder,
-// and `movedTo` names the file that was created there.
-std::unique_ptr<TTextFileLogSink> createFileSink(const LoggerSwitches& switches,
-                                                 const std::string& exeDir,
-                                                 const std::string& exeFileName,
-                                                 std::string& movedTo) {
-    auto sink = std::make_unique<TTextFileLogSink>(
-        LogLevel::DEBUG, switches.logFile.value_or(defaultLogFileName(exeDir, exeFileName)),
-        switches.constantFlush);
+// A file sink below the user's state folder; null when that folder is unknown or unusable.
+std::unique_ptr<TTextFileLogSink> stateFolderSink(const LoggerSwitches& switches,
+                                                  const std::string& exeFileName) {
     const std::string dir = fallbackLogDir();
-    if (sink->enabled || switches.logFile || dir.empty()) {
-        return sink;
+    if (dir.empty()) {
+        return nullptr;
     }
     try {
         longForceDirectories(dir);
     } catch (const EInOutError&) {
-        return sink;
+        return nullptr;
     }
-    auto moved = std::make_unique<TTextFileLogSink>(
+    auto sink = std::make_unique<TTextFileLogSink>(
         LogLevel::DEBUG, dir + logFileBaseName(exeFileName), switches.constantFlush);
-    if (!moved->enabled) {
+    return sink->enabled ? std::move(sink) : nullptr;
+}
+
+// The log goes beside the program; to the user's state folder when the program's folder is not
+// writable, and always for an installed program, which leaves nothing in the system's folders
+// even where it may write there. `movedTo` names the file and says why.
+std::unique_ptr<TTextFileLogSink> createFileSink(const LoggerSwitches& switches,
+                                                 const std::string& exeDir,
+                                                 const std::string& exeFileName,
+                                                 std::string& movedTo) {
+    const bool installed = !switches.logFile && !installedDataDir(exeDir).empty();
+    if (installed) {
+        if (auto moved = stateFolderSink(switches, exeFileName)) {
+            movedTo = moved->fileName() + " (installed program)";
+            return moved;
+        }
+    }
+    auto sink = std::make_unique<TTextFileLogSink>(
+        LogLevel::DEBUG, switches.logFile.value_or(defaultLogFileName(exeDir, exeFileName)),
+        switches.constantFlush);
+    if (sink->enabled || switches.logFile || installed) {
         return sink;
     }
-    movedTo = moved->fileName();
+    auto moved = stateFolderSink(switches, exeFileName);
+    if (!moved) {
+        return sink;
+    }
+    movedTo = moved->fileName() + " (the program's folder is not writable)";
     return moved;
 }
 }  // namespace
@@ -71,7 +90,7 @@ void initLogger(const std::string& exeDir, const std::string& exeFileName,
     log.logFmt(LogLevel::INFO, "args: %s", switches.argumentText);
     log.endBuffering();
     if (!movedTo.empty()) {
-        log.logFmt(LogLevel::INFO, "Log file: %s (the program's folder is not writable)", movedTo);
+        log.logFmt(LogLevel::INFO, "Log file: %s", movedTo);
     }
     installGlobalExceptionHandler();
     logRuntimeInfo();

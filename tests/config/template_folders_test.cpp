@@ -3,7 +3,9 @@
 #include <string>
 
 #include "config/template_folders.h"
+#include "logging/install_dirs.h"
 #include "scoped_env.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -13,6 +15,14 @@ TEST(TemplateFoldersTest, TemplatesLieBesideTheProgram) {
     const std::string exeDir =
         (fs::path("opt") / "tapper").string() + fs::path::preferred_separator;
     EXPECT_EQ(templatesFolder(exeDir), fs::path(exeDir + "templates"));
+}
+
+TEST(TemplateFoldersTest, InstalledProgramsTemplatesLieInItsDataFolder) {
+    TempFolder root;
+    const fs::path bin = root.path() / "usr" / "bin";
+    const fs::path shipped = (bin / DATA_DIR_FROM_BIN_DIR / "templates").lexically_normal();
+    fs::create_directories(shipped);
+    EXPECT_TRUE(fs::equivalent(templatesFolder(bin.string() + "/"), shipped));
 }
 
 TEST(TemplateFoldersTest, UserTemplatesLieBelowTheDataFolder) {

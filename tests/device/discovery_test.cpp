@@ -7,9 +7,19 @@
 #include "device_doubles.h"
 
 namespace {
-const std::string NO_DEVICE_TEXT =
+const std::string NOT_FOUND_TEXT =
     "COM1..63: no USB tapperdoon or clunkel found. Please plug in your USB tapperdoon or clunkel "
     "and click on connect.";
+#if defined(__linux__)
+const std::string NEW_PORT_HINT =
+    "\r\nJust plugged in? ModemManager may hold a new ttyACM port for a few seconds: wait ten "
+    "seconds and click on connect again. If it keeps the port, stop it (sudo systemctl stop "
+    "ModemManager) or tell it to ignore the device (a udev rule with "
+    "ENV{ID_MM_DEVICE_IGNORE}=\"1\").";
+#else
+const std::string NEW_PORT_HINT;
+#endif
+const std::string NO_DEVICE_TEXT = NOT_FOUND_TEXT + NEW_PORT_HINT;
 const std::string VIRTUAL_VERSION_TEXT = " firmware version 2.3.0 (virtual device)";
 
 class SearchTest : public ::testing::Test {
@@ -105,8 +115,9 @@ TEST_F(SearchTest, RefusedPortsAreNamedWithTheFix) {
     board.denied = {"COM2", "COM7"};
     EXPECT_EQ(search(), SearchOutcome::NoDevice);
     const auto& text = effects.connectStatus;
-    EXPECT_TRUE(text.starts_with(NO_DEVICE_TEXT + "\r\nNo permission to open COM2, COM7. "))
+    EXPECT_TRUE(text.starts_with(NOT_FOUND_TEXT + "\r\nNo permission to open COM2, COM7. "))
         << text;
+    EXPECT_TRUE(text.ends_with(NEW_PORT_HINT)) << text;
 #if defined(__linux__)
     EXPECT_NE(text.find("\"dialout\""), std::string::npos);
 #endif

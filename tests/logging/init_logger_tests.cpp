@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "logging/init_logger.h"
+#include "logging/install_dirs.h"
 #include "logging/logger.h"
 #include "temp_folder.h"
 
@@ -137,20 +138,37 @@ TEST_F(InitLoggerTest, UnwritableNamedFileLeavesADisabledSink) {
 }
 
 #if !defined(_WIN32)  // there the state folder is the local application data folder
-TEST_F(InitLoggerTest, UnwritableProgramFolderMovesTheFileToTheStateFolder) {
-    const std::string state = (dir.path() / "state").string();
+// Starts the logger for a program in `exeDir` with $XDG_STATE_HOME at `state`; the log's lines
+// from the file the logger moved to `state`.
+std::vector<std::string> startWithStateHome(const std::string& exeDir, const std::string& state) {
     const char* saved = std::getenv("XDG_STATE_HOME");
     const std::string savedValue = saved != nullptr ? saved : "";
     setenv("XDG_STATE_HOME", state.c_str(), 1);
-    initLogger(dir.dir() + "missing/", "Tapper.EXE", {});
+    initLogger(exeDir, "Tapper.EXE", {});
     saved != nullptr ? setenv("XDG_STATE_HOME", savedValue.c_str(), 1) : unsetenv("XDG_STATE_HOME");
     logger().resetForTests();
+    return splitCrLf(readBytes(state + "/tapperconfig/tapper_log.txt"));
+}
 
-    const std::string moved = state + "/tapperconfig/tapper_log.txt";
-    const auto lines = splitCrLf(readBytes(moved));
+TEST_F(InitLoggerTest, UnwritableProgramFolderMovesTheFileToTheStateFolder) {
+    const std::string state = (dir.path() / "state").string();
+    const auto lines = startWithStateHome(dir.dir() + "missing/", state);
     ASSERT_GE(lines.size(), 4U);
     expectLine(lines[2], "INFO", " args: ");
-    expectLine(lines[3], "INFO", " Log file: " + moved + " (the program's folder is not writable)");
+    expectLine(lines[3], "INFO",
+               " Log file: " + state +
+                   "/tapperconfig/tapper_log.txt (the program's folder is not writable)");
+}
+
+TEST_F(InitLoggerTest, InstalledProgramLogsToTheStateFolderThoughItsFolderIsWritable) {
+    const std::string state = (dir.path() / "state").string();
+    const std::filesystem::path bin = dir.path() / "usr" / "bin";
+    std::filesystem::create_directories(bin / DATA_DIR_FROM_BIN_DIR);
+    const auto lines = startWithStateHome(bin.string() + "/", state);
+    ASSERT_GE(lines.size(), 4U);
+    expectLine(lines[3], "INFO",
+               " Log file: " + state + "/tapperconfig/tapper_log.txt (installed program)");
+    EXPECT_TRUE(std::filesystem::is_empty(bin));
 }
 #endif
 }  // namespace

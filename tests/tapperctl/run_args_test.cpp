@@ -5,6 +5,7 @@
 #include "ctl_fixture.h"
 #include "keycodes/code_table_listing.h"
 #include "keycodes/serial_listing.h"
+#include "logging/program_version.h"
 
 namespace {
 
@@ -42,6 +43,12 @@ TEST_F(RunArgsTest, EveryCommandHasItsOwnHelp) {
     }
     EXPECT_EQ(run({"--help"}), EXIT_OK);
     EXPECT_NE(out.str().find("Subcommands:"), std::string::npos);
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(RunArgsTest, VersionNeedsNoCommandAndIsTheProjectVersion) {
+    EXPECT_EQ(run({"--version"}), EXIT_OK) << err.str();
+    EXPECT_EQ(out.str(), "tapperctl " + std::string(PROGRAM_VERSION) + "\n");
     EXPECT_TRUE(sent.empty());
 }
 

@@ -12,6 +12,7 @@
 #include "ctl_options.h"
 #include "ctl_run.h"
 #include "logging/logger_switches.h"
+#include "logging/program_version.h"
 
 namespace {
 
@@ -166,6 +167,7 @@ int runSubcommand(const Subcommand& sub, Options& o, CtlIo& io, const CtlEnviron
 int runTapperctl(const std::vector<std::string>& args, CtlIo& io, const CtlEnvironment& env) {
     Options o;
     CLI::App app{"Reads, writes and inspects Tapperdoon and Clunkel configurations.", "tapperctl"};
+    app.set_version_flag("--version", "tapperctl " + std::string(PROGRAM_VERSION));
     app.require_subcommand(1);
     app.fallthrough();
     app.footer(FOOTER);
