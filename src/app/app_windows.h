@@ -1,29 +1,33 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "config/button_config.h"
-#include "device/qt/connect_window.h"
 #include "device/device_session.h"
+#include "device/qt/connect_window.h"
 #include "device/qt/serial_terminal_window.h"
-#include "keycodes/qt/key_probing_window.h"
-#include "editor/qt/main_window_key_host.h"
-#include "editor/qt/pin_window.h"
 #include "editor/qt/listing_window.h"
 #include "editor/qt/main_window.h"
+#include "editor/qt/main_window_key_host.h"
+#include "editor/qt/pin_window.h"
+#include "keycodes/qt/key_probing_window.h"
 
-// The program's windows, created once in this order and wired to each other; they are destroyed
-// in the reverse order.
+// The program's windows, wired to each other. The main and connect windows are made at start,
+// the others when they are first opened; all are destroyed in the reverse order of the members.
 struct AppWindows {
     AppWindows(ButtonConfig& config, DeviceSession& session, const std::string& exeDir,
                const std::vector<std::string>& args);
 
     Tmainfrm mainfrm;
-    TFormSerial formSerial;
     TFormConnect formConnect;
     MainWindowKeyHost keyHost;
-    TFormKeyTbls formKeyTbls;
-    TFormPins formPins;
-    TFormSerialExplorer formSerialExplorer;
+    std::unique_ptr<TFormSerial> formSerial;
+    std::unique_ptr<TFormKeyTbls> formKeyTbls;
+    std::unique_ptr<TFormPins> formPins;
+    std::unique_ptr<TFormSerialExplorer> formSerialExplorer;
+
+  private:
+    void makeOnDemand(ButtonConfig& config, DeviceSession& session);
 };

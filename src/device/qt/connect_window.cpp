@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "logging/qt/qt_text.h"
+#include "logging/qt/text_color.h"
 
 namespace {
 constexpr int CLIENT_WIDTH = 625;
@@ -78,7 +79,7 @@ void TFormConnect::buildControls() {
     LabelStatus_->setFont(pixelFont(LabelStatus_));
     LabelStatus_->setWordWrap(true);
     LabelStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LabelStatus_->setStyleSheet("color: red;");
+    setTextColor(*LabelStatus_, Qt::red);
     LabelStatus_->setGeometry(12, 50, 600, 168);
 
     ButtonDemo_ = new QPushButton(toQString(VIRTUAL_DEVICE_OFFER_CAPTION), this);

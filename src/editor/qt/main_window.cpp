@@ -144,16 +144,17 @@ void Tmainfrm::connectButtons() {
     connect(ui_.ButtonShowSerialCMDs, &QPushButton::clicked, this,
             [this] { ButtonShowSerialCMDsClick(); });
     connect(ui_.ButtonPins, &QPushButton::clicked, this, [this] {
-        pinsWindow_->show();
-        pinsWindow_->raise();
-        pinsWindow_->setFocus();
+        QWidget* pins = pinsWindow_.get();
+        pins->show();
+        pins->raise();
+        pins->setFocus();
     });
     connect(ui_.ButtonShowSerTerm, &QPushButton::clicked, this, [this] {
-        showAndRaise(terminalWindow_);
+        showAndRaise(terminalWindow_.get());
         effects_.pollingEnabled = true;
     });
     connect(ui_.ButtonKeyProbTables, &QPushButton::clicked, this,
-            [this] { showAndRaise(keyProbingWindow_); });
+            [this] { showAndRaise(keyProbingWindow_.get()); });
     connect(ui_.ButtonReconnect, &QPushButton::clicked, this, [this] { reconnect(); });
     connect(ui_.ButtonBackups, &QPushButton::clicked, this, [this] { showBackups(); });
 }
@@ -161,10 +162,10 @@ void Tmainfrm::connectButtons() {
 void Tmainfrm::connectHistory() {
     connect(ui_.ActionUndo, &QAction::triggered, this, [this] { restoreFromHistory(true); });
     connect(ui_.ActionRedo, &QAction::triggered, this, [this] { restoreFromHistory(false); });
-    changesWindow_ = new TFormChanges(editor_, this);
-    connect(ui_.ActionShowChanges, &QAction::triggered, changesWindow_, [this] {
-        changesWindow_->show();
-        changesWindow_->raise();
+    connect(ui_.ActionShowChanges, &QAction::triggered, this, [this] {
+        TFormChanges* changes = changesWindow();
+        changes->show();
+        changes->raise();
     });
     editor_.addListener([this] { showEditState(); });
     showEditState();
@@ -204,8 +205,15 @@ void Tmainfrm::showBackups() {
     showAndRaise(backupsWindow_);
 }
 
+TFormChanges* Tmainfrm::changesWindow() {
+    if (changesWindow_ == nullptr) {
+        changesWindow_ = new TFormChanges(editor_, this);
+    }
+    return changesWindow_;
+}
+
 void Tmainfrm::showChanges() {
-    changesWindow_->exec();
+    changesWindow()->exec();
 }
 
 void Tmainfrm::reconnect() {
@@ -225,20 +233,20 @@ void Tmainfrm::setConnectWindow(QWidget* window, std::function<void()> reconnect
     ui_.ButtonReconnect->setEnabled(static_cast<bool>(reconnect_));
 }
 
-void Tmainfrm::setPinsWindow(QWidget* window, std::function<void()> pinsToGrid) {
-    pinsWindow_ = window;
+void Tmainfrm::setPinsWindow(WindowOnDemand<QWidget> window, std::function<void()> pinsToGrid) {
+    pinsWindow_ = std::move(window);
     pinsToGrid_ = std::move(pinsToGrid);
-    ui_.ButtonPins->setEnabled(window != nullptr);
+    ui_.ButtonPins->setEnabled(pinsWindow_.available());
 }
 
-void Tmainfrm::setTerminalWindow(QWidget* window) {
-    terminalWindow_ = window;
-    ui_.ButtonShowSerTerm->setEnabled(window != nullptr);
+void Tmainfrm::setTerminalWindow(WindowOnDemand<QWidget> window) {
+    terminalWindow_ = std::move(window);
+    ui_.ButtonShowSerTerm->setEnabled(terminalWindow_.available());
 }
 
-void Tmainfrm::setKeyProbingWindow(QWidget* window) {
-    keyProbingWindow_ = window;
-    ui_.ButtonKeyProbTables->setEnabled(window != nullptr);
+void Tmainfrm::setKeyProbingWindow(WindowOnDemand<QWidget> window) {
+    keyProbingWindow_ = std::move(window);
+    ui_.ButtonKeyProbTables->setEnabled(keyProbingWindow_.available());
 }
 
 int Tmainfrm::currentList() const {
@@ -313,8 +321,9 @@ void Tmainfrm::updateGUI() {
     }
 }
 
+// A pins window not made yet is filled when it is made.
 void Tmainfrm::pinsToGrid() {
-    if (pinsToGrid_) {
+    if (pinsWindow_.made() != nullptr && pinsToGrid_) {
         pinsToGrid_();
     }
 }
@@ -358,11 +367,12 @@ void Tmainfrm::CheckGroupFlagsItemClick(int item) {
 }
 
 void Tmainfrm::ButtonShowSerialCMDsClick() {
-    if (listingWindow_ == nullptr) {
+    TFormSerialExplorer* listing = listingWindow_.get();
+    if (listing == nullptr) {
         return;
     }
-    listingWindow_->appendListing(serialCommandListing(config_));
-    showAndRaise(listingWindow_);
+    listing->appendListing(serialCommandListing(config_));
+    showAndRaise(listing);
 }
 
 void Tmainfrm::showLogLine(LogLevel level, std::string_view line) {

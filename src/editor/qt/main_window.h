@@ -16,6 +16,7 @@
 #include "editor/main_commands.h"
 #include "editor/qt/main_window_controls.h"
 #include "editor/qt/main_window_effects.h"
+#include "editor/qt/window_on_demand.h"
 #include "keycodes/key_copy.h"
 #include "logging/logger.h"
 
@@ -42,13 +43,15 @@ class Tmainfrm : public QWidget, public MainWindowView {
     // The first exchange after the connect window has accepted a device.
     void FirstTimeUpdate();
 
-    // The windows the buttons open; each may be left unset.
-    void setListingWindow(TFormSerialExplorer* window) { listingWindow_ = window; }
+    // The windows the buttons open; each may be left unset, and each but the connect window may
+    // be made when it is first opened.
+    void setListingWindow(WindowOnDemand<TFormSerialExplorer> window) { listingWindow_ = window; }
     // `reconnect` starts a new search; the window it shows reports back through FirstTimeUpdate.
     void setConnectWindow(QWidget* window, std::function<void()> reconnect = {});
-    void setPinsWindow(QWidget* window, std::function<void()> pinsToGrid);
-    void setTerminalWindow(QWidget* window);
-    void setKeyProbingWindow(QWidget* window);
+    // `pinsToGrid` fills the pins window once it is made.
+    void setPinsWindow(WindowOnDemand<QWidget> window, std::function<void()> pinsToGrid);
+    void setTerminalWindow(WindowOnDemand<QWidget> window);
+    void setKeyProbingWindow(WindowOnDemand<QWidget> window);
 
     ConfigEditor& configEditor() { return editor_; }
     DeviceProtocol& protocol() { return protocol_; }
@@ -71,6 +74,7 @@ class Tmainfrm : public QWidget, public MainWindowView {
     void restoreFromHistory(bool undo);
     void changeEditorOnly(const std::function<bool()>& change);
     void showBackups();
+    TFormChanges* changesWindow();
     void reconnect();
 
     void FormActivate();
@@ -96,11 +100,11 @@ class Tmainfrm : public QWidget, public MainWindowView {
     bool firstActivation_ = true;
     TFormChanges* changesWindow_ = nullptr;
     TFormBackups* backupsWindow_ = nullptr;
-    TFormSerialExplorer* listingWindow_ = nullptr;
+    WindowOnDemand<TFormSerialExplorer> listingWindow_;
     QWidget* connectWindow_ = nullptr;
     std::function<void()> reconnect_;
-    QWidget* pinsWindow_ = nullptr;
+    WindowOnDemand<QWidget> pinsWindow_;
     std::function<void()> pinsToGrid_;
-    QWidget* terminalWindow_ = nullptr;
-    QWidget* keyProbingWindow_ = nullptr;
+    WindowOnDemand<QWidget> terminalWindow_;
+    WindowOnDemand<QWidget> keyProbingWindow_;
 };

@@ -22,6 +22,7 @@
 #include "editor/qt/string_info_bar.h"
 #include "editor/qt/string_table_model.h"
 #include "editor/qt/type_pick_delegate.h"
+#include "logging/qt/text_color.h"
 
 namespace {
 constexpr int minimumClientWidth = 842;
@@ -224,7 +225,7 @@ QLabel* buildStatusLabel(QWidget* window) {
     auto* label = new QLabel(QStringLiteral("Status:"), window);
     label->setObjectName(QStringLiteral("LabelStatus"));
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: red;"));
+    setTextColor(*label, Qt::red);
     label->setMinimumHeight(2 * label->fontMetrics().lineSpacing() + 4);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;

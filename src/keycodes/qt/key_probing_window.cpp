@@ -22,6 +22,7 @@
 #include "keycodes/qt/keyboard_hook.h"
 #include "keycodes/qt/keyboard_picture.h"
 #include "logging/qt/qt_text.h"
+#include "logging/qt/text_color.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ QWidget* TFormKeyTbls::buildKeyboardRow() {
     auto* Label1 = new QLabel(rawCodesWarningText, row);
     Label1->setObjectName("Label1");
     Label1->setWordWrap(true);
-    Label1->setStyleSheet("color: red;");
+    setTextColor(*Label1, Qt::red);
     auto* LabelKeybLayout = new QLabel(keyboardLayoutLabelText, row);
     LabelKeybLayout->setObjectName("LabelKeybLayout");
     LabelKeybLayout->setWordWrap(true);
