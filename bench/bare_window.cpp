@@ -1,11 +1,13 @@
 // The floor the configuration tool's start-up is measured against: a bare Qt Widgets window of
-// the main window's designed size. It says "shown" once its window has been painted (as the
+// the size the main window opens at. It says "shown" once its window has been painted (as the
 // tool's main window has been when it logs that it is filled) and waits to be ended.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
+
+#include "editor/qt/main_window_controls.h"
 
 namespace {
 class BareWindow : public QWidget {
@@ -30,7 +32,7 @@ class BareWindow : public QWidget {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     BareWindow window;
-    window.resize(842, 522);
+    window.resize(mainWindowOpeningWidth, mainWindowOpeningHeight);
     window.show();
     return QApplication::exec();
 }

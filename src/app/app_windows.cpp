@@ -28,7 +28,7 @@ AppWindows::AppWindows(ButtonConfig& config, DeviceSession& session, const std::
     });
     QObject::connect(&formConnect, &TFormConnect::deviceAccepted, &mainfrm, [this] {
         // Its work is done; left open it would also keep the program alive after the main window.
-        formConnect.hide();
+        formConnect.putAway();
         mainfrm.show();
         mainfrm.raise();
         mainfrm.activateWindow();

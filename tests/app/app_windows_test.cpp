@@ -2,9 +2,11 @@
 
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 #include "app/tapper_application.h"
@@ -76,3 +78,18 @@ TEST_F(AppWindowsTest, APinsWindowMadeLateShowsTheConfigurationAndFollowsIt) {
 }
 
 }  // namespace
+
+TEST_F(AppWindowsTest, TheConnectWindowIsPutAwayOnceADeviceIsAcceptedAndComesBackOnReconnect) {
+    int reads = 0;
+    windows.mainfrm.effects().setWaiter([](std::chrono::milliseconds) {});
+    QObject::connect(&windows.formConnect, &TFormConnect::deviceAccepted, [&reads] { ++reads; });
+    windows.mainfrm.show();
+    ASSERT_TRUE(QTest::qWaitFor([&reads] { return reads == 1; }));
+    EXPECT_FALSE(windows.formConnect.isVisible());
+    EXPECT_TRUE(windows.mainfrm.isVisible());
+
+    click("ButtonReconnect");
+    ASSERT_TRUE(QTest::qWaitFor([&reads] { return reads == 2; }));
+    EXPECT_FALSE(windows.formConnect.isVisible());
+    EXPECT_TRUE(session.connected);
+}

@@ -138,6 +138,11 @@ void TFormConnect::ButtonDemoClick() {
     search(virtualDeviceSearchPlan());
 }
 
+void TFormConnect::putAway() {
+    hide();
+    destroy();
+}
+
 void TFormConnect::SearchDevice() {
     search(plan_);
 }

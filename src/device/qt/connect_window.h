@@ -31,6 +31,10 @@ class TFormConnect : public QDialog {
     // Searches the way the command line chose (every port, one port, or the virtual device).
     void SearchDevice();
 
+    // Hides the window and gives back its screen memory until it is shown again: from here on
+    // the user works in the main window, and a reconnect shows this one anew.
+    void putAway();
+
     bool connected() const { return session_.connected; }
     // Still waiting for the first activation, which starts the search.
     bool awaitingFirstActivation() const { return firstActivation_; }

@@ -15,6 +15,10 @@ class QTableView;
 class QWidget;
 class StringTableModel;
 
+// The size the main window opens at; a larger font may make it open larger.
+inline constexpr int mainWindowOpeningWidth = 1200;
+inline constexpr int mainWindowOpeningHeight = 800;
+
 // The main window's controls, named as users and the log know them.
 struct MainWindowControls {
     QLabel* LabelStatus = nullptr;

@@ -254,6 +254,6 @@ MainWindowControls buildMainWindowControls(QWidget* window, CommandTableModel* c
     // Larger fonts need more room than the designed minimum; captions must stay whole.
     window->setMinimumSize(
         layout->totalMinimumSize().expandedTo(QSize(minimumClientWidth, minimumClientHeight)));
-    window->resize(1200, 800);
+    window->resize(mainWindowOpeningWidth, mainWindowOpeningHeight);
     return c;
 }
