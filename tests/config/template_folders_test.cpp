@@ -12,8 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(TemplateFoldersTest, TemplatesLieBesideTheProgram) {
-    const std::string exeDir =
-        (fs::path("opt") / "tapper").string() + fs::path::preferred_separator;
+    const std::string exeDir = (fs::path("opt") / "tapper" / "").string();
     EXPECT_EQ(templatesFolder(exeDir), fs::path(exeDir + "templates"));
 }
 
