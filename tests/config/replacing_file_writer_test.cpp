@@ -59,6 +59,10 @@ TEST(ReplacingFileWriterTest, SaveThatFailsHalfWayLeavesTheOldFile) {
     EXPECT_EQ(readBytes(target), old);
     EXPECT_EQ(entries(temp.path()), 1U);
 }
+#else
+TEST(ReplacingFileWriterTest, SaveThatFailsHalfWayLeavesTheOldFile) {
+    GTEST_SKIP() << "the full disk is played by a POSIX file size limit";
+}
 #endif
 
 }  // namespace

@@ -42,6 +42,12 @@ TEST(TemplateFoldersTest, XdgDataHomeComesFirstThenTheHomeFolder) {
                   fs::path("/home/user/.local/share/Tapperdoon_clunkel_user_templates"));
     }
 }
+#else
+TEST(TemplateFoldersTest, LocalAppDataHoldsTheUserTemplates) {
+    ScopedEnv local("LOCALAPPDATA", "C:\\Users\\u\\AppData\\Local");
+    EXPECT_EQ(userTemplatesFolder(),
+              fs::path("C:\\Users\\u\\AppData\\Local\\Tapperdoon_clunkel_user_templates"));
+}
 #endif
 
 }  // namespace

@@ -65,6 +65,9 @@ class AppExceptionTest : public testing::Test {
 };
 
 TEST_F(AppExceptionTest, LogsDescriptionThenStackStartingWhereItWasThrown) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows: no hook into the runtime's throw, and stack lines carry no names";
+#endif
     onAppException("ButtonX", caught(throwFromHandler));
     ASSERT_GE(lines.size(), 3U);
     EXPECT_EQ(lines[0].first, LogLevel::ERROR);

@@ -170,5 +170,9 @@ TEST_F(InitLoggerTest, InstalledProgramLogsToTheStateFolderThoughItsFolderIsWrit
                " Log file: " + state + "/tapperconfig/tapper_log.txt (installed program)");
     EXPECT_TRUE(std::filesystem::is_empty(bin));
 }
+#else
+TEST_F(InitLoggerTest, UnwritableProgramFolderMovesTheFileToTheStateFolder) {
+    GTEST_SKIP() << "the state folder is chosen by POSIX variables here";
+}
 #endif
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "logging/logger_switches.h"
+#include "logging/path_text.h"
 
 namespace {
 struct SwitchCase {
@@ -89,7 +90,8 @@ TEST(DefaultLogFile, IsLowerCaseWithFirstExeRemoved) {
     EXPECT_EQ(logFileBaseName("tapperconfig"), "tapperconfig_log.txt");
     EXPECT_EQ(logFileBaseName("A.exe.exe"), "a.exe_log.txt");
     EXPECT_EQ(logFileBaseName("my.executor"), "mycutor_log.txt");
-    EXPECT_EQ(defaultLogFileName("/opt/tools", "Setup.EXE"), "/opt/tools/setup_log.txt");
+    EXPECT_EQ(defaultLogFileName("/opt/tools", "Setup.EXE"),
+              std::string("/opt/tools") + PATH_DELIMITER + "setup_log.txt");
     EXPECT_EQ(defaultLogFileName("/opt/tools/", "Setup.EXE"), "/opt/tools/setup_log.txt");
 }
 }  // namespace

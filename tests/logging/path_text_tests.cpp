@@ -42,7 +42,7 @@ TEST(DirectoryPart, KeepsTheLastSeparator) {
     EXPECT_EQ(directoryPart("/opt/tools/tapperconfig"), "/opt/tools/");
     EXPECT_EQ(directoryPart("tapperconfig"), "");
     EXPECT_EQ(directoryPart("/"), "/");
-    EXPECT_EQ(withTrailingSeparator("/opt"), "/opt/");
+    EXPECT_EQ(withTrailingSeparator("/opt"), std::string("/opt") + PATH_DELIMITER);
     EXPECT_EQ(withTrailingSeparator("/opt/"), "/opt/");
 }
 
@@ -72,7 +72,8 @@ TEST_F(LongPathTest, CreateDirNeedsTheParent) {
 TEST_F(LongPathTest, ForceDirectoriesCreatesEveryMissingParent) {
     const std::string deep = (dir.path() / "a/b/c/").string();
     EXPECT_TRUE(longForceDirectories(deep));
-    EXPECT_TRUE(longDirectoryExists(deep));
+    // Only the creation turns slashes into the system's separator.
+    EXPECT_TRUE(longDirectoryExists((dir.path() / "a" / "b" / "c").string()));
     EXPECT_TRUE(longForceDirectories(deep));
 }
 

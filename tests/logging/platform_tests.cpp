@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "logging/platform.h"
 #include "logging/runtime_info.h"
+#include "scoped_env.h"
 
 namespace {
 TEST(Platform, ExecutableIsThisTestProgram) {
-    const std::string exe = executablePath();
-    EXPECT_EQ(executableDir() + "logging_tests", exe);
+#if defined(_WIN32)
+    constexpr const char* fileName = "logging_tests.exe";
+#else
+    constexpr const char* fileName = "logging_tests";
+#endif
+    EXPECT_EQ(executableDir() + fileName, executablePath());
 }
 
 TEST(Platform, ThreadIdsTellTheMainThreadApart) {
@@ -44,6 +51,18 @@ TEST(Platform, DiskSpaceOfTheRootAndOfNothing) {
     EXPECT_EQ(none.freeToCaller, 0);
 }
 
+TEST(Platform, DrivesAreListedByTheirRoots) {
+    const std::vector<std::string> drives = getLogicalDrives();
+#if defined(_WIN32)
+    for (const std::string& root : drives) {
+        EXPECT_TRUE(std::regex_match(root, std::regex(R"([A-Z]:\\)"))) << root;
+    }
+    EXPECT_NE(std::find(drives.begin(), drives.end(), "C:\\"), drives.end());
+#else
+    EXPECT_EQ(drives, std::vector<std::string>{"/"});
+#endif
+}
+
 TEST(Platform, OsVersionStartsWithThreeNumbers) {
     EXPECT_TRUE(std::regex_search(osVersionText(), std::regex(R"(^\d+\.\d+\.\d+ )")))
         << osVersionText();
@@ -51,21 +70,25 @@ TEST(Platform, OsVersionStartsWithThreeNumbers) {
 
 #if !defined(_WIN32)
 TEST(Platform, UserFoldersFollowTheXdgVariables) {
-    const auto withEnv = [](const char* name, const char* value, auto query) {
-        const char* saved = std::getenv(name);
-        const std::string savedValue = saved != nullptr ? saved : "";
-        value != nullptr ? setenv(name, value, 1) : unsetenv(name);
-        const std::string result = query();
-        saved != nullptr ? setenv(name, savedValue.c_str(), 1) : unsetenv(name);
-        return result;
-    };
     const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
-    EXPECT_EQ(withEnv("XDG_STATE_HOME", "/x/state", userStateBaseDir), "/x/state");
-    EXPECT_EQ(withEnv("XDG_DATA_HOME", "/x/data", userDataBaseDir), "/x/data");
-    if (!home.empty()) {
-        EXPECT_EQ(withEnv("XDG_STATE_HOME", nullptr, userStateBaseDir), home + "/.local/state");
-        EXPECT_EQ(withEnv("XDG_DATA_HOME", "relative", userDataBaseDir), home + "/.local/share");
+    {
+        const ScopedEnv state("XDG_STATE_HOME", "/x/state");
+        const ScopedEnv data("XDG_DATA_HOME", "/x/data");
+        EXPECT_EQ(userStateBaseDir(), "/x/state");
+        EXPECT_EQ(userDataBaseDir(), "/x/data");
     }
+    if (!home.empty()) {
+        const ScopedEnv state("XDG_STATE_HOME", nullptr);
+        const ScopedEnv data("XDG_DATA_HOME", "relative");
+        EXPECT_EQ(userStateBaseDir(), home + "/.local/state");
+        EXPECT_EQ(userDataBaseDir(), home + "/.local/share");
+    }
+}
+#else
+TEST(Platform, UserFoldersAreTheLocalApplicationDataFolder) {
+    const ScopedEnv local("LOCALAPPDATA", "C:\\Users\\u\\AppData\\Local");
+    EXPECT_EQ(userStateBaseDir(), "C:\\Users\\u\\AppData\\Local");
+    EXPECT_EQ(userDataBaseDir(), "C:\\Users\\u\\AppData\\Local");
 }
 #endif
 }  // namespace

@@ -27,8 +27,9 @@ class TempFolder {
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    // The folder as text with a trailing separator, as the program's own folder is passed.
-    std::string dir() const { return path_.string() + "/"; }
+    // The folder as text with the system's trailing separator, as the program's own folder is
+    // passed.
+    std::string dir() const { return (path_ / "").string(); }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
 
   private:
