@@ -6,10 +6,9 @@
 #include "logging/utf16_win.h"
 
 namespace {
-// Reads that return at once with whatever the port holds.
-constexpr COMMTIMEOUTS IMMEDIATE_READS{MAXDWORD, 0, 0, 0, 0};
-// Reads that wait for their bytes with no limit of the driver's: the deadline is ours.
-constexpr COMMTIMEOUTS BLOCKING_READS{0, 0, 0, 0, 0};
+// No time-outs of the driver's: every call waits until it is done or our deadline cancels it.
+// Reads ask for no more than the driver holds, so they never wait for more bytes to come.
+constexpr COMMTIMEOUTS NO_TIMEOUTS{0, 0, 0, 0, 0};
 constexpr DWORD READ_CHUNK = 4096;
 
 struct ParityCode {
@@ -53,7 +52,7 @@ OverlappedPort::OverlappedPort(const std::string& portName) {
     event_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     // A name that opens but holds no serial line is no port. Write time-outs another program
     // left on the port would cut our sends short.
-    COMMTIMEOUTS timeouts = IMMEDIATE_READS;
+    COMMTIMEOUTS timeouts = NO_TIMEOUTS;
     if (event_ == nullptr || GetCommState(handle_, &state) == 0 ||
         SetCommTimeouts(handle_, &timeouts) == 0) {
         openError_ = GetLastError();
@@ -99,15 +98,6 @@ void OverlappedPort::purge(DWORD flags) {
     PurgeComm(handle_, flags);
 }
 
-bool OverlappedPort::setTimeouts(const COMMTIMEOUTS& timeouts, Transfer& result) {
-    COMMTIMEOUTS copy = timeouts;
-    if (SetCommTimeouts(handle_, &copy) == 0) {
-        result.error = GetLastError();
-        return false;
-    }
-    return true;
-}
-
 OVERLAPPED* OverlappedPort::begin() {
     overlapped_ = OVERLAPPED{};
     overlapped_.hEvent = event_;
@@ -137,16 +127,19 @@ OverlappedPort::Transfer OverlappedPort::finish(BOOL started, DWORD waitMs) {
 
 OverlappedPort::Transfer OverlappedPort::readWaiting(std::string& into) {
     Transfer total;
-    if (!setTimeouts(IMMEDIATE_READS, total)) {
-        return total;
-    }
     std::array<char, READ_CHUNK> buffer{};
     for (;;) {
-        const BOOL started = ReadFile(handle_, buffer.data(), READ_CHUNK, nullptr, begin());
-        const Transfer chunk = finish(started, INFINITE);
+        const Transfer queued = inputQueued();
+        if (queued.error != ERROR_SUCCESS || queued.bytes == 0) {
+            total.error = queued.error;
+            return total;
+        }
+        const DWORD size = std::min(queued.bytes, READ_CHUNK);
+        const Transfer chunk =
+            finish(ReadFile(handle_, buffer.data(), size, nullptr, begin()), INFINITE);
         into.append(buffer.data(), chunk.bytes);
         total.bytes += chunk.bytes;
-        if (chunk.error != ERROR_SUCCESS || chunk.bytes == 0) {
+        if (chunk.error != ERROR_SUCCESS) {
             total.error = chunk.error;
             return total;
         }
@@ -155,12 +148,11 @@ OverlappedPort::Transfer OverlappedPort::readWaiting(std::string& into) {
 
 OverlappedPort::Transfer OverlappedPort::readFirst(std::string& into,
                                                    std::chrono::milliseconds timeout) {
-    Transfer result;
-    if (timeout.count() <= 0 || !setTimeouts(BLOCKING_READS, result)) {
-        return result;
+    if (timeout.count() <= 0) {
+        return {};
     }
     char byte = 0;
-    result = finish(ReadFile(handle_, &byte, 1, nullptr, begin()), milliseconds(timeout));
+    Transfer result = finish(ReadFile(handle_, &byte, 1, nullptr, begin()), milliseconds(timeout));
     into.append(&byte, result.bytes);
     if (result.timedOut()) {
         result.error = ERROR_SUCCESS;
@@ -175,7 +167,7 @@ OverlappedPort::Transfer OverlappedPort::write(std::string_view data,
         milliseconds(timeout));
 }
 
-OverlappedPort::Transfer OverlappedPort::outputQueued() {
+OverlappedPort::Transfer OverlappedPort::queued(bool input) {
     Transfer result;
     DWORD errors = 0;
     COMSTAT status{};
@@ -183,7 +175,7 @@ OverlappedPort::Transfer OverlappedPort::outputQueued() {
         result.error = GetLastError();
         return result;
     }
-    result.bytes = status.cbOutQue;
+    result.bytes = input ? status.cbInQue : status.cbOutQue;
     return result;
 }
 

@@ -41,13 +41,14 @@ class OverlappedPort {
     Transfer readFirst(std::string& into, std::chrono::milliseconds timeout);
     // All of `data`, or what the port took by `timeout`.
     Transfer write(std::string_view data, std::chrono::milliseconds timeout);
-    // Bytes the driver still has to send, as ClearCommError reports them.
-    Transfer outputQueued();
+    // Bytes the driver holds, received or still to send, as ClearCommError reports them.
+    Transfer inputQueued() { return queued(true); }
+    Transfer outputQueued() { return queued(false); }
     // Until the driver's output queue runs empty or `timeout` passes.
     Transfer waitOutputEmpty(std::chrono::milliseconds timeout);
 
   private:
-    bool setTimeouts(const COMMTIMEOUTS& timeouts, Transfer& result);
+    Transfer queued(bool input);
     // A fresh `overlapped_` for the next call.
     OVERLAPPED* begin();
     // Waits for the call just started on `overlapped_` to finish, cancelling it after `waitMs`.
