@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; with --packaging also those that build the .deb
-# and check it on a clean system. apt-get runs only when one is missing.
+# and check it on a clean system, with --windows those of the Windows check. apt-get runs only
+# when one is missing.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libfmt-dev libgtest-dev libcli11-dev
           nlohmann-json3-dev python3 librsvg2-bin groff-base desktop-file-utils appstream)
-if [ "${1:-}" = "--packaging" ]; then
-    packages+=(dpkg-dev file debootstrap)
-fi
+for option in "$@"; do
+    case $option in
+    --packaging) packages+=(dpkg-dev file debootstrap) ;;
+    # MinGW-w64 with posix threads, GoogleTest's sources, Wine to run it all.
+    --windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine64 wine) ;;
+    *) echo "install-deps: unknown option $option (--packaging, --windows)" >&2; exit 2 ;;
+    esac
+done
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

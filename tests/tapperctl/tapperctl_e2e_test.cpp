@@ -189,6 +189,9 @@ TEST(TapperctlE2EFiles, LogsToAFileOnlyWhenOneIsNamed) {
     const std::string log = readBytes(dir.file("ctl.log"));
     EXPECT_NE(log.find("Button configuration successfully read"), std::string::npos) << log;
     EXPECT_EQ(log.find("DEBUG"), std::string::npos);
+    EXPECT_NE(log.find("REPORT  : "), std::string::npos) << log;
+    EXPECT_NE(log.find(" OS version        : "), std::string::npos) << log;
+    EXPECT_EQ(logged.err.find("OS version"), std::string::npos) << logged.err;
     const CtlResult everything = runCtl({"show", "--demo", "--logfile", dir.file("e.log")});
     ASSERT_EQ(everything.exitCode, 0) << everything.err;
     EXPECT_NE(readBytes(dir.file("e.log")).find("getCfgStrFromBtn - configStr"), std::string::npos);

@@ -6,6 +6,7 @@
 #include "logging/log_sinks.h"
 #include "logging/logger.h"
 #include "logging/logger_switches.h"
+#include "logging/runtime_info.h"
 
 namespace {
 
@@ -49,6 +50,14 @@ void startCtlLogger(const CtlLogOptions& options) {
         log.setLogLevel(levelOr(LogLevel::DEBUG));
     }
     // Added last, so that setLogLevel above leaves its filter alone.
-    log.addSink(std::make_unique<StderrLogSink>(levelOr(LogLevel::ERROR)));
+    auto errors = std::make_unique<StderrLogSink>(levelOr(LogLevel::ERROR));
+    TLogSink& errorSink = *errors;
+    log.addSink(std::move(errors));
     log.endBuffering();
+    if (detailedSinks) {
+        // The machine's banner, as the window program's log begins, for the file and the console.
+        errorSink.enabled = false;
+        logRuntimeInfo();
+        errorSink.enabled = true;
+    }
 }

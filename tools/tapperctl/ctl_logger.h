@@ -13,7 +13,8 @@ struct CtlLogOptions {
 };
 
 // Unlike the window program, no log file unless one is named; errors (or the --log level) go
-// to standard error, a named file and the console get everything down to the --log level.
+// to standard error, a named file and the console get everything down to the --log level,
+// beginning with the start-up banner of the machine the tool runs on.
 void startCtlLogger(const CtlLogOptions& options);
 
 // Log lines this thread writes to standard error begin with `prefix` (a worker's port).

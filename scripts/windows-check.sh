@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Builds the Qt-free core, its tests and tapperctl.exe for 64-bit Windows with MinGW-w64, runs
+# the tests under Wine, then drives tapperctl.exe through Wine's COM5 against tapper-vdev on a
+# pseudo-terminal: read, write --flash, show, and the start-up banner in its log.
+# TAPPER_VDEV may name a tapper-vdev built already; otherwise one is built into build/host.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+./scripts/install-deps.sh --windows
+
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build/mingw -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DTAPPER_GUI=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CROSSCOMPILING_EMULATOR=wine "${launcher[@]}"
+nice cmake --build build/mingw -- -j2
+
+vdev=${TAPPER_VDEV:-}
+if [ -z "$vdev" ]; then
+    cmake -S . -B build/host -G Ninja -DTAPPER_GUI=OFF -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
+    nice cmake --build build/host --target tapper-vdev -- -j2
+    vdev=$root/build/host/tools/tapper-vdev
+fi
+
+export WINEPREFIX=$root/build/wineprefix WINEDEBUG=-all
+if [ ! -d "$WINEPREFIX/drive_c" ]; then
+    echo "Creating the Wine prefix (the first start takes a while)"
+    nice wineboot -i
+fi
+
+work=$root/build/windows-e2e
+rm -rf "$work"
+mkdir -p "$work"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wineserver -k 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# start_vdev COMn [switches]: a tapper-vdev on a pseudo-terminal of its own behind Wine's COMn.
+start_vdev() {
+    local port=$1
+    shift
+    "$vdev" "$@" >"$work/$port.tty" 2>/dev/null &
+    pids+=($!)
+    for _ in $(seq 100); do
+        [ -s "$work/$port.tty" ] && break
+        sleep 0.1
+    done
+    local tty
+    tty=$(head -n 1 "$work/$port.tty")
+    if [ ! -c "$tty" ]; then
+        echo "tapper-vdev gave no terminal for $port" >&2
+        exit 1
+    fi
+    ln -sfn "$tty" "$WINEPREFIX/dosdevices/${port,,}"
+}
+start_vdev COM5
+start_vdev COM6 --stalled
+
+echo "== The core's tests under Wine"
+TAPPER_TEST_COM_PORT=COM5 TAPPER_TEST_STALLED_PORT=COM6 \
+    nice ctest --test-dir build/mingw -E layering --output-on-failure
+
+echo "== tapperctl.exe through Wine's COM5"
+ctl() {
+    (cd "$work" && nice wine "$root/build/mingw/tools/tapperctl/tapperctl.exe" "$@")
+}
+check() {
+    python3 "$root/scripts/windows_e2e.py" "$@"
+}
+ctl --port COM5 --logfile ctl.log read -o before.qtb
+ctl export before.qtb -o before.json
+check change "$work/before.json" "$work/changed.json"
+ctl import changed.json -o changed.qtb
+ctl --port COM5 --yes write changed.qtb --flash
+ctl --port COM5 --json show >"$work/device.json"
+ctl --json show changed.qtb >"$work/file.json"
+check same "$work/device.json" "$work/file.json"
+check banner "$work/ctl.log"
+echo "Windows check passed: the core's tests under Wine, and tapperctl.exe read, write --flash" \
+    "and show over COM5"

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""The judgements of scripts/windows-check.sh's run of tapperctl.exe under Wine.
+
+  change IN.json OUT.json       a configuration with one string and one delay changed
+  same A.json B.json            two `show --json` outputs describe the same configuration
+  banner LOG                    the log's start-up banner has the Windows lines with sane values
+"""
+import json
+import re
+import sys
+
+NEW_STRING = "Written through COM5 under Wine"
+UNITS = {"Bytes": 1, "Kb": 1 << 10, "Mb": 1 << 20, "Gb": 1 << 30, "Tb": 1 << 40}
+SIZE = r"(\d+\.\d\d)(Bytes|Kb|Mb|Gb|Tb)"
+FREE_OF_TOTAL = re.compile(rf"{SIZE} of {SIZE} \((\d+\.\d\d) %\)$")
+# Each banner line the check wants: its label and what its value must look like.
+BANNER = [
+    ("Target OS         : ", re.compile(r"Win64$")),
+    ("Executable        : ", re.compile(r"[A-Z]:\\.*\\tapperctl\.exe$")),
+    ("OS version        : ", re.compile(r"\d+\.\d+\.\d+ ")),
+    ("UTC time          : ", re.compile(r"\d\d/\d\d/\d{4} \d\d:\d\d:\d\d$")),
+    ("Free physical mem : ", FREE_OF_TOTAL),
+    ("Free swap mem     : ", FREE_OF_TOTAL),
+    ("Free user mem     : ", FREE_OF_TOTAL),
+    ("Vol C:\\    : ", FREE_OF_TOTAL),
+]
+
+
+def change(source: str, target: str) -> int:
+    with open(source, encoding="utf-8") as f:
+        config = json.load(f)
+    config["strings"][1] = NEW_STRING
+    config["lists"][0][1]["data"][0] = 750
+    with open(target, "w", encoding="utf-8") as f:
+        json.dump(config, f, indent=2)
+    return 0
+
+
+def same(first: str, second: str) -> int:
+    with open(first, encoding="utf-8") as a, open(second, encoding="utf-8") as b:
+        left, right = json.load(a), json.load(b)
+    if left != right:
+        print(f"{first} and {second} differ")
+        return 1
+    if NEW_STRING not in json.dumps(left):
+        print(f"{first} lacks the written string")
+        return 1
+    return 0
+
+
+def bytes_of(number: str, unit: str) -> float:
+    return float(number) * UNITS[unit]
+
+
+def banner_fault(label: str, value: str) -> str:
+    """Why a banner value is implausible, or empty."""
+    pattern = dict(BANNER)[label]
+    match = pattern.search(value)
+    if not match:
+        return "unexpected form"
+    if pattern is FREE_OF_TOTAL:
+        free, total = bytes_of(*match.group(1, 2)), bytes_of(*match.group(3, 4))
+        if total < UNITS["Mb"] or free > total:
+            return "free and total make no sense"
+    return ""
+
+
+def banner(log: str) -> int:
+    with open(log, encoding="utf-8") as f:
+        lines = [line.rstrip("\r\n") for line in f]
+    faults = []
+    for label, _ in BANNER:
+        found = [line.split(label, 1)[1] for line in lines if line.startswith("REPORT") and label in line]
+        if not found:
+            faults.append(f"no line '{label.strip()}'")
+        elif fault := banner_fault(label, found[0]):
+            faults.append(f"'{label.strip()}' {found[0]}: {fault}")
+        else:
+            print(f"banner: {label}{found[0]}")
+    for fault in faults:
+        print(f"banner: {fault}")
+    return 1 if faults else 0
+
+
+def main() -> int:
+    commands = {"change": change, "same": same, "banner": banner}
+    if len(sys.argv) < 3 or sys.argv[1] not in commands:
+        print(__doc__)
+        return 2
+    return commands[sys.argv[1]](*sys.argv[2:])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
