@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +16,10 @@
 #include "logging/log_sinks.h"
 #include "logging/platform.h"
 #include "temp_folder.h"
+
+#ifndef _WIN32
+#include <dlfcn.h>
+#endif
 
 // Exported and not inlined, so that the symbol tables name it.
 __attribute__((noinline)) int fatalReportProbe(int value) {
@@ -130,6 +133,9 @@ TEST(FramesBelowFault, SkipTheHandlerAndTheSignalFrame) {
 
 // What the loader's own lookup, which takes its lock, says of the same addresses.
 TEST(SafeSymbol, AgreesWithTheLoader) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the loader's lookup (dladdr) is POSIX";
+#else
     const std::array<std::uintptr_t, 4> addresses = {
         reinterpret_cast<std::uintptr_t>(&fatalReportProbe),
         reinterpret_cast<std::uintptr_t>(&fatalReportProbe) + 4,
@@ -150,6 +156,7 @@ TEST(SafeSymbol, AgreesWithTheLoader) {
     EXPECT_EQ(safeSymbolOf(reinterpret_cast<std::uintptr_t>(&fatalReportProbe)).module,
               executablePath());
     EXPECT_TRUE(safeSymbolOf(0x10).module.empty());
+#endif
 }
 
 TEST(FatalLogFiles, FollowTheirSinks) {
