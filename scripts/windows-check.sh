@@ -32,6 +32,11 @@ fi
 work=$root/build/windows-e2e
 rm -rf "$work"
 mkdir -p "$work"
+# Wine's server and its services stay up for the whole check, their output in a file: a service
+# started by a test would hold ctest's output pipe open until the server ends, which lists every
+# object left when it does.
+wineserver -p >"$work/wine.log" 2>&1 || true
+wineboot >>"$work/wine.log" 2>&1
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do

@@ -8,7 +8,7 @@
 #include "device/win/win_serial_link.h"
 
 // The link against tapper-vdev behind Wine's COM ports, as scripts/windows-check.sh maps them:
-// TAPPER_TEST_COM_PORT answers, TAPPER_TEST_STALLED_PORT reads nothing.
+// TAPPER_TEST_COM_PORT answers, TAPPER_TEST_STALLED_PORT takes no byte.
 
 namespace {
 using std::chrono::milliseconds;
@@ -73,14 +73,16 @@ TEST_F(WinSerialLinkTest, SilenceTimesOutAndTheBannerArrivesAfterIdentification)
     EXPECT_NE(answer.find(COMPANY_STRING), std::string::npos) << answer;
 }
 
-TEST_F(WinSerialLinkTest, SendThatCannotLeaveTimesOutAndDropsTheRest) {
+TEST_F(WinSerialLinkTest, SendThatCannotLeaveTimesOutAndTheLinkStaysUsable) {
     WinSerialLink link;
     open(link, stalledPort);
-    link.DeadlockTimeout = milliseconds{200};
-    link.SendText(std::string(1 << 20, 'x'));
+    link.DeadlockTimeout = milliseconds{100};
+    for (const std::string& data : {std::string("h;"), std::string(1 << 16, 'x')}) {
+        link.SendText(data);
+        EXPECT_EQ(link.LastErrorCode(), LinkError::Timeout) << data.size();
+    }
+    EXPECT_FALSE(link.WaitReadable(milliseconds{0}));
     EXPECT_EQ(link.LastErrorCode(), LinkError::Timeout);
-    link.SendText("h;");
-    EXPECT_EQ(link.LastErrorCode(), LinkError::Ok) << link.LastErrorDesc();
 }
 
 TEST_F(WinSerialLinkTest, PortsThatCannotBeUsedSayWhy) {

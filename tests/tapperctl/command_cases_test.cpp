@@ -88,12 +88,14 @@ const CommandCase commandCases[] = {
      0,
      Stream::Out,
      "   0  Keyboard        0x1 (1)          0x2 (2)          0x3 (3)          "},
+#ifndef _WIN32  // Windows has no endless file to read
     // Never read more than a configuration can be.
     {"EndlessDevice",
      {"show", "/dev/zero"},
      1,
      Stream::Err,
      "tapperctl: /dev/zero holds more than 6001 bytes, more than any configuration file"},
+#endif
     // diff exits as diff does; a folder is named as one.
     {"DiffEqual", {"diff", "@/same.qtb", "@/same.qtb"}, 0, Stream::Err, ""},
     {"DiffDifferent",
