@@ -34,3 +34,10 @@ class ScopedEnv {
     const char* name_;
     std::optional<std::string> old_;
 };
+
+// The variable that names the user's data folder (userDataBaseDir in logging/platform.h).
+#ifdef _WIN32
+inline constexpr const char* DATA_HOME_VARIABLE = "LOCALAPPDATA";
+#else
+inline constexpr const char* DATA_HOME_VARIABLE = "XDG_DATA_HOME";
+#endif

@@ -110,7 +110,7 @@ class CtlFixture : public ::testing::Test {
     std::vector<std::string> ports{"ttyV0"};
     LinkError openError = LinkError::Ok;
     TempFolder dir;
-    ScopedEnv dataHome{"XDG_DATA_HOME", dir.file("data")};
+    ScopedEnv dataHome{DATA_HOME_VARIABLE, dir.file("data")};
     std::shared_ptr<VirtualDevice> device = std::make_shared<VirtualDevice>();
     std::vector<std::string> sent;
     std::vector<int> waits;

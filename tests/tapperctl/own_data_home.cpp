@@ -14,7 +14,7 @@ class OwnDataHome : public ::testing::Environment {
   public:
     void SetUp() override {
         folder_ = std::make_unique<TempFolder>();
-        env_ = std::make_unique<ScopedEnv>("XDG_DATA_HOME", folder_->path().string());
+        env_ = std::make_unique<ScopedEnv>(DATA_HOME_VARIABLE, folder_->path().string());
     }
     void TearDown() override {
         env_.reset();
