@@ -35,8 +35,9 @@ TEST(InstallLayoutTest, OnlyAProgramBesideItsDataFolderIsInstalled) {
         const std::string found = installedDataDir(programDir.string() + "/");
         if (c.installed) {
             ASSERT_FALSE(found.empty()) << c.name;
-            EXPECT_EQ(found.back(), '/') << c.name;
-            EXPECT_TRUE(fs::equivalent(found, dataDir)) << c.name << ": " << found;
+            EXPECT_EQ(found.back(), static_cast<char>(fs::path::preferred_separator)) << c.name;
+            EXPECT_EQ(fs::path(found).lexically_normal(), (dataDir / "").lexically_normal())
+                << c.name;
         } else {
             EXPECT_EQ(found, "") << c.name;
         }
