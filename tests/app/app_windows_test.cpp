@@ -9,27 +9,14 @@
 #include <chrono>
 #include <functional>
 
-#include "app/tapper_application.h"
 #include "find_control.h"
 
 namespace {
 
 class AppWindowsTest : public testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "app_tests";
-        static char* argv[] = {name, nullptr};
-        app = new TapperApplication(argc, argv);
-    }
-    static void TearDownTestSuite() {
-        delete app;
-        app = nullptr;
-    }
-
     void click(const char* button) { findControl<QPushButton>(windows.mainfrm, button)->click(); }
 
-    static inline TapperApplication* app = nullptr;
     ButtonConfig config;
     DeviceSession session;
     AppWindows windows{config, session, ".", {"-demo"}};

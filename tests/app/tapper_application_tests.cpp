@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/tapper_application.h"
 #include "logging/exception_routing.h"
 #include "logging/log_sinks.h"
 #include "logging/logger.h"
@@ -24,17 +23,6 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 class TapperApplicationTest : public testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "app_tests";
-        static char* argv[] = {name, nullptr};
-        app = new TapperApplication(argc, argv);
-    }
-    static void TearDownTestSuite() {
-        delete app;
-        app = nullptr;
-    }
-
     void SetUp() override {
         logger().resetForTests();
         logger().addSink(std::make_unique<TCallbackLogSink>(
@@ -55,7 +43,6 @@ class TapperApplicationTest : public testing::Test {
     }
     void TearDown() override { logger().resetForTests(); }
 
-    static inline TapperApplication* app = nullptr;
     QPushButton button{QStringLiteral("Divide")};
     int clicks = 0;
     std::vector<std::pair<LogLevel, std::string>> lines;

@@ -1,0 +1,11 @@
+#include <gtest/gtest.h>
+
+#include "app/tapper_application.h"
+
+// One application for the whole run, the program's own: its notify() routes exceptions.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TapperApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
