@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
-cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAPPER_SANITIZE=ON
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAPPER_SANITIZE=ON "${launcher[@]}"
 cmake --build build/debug
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
