@@ -5,7 +5,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libfmt-dev libgtest-dev libcli11-dev
-          nlohmann-json3-dev python3 librsvg2-bin groff-base desktop-file-utils appstream)
+          nlohmann-json3-dev libfontconfig-dev python3 librsvg2-bin groff-base desktop-file-utils
+          appstream)
 for option in "$@"; do
     case $option in
     --packaging) packages+=(dpkg-dev file debootstrap) ;;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/app_windows.h"
+#include "app/font_warmup.h"
 #include "app/tapper_application.h"
 #include "logging/init_logger.h"
 #include "logging/logger.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    const FontWarmup fonts;
     TapperApplication app(argc, argv);
     ButtonConfig config;
     config.resetConfig();
