@@ -2,13 +2,13 @@
 
 #include <chrono>
 
+#include "config/config_frame.h"
 #include "config/config_string.h"
 #include "device/quiet_receive.h"
 #include "logging/logger.h"
 
 namespace {
 constexpr std::size_t TRIM_ABOVE_LENGTH = 500;
-constexpr std::size_t ANSWER_TAIL_LENGTH = 7;
 using std::chrono::milliseconds;
 constexpr milliseconds READ_WAIT{100};
 
@@ -69,6 +69,15 @@ std::string trimConfigAnswer(std::string_view answer) {
     return std::string(answer.substr(start, end > start ? end - start : 0));
 }
 
+bool configAnswerComplete(std::string_view answer) {
+    const auto start = answer.find(static_cast<char>(magic_header_id));
+    if (start == std::string_view::npos) {
+        return false;
+    }
+    const auto length = completeConfigLength(answer, start);
+    return length && answer.size() >= start + *length + ANSWER_TAIL_LENGTH;
+}
+
 bool DeviceProtocol::sendFailed(std::string_view timeoutLine, std::string_view errorLine) {
     const SerialLink& link = *session_.link;
     if (link.LastErrorCode() == LinkError::Ok) {
@@ -92,8 +101,8 @@ bool DeviceProtocol::getCfgStrFromBtn(std::string& configStr) {
     }
     effects_.wait(READ_WAIT);
     LinkError errorCode = LinkError::Ok;
-    const std::string kept =
-        trimConfigAnswer(receiveUntilQuiet(link, ANSWER_READ_LIMIT, errorCode));
+    const std::string kept = trimConfigAnswer(
+        receiveUntilQuiet(link, ANSWER_READ_LIMIT, errorCode, configAnswerComplete));
     if (errorCode != LinkError::Ok) {
         if (errorCode == LinkError::Timeout) {
             logger().log(LogLevel::ERROR, "o; command data receive timeout");

@@ -42,6 +42,14 @@ class DeviceProtocol {
     DeviceEffects& effects_;
 };
 
+// The bytes the device sends after the configuration string in its answer to "o;".
+inline constexpr std::size_t ANSWER_TAIL_LENGTH = 7;
+
+// Whether an answer to "o;" is whole: the configuration string that begins at its first
+// magic_header_id is complete by its own counts, and the tail after it has come too. An answer
+// that never becomes whole is read until the line is quiet.
+bool configAnswerComplete(std::string_view answer);
+
 // The configuration string inside an answer to "o;": from the first magic_header_id up to the
 // last 7 bytes when the answer is longer than 500 bytes, else the answer unchanged.
 std::string trimConfigAnswer(std::string_view answer);

@@ -94,6 +94,12 @@ bool reportConnected(const DeviceSession& session, DeviceEffects& effects,
 }
 }  // namespace
 
+bool bannerComplete(std::string_view answer) {
+    const auto found = answer.find(COMPANY_STRING);
+    return found != std::string_view::npos &&
+           answer.find(BANNER_LINE_END, found + COMPANY_STRING.size()) != std::string_view::npos;
+}
+
 bool IdentifyDevice(DeviceSession& session, DeviceEffects& effects) {
     session.connected = false;
     if (session.link == nullptr) {
@@ -106,9 +112,8 @@ bool IdentifyDevice(DeviceSession& session, DeviceEffects& effects) {
         return false;
     }
     effects.wait(IDENTIFY_WAIT);
-    // A banner may come in pieces; the version text is only whole once the line is quiet.
     LinkError errorCode = LinkError::Ok;
-    const std::string answer = receiveUntilQuiet(link, IDENTIFY_RECEIVE, errorCode);
+    const std::string answer = receiveUntilQuiet(link, IDENTIFY_RECEIVE, errorCode, bannerComplete);
     if (errorCode != LinkError::Ok) {
         return false;
     }

@@ -17,6 +17,14 @@ enum class SearchOutcome { DeviceAccepted, NoDevice, FirmwareTooOld };
 
 using LinkFactory = std::function<std::unique_ptr<SerialLink>()>;
 
+// The end of the banner line that holds the company string; it is the banner's last line.
+inline constexpr std::string_view BANNER_LINE_END = "\r\n";
+
+// Whether an answer to "h;" is whole: the line with the company string has come with its line
+// end, so nothing of the banner is left to arrive in front of the next answer. A banner without
+// it is read until the line is quiet.
+bool bannerComplete(std::string_view answer);
+
 // Sends "h;" on the open link and looks for the company string in the answer; on success sets
 // `connected` and the version text that followed the company string.
 bool IdentifyDevice(DeviceSession& session, DeviceEffects& effects);

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 std::string receiveUntilQuiet(SerialLink& link, std::chrono::milliseconds first,
-                              LinkError& errorCode) {
+                              LinkError& errorCode, const AnswerComplete& complete) {
     using Clock = std::chrono::steady_clock;
     using std::chrono::milliseconds;
     const auto deadline = Clock::now() + ANSWER_READ_LIMIT;
+    const auto whole = [&](const std::string& answer) { return complete && complete(answer); };
     std::string answer = link.ReceiveAvailable(first);
     errorCode = link.LastErrorCode();
-    while (errorCode == LinkError::Ok) {
+    while (errorCode == LinkError::Ok && !whole(answer)) {
         const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
         if (left <= milliseconds::zero()) {
             break;

@@ -7,14 +7,16 @@
 #include <fmt/printf.h>
 
 #include "config/command_types.h"
+#include "config/config_frame.h"
 #include "config/config_string.h"
 #include "config/parse_integer.h"
 #include "config/serial_cmds.h"
-#include "device/config_frame.h"
+#include "device/device_protocol.h"
 #include "device/discovery.h"
 
 namespace {
 constexpr std::string_view READ_TRAILER = "\r\nEND\r\n";
+static_assert(READ_TRAILER.size() == ANSWER_TAIL_LENGTH);
 constexpr std::string_view WRONG_CASE_COMPANY = "Morq GmbH hardware&software solutions";
 constexpr std::size_t PIN_FIELDS = 9;
 constexpr std::size_t LIST_COMMAND_MIN_FIELDS = 3;
@@ -98,8 +100,8 @@ std::string VirtualDevice::banner() const {
         faults.oddVersionText ? VIRTUAL_ODD_VERSION_NOTE : "(virtual device)";
     return fmt::format(
         "Tapperdoon VIRTUAL DEVICE - a simulation on the PC, no hardware attached\r\n"
-        "{} firmware version {} {}\r\n",
-        company, version, note);
+        "{} firmware version {} {}{}",
+        company, version, note, BANNER_LINE_END);
 }
 
 void VirtualDevice::answer(std::string_view text) {

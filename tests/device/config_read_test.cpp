@@ -1,8 +1,16 @@
+#include <algorithm>
+#include <deque>
+#include <vector>
+
 #include "config/config_string.h"
 #include "protocol_fixture.h"
+#include "test_configs.h"
 
 namespace {
 constexpr char EE = static_cast<char>(magic_header_id);
+// The virtual device's echo before its configuration string and its trailer after it.
+const std::string ECHO = "o;\r\n";
+const std::string TRAILER = "\r\nEND\r\n";
 
 using ConfigReadTest = ProtocolFixture;
 
@@ -11,8 +19,8 @@ TEST_F(ConfigReadTest, ReadsTheWholeConfigurationWithPollingPaused) {
     ASSERT_TRUE(protocol.getCfgStrFromBtn(configStr)) << log.dump();
     EXPECT_EQ(configStr, device->workingConfigStr());
     EXPECT_EQ(session.lastConfigStr, configStr);
-    EXPECT_EQ(trace, (Trace{"polling off", "send o; dl=100", "wait 100", "recv 2000", "recv 50",
-                            "polling on"}));
+    EXPECT_EQ(trace,
+              (Trace{"polling off", "send o; dl=100", "wait 100", "recv 2000", "polling on"}));
     EXPECT_TRUE(log.contains("getCfgStrFromBtn - configStr")) << log.dump();
 }
 
@@ -23,13 +31,93 @@ TEST_F(ConfigReadTest, PollingThatWasOffStaysOff) {
     EXPECT_FALSE(effects.polling);
 }
 
-TEST_F(ConfigReadTest, AnswerInSlowPiecesIsReadWhole) {
+TEST_F(ConfigReadTest, AnswerInSlowPiecesEndsWithItsLastPiece) {
     device->faults.slowPieces = true;
     std::string configStr;
     ASSERT_TRUE(protocol.getCfgStrFromBtn(configStr));
     EXPECT_EQ(configStr, device->workingConfigStr());
-    const auto reads = std::count(trace.begin(), trace.end(), "recv 50");
-    EXPECT_GT(reads, static_cast<long>(configStr.size() / VIRTUAL_PIECE_SIZE));
+    const std::size_t answer = ECHO.size() + configStr.size() + TRAILER.size();
+    const std::size_t pieces = (answer + VIRTUAL_PIECE_SIZE - 1) / VIRTUAL_PIECE_SIZE;
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "recv 50"), static_cast<long>(pieces - 1));
+    EXPECT_FALSE(device->hasOutput());
+}
+
+// An answer cut into pieces at the given sizes (the rest in pieces of the last size), and how
+// many receives follow its last piece: none once it is whole, one that finds the line quiet
+// while it never becomes whole. Either way the result is what the whole answer trims to.
+struct PiecesCase {
+    const char* name;
+    std::string answer;
+    std::vector<std::size_t> pieceSizes;
+    std::size_t quietReads;
+};
+
+std::vector<PiecesCase> piecesCases() {
+    const std::string full = getConfigStr(fullConfig());
+    const std::string reset = getConfigStr(ButtonConfig{});
+    ButtonConfig small;
+    small.ACTLIST_COUNT = 1;
+    small.ACTION_COUNT = 1;
+    small.btnPinsCnt = 0;
+    small.strLst_Count = 1;
+    const std::string tiny = getConfigStr(small);
+    std::string overCount = reset;
+    overCount[1] = 9;
+    const std::size_t stringEnd = ECHO.size() + full.size();
+    return {
+        {"ByteByByte", ECHO + tiny + TRAILER, {1}, 0},
+        {"StringThenTrailer", ECHO + full + TRAILER, {stringEnd, TRAILER.size()}, 0},
+        {"TrailerSplit", ECHO + full + TRAILER, {stringEnd + 3, 4}, 0},
+        {"EvenPieces", ECHO + reset + TRAILER, {100}, 0},
+        {"ShortAnswerUntrimmed", ECHO + tiny + TRAILER, {10}, 0},
+        {"NoTrailerWaitsForQuiet", ECHO + full, {300}, 1},
+        {"ShortTrailerWaitsForQuiet", ECHO + reset + "\r\n", {64}, 1},
+        {"CountClaimingMoreWaitsForQuiet", ECHO + overCount + TRAILER, {64}, 1},
+        {"GarbageWaitsForQuiet", "o;\r\n" + std::string(700, '\x7F'), {128}, 1},
+        {"ErrorTextWaitsForQuiet", "o;\r\nerror: busy\r\n", {5}, 1},
+    };
+}
+
+std::deque<std::string> cut(const std::string& answer, const std::vector<std::size_t>& sizes) {
+    std::deque<std::string> pieces;
+    std::size_t at = 0;
+    for (std::size_t i = 0; at < answer.size(); ++i) {
+        const std::size_t size = sizes[std::min(i, sizes.size() - 1)];
+        pieces.push_back(answer.substr(at, size));
+        at += size;
+    }
+    return pieces;
+}
+
+class AnswerPiecesTest : public ProtocolFixture,
+                         public ::testing::WithParamInterface<PiecesCase> {};
+
+TEST_P(AnswerPiecesTest, ReadEndsRightAfterTheLastPieceOfAWholeAnswer) {
+    const PiecesCase& c = GetParam();
+    const std::deque<std::string> pieces = cut(c.answer, c.pieceSizes);
+    connectTo(std::make_unique<CannedLink>(pieces));
+    std::string configStr;
+    ASSERT_TRUE(protocol.getCfgStrFromBtn(configStr)) << log.dump();
+    EXPECT_EQ(configStr, trimConfigAnswer(c.answer));
+    Trace expected{"polling off", "send o; dl=100", "wait 100", "recv 2000"};
+    expected.insert(expected.end(), pieces.size() - 1 + c.quietReads, "recv 50");
+    expected.push_back("polling on");
+    EXPECT_EQ(trace, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Protocol, AnswerPiecesTest, ::testing::ValuesIn(piecesCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConfigAnswerTest, EveryPrefixOfTheDevicesAnswerIsIncomplete) {
+    LogCapture log;
+    VirtualDevice device;
+    device.receive("o;");
+    const std::string answer = device.takeOutput();
+    for (std::size_t n = 0; n < answer.size(); ++n) {
+        ASSERT_FALSE(configAnswerComplete(answer.substr(0, n))) << n;
+    }
+    EXPECT_TRUE(configAnswerComplete(answer));
+    EXPECT_TRUE(configAnswerComplete(answer + "more"));
 }
 
 TEST_F(ConfigReadTest, SilentDeviceTimesOutAndKeepsLastString) {

@@ -4,6 +4,7 @@
 
 #include "device/connect_options.h"
 #include "device/discovery.h"
+#include "device/virtual_device_link.h"
 #include "device_doubles.h"
 
 namespace {
@@ -274,11 +275,35 @@ TEST_P(BannerTest, DecidesOnTheAnswer) {
 INSTANTIATE_TEST_SUITE_P(Discovery, BannerTest, ::testing::ValuesIn(bannerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(IdentifyTest, BannerInPiecesIsReadUntilTheLineIsQuiet) {
-    const std::string banner = COMPANY + " firmware version 2.1.0\r\n";
+// A banner that arrives in pieces, and how many receives follow its last piece: none once the
+// company line has its line end, one that finds the line quiet otherwise.
+struct PiecesCase {
+    const char* name;
+    std::string banner;
+    std::size_t pieceSize;
+    std::size_t quietReads;
+    std::string versionText;
+};
+
+const std::string OLD_VERSION = " firmware version 2.1.0";
+const std::string OLD_LINE = COMPANY + OLD_VERSION;
+const std::string ECHO_AND_FIRST_LINE = "h;\r\nTapperdoon, a device of many lines\r\n";
+
+const PiecesCase piecesCases[] = {
+    {"WholeLineEndsTheRead", OLD_LINE + "\r\n", 8, 0, OLD_VERSION},
+    {"LineEndSplitEndsAfterItsSecondByte", OLD_LINE + "\r\n", OLD_LINE.size() + 1, 0, OLD_VERSION},
+    {"LinesBeforeTheCompanyLine", ECHO_AND_FIRST_LINE + OLD_LINE + "\r\n", 5, 0, OLD_VERSION},
+    {"CarriageReturnAloneWaitsForQuiet", OLD_LINE + "\r", 8, 1, OLD_VERSION},
+    {"NoLineEndWaitsForQuiet", ECHO_AND_FIRST_LINE + OLD_LINE + " more", 8, 1, ""},
+};
+
+class BannerPiecesTest : public ::testing::TestWithParam<PiecesCase> {};
+
+TEST_P(BannerPiecesTest, ReadEndsWithTheBannersLastPiece) {
+    const PiecesCase& c = GetParam();
     std::deque<std::string> pieces;
-    for (std::size_t at = 0; at < banner.size(); at += 8) {
-        pieces.push_back(banner.substr(at, 8));
+    for (std::size_t at = 0; at < c.banner.size(); at += c.pieceSize) {
+        pieces.push_back(c.banner.substr(at, c.pieceSize));
     }
     LogCapture log;
     Trace trace;
@@ -287,13 +312,31 @@ TEST(IdentifyTest, BannerInPiecesIsReadUntilTheLineIsQuiet) {
     const LinkFactory makeLink = [&] {
         return std::make_unique<TracingLink>(std::make_unique<CannedLink>(pieces), trace);
     };
-    EXPECT_EQ(SearchDevice(session, effects, {"COM4"}, makeLink, {}),
-              SearchOutcome::FirmwareTooOld);
-    EXPECT_EQ(session.versionText, " firmware version 2.1.0");
+    SearchDevice(session, effects, {"COM4"}, makeLink, {});
+    EXPECT_EQ(session.versionText, c.versionText);
     Trace expected{"open COM4", "send h; dl=100", "wait 100", "recv 100"};
-    expected.insert(expected.end(), pieces.size(), "recv 50");
+    expected.insert(expected.end(), pieces.size() - 1 + c.quietReads, "recv 50");
+    expected.push_back("connect: " + c.versionText + " successfully connected on COM4");
     const auto from = std::find(trace.begin(), trace.end(), "open COM4");
+    ASSERT_GE(trace.end() - from, static_cast<long>(expected.size()));
     EXPECT_EQ(Trace(from, from + static_cast<long>(expected.size())), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Discovery, BannerPiecesTest, ::testing::ValuesIn(piecesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IdentifyTest, VirtualDeviceLeavesNothingBehindItsBanner) {
+    LogCapture log;
+    auto device = std::make_shared<VirtualDevice>();
+    device->faults.slowPieces = true;
+    DeviceSession session;
+    session.link = std::make_unique<VirtualDeviceLink>(device);
+    session.link->Open("COM4");
+    Trace trace;
+    RecordingEffects effects{trace};
+    ASSERT_TRUE(IdentifyDevice(session, effects));
+    EXPECT_EQ(session.versionText, VIRTUAL_VERSION_TEXT);
+    EXPECT_FALSE(device->hasOutput());
 }
 
 TEST(IdentifyTest, LinkErrorAfterTheFirstPieceIsNoDevice) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "config/config_string.h"
-#include "device/config_frame.h"
 #include "device/discovery.h"
 #include "device/virtual_device.h"
 #include "device_doubles.h"
@@ -91,36 +90,4 @@ TEST_F(VirtualDeviceTest, FaultsChangeTheAnswers) {
     EXPECT_EQ(exchange("o;").size(), VIRTUAL_PIECE_SIZE);
 }
 
-TEST(ConfigFrameTest, MeasuresEveryStringAndWaitsForItsEnd) {
-    ButtonConfig full;
-    full.ACTLIST_COUNT = 16;
-    full.ACTION_COUNT = 16;
-    full.btnPinsCnt = 6;
-    full.strings[15] = std::string(255, '\xEF');
-    ButtonConfig small;
-    small.ACTLIST_COUNT = 1;
-    small.ACTION_COUNT = 1;
-    small.btnPinsCnt = 0;
-    small.strLst_Count = 0;
-    LogCapture log;
-    for (const ButtonConfig& cfg : {ButtonConfig{}, full, small}) {
-        const std::string s = getConfigStr(cfg);
-        EXPECT_EQ(measureConfigFrame(s).state, FrameState::Complete);
-        EXPECT_EQ(measureConfigFrame(s + "tail").length, s.size());
-        for (std::size_t n = 0; n < s.size(); ++n) {
-            ASSERT_EQ(measureConfigFrame(s.substr(0, n)).state, FrameState::Incomplete) << n;
-        }
-    }
-}
-
-TEST(ConfigFrameTest, WrongMarkerOrCountIsMalformed) {
-    LogCapture log;
-    std::string s = getConfigStr(ButtonConfig{});
-    EXPECT_EQ(measureConfigFrame("o;").state, FrameState::Malformed);
-    std::string badCount = s;
-    badCount[1] = 17;
-    EXPECT_EQ(measureConfigFrame(badCount).state, FrameState::Malformed);
-    s[s.size() - 1] = 0;
-    EXPECT_EQ(measureConfigFrame(s).state, FrameState::Malformed);
-}
 }  // namespace

@@ -1,4 +1,4 @@
-#include "device/config_frame.h"
+#include "config/config_frame.h"
 
 #include <cstdint>
 
@@ -99,4 +99,15 @@ ConfigFrame measureConfigFrame(std::string_view s) {
     }
     return r.ranOut() ? ConfigFrame{FrameState::Incomplete, 0}
                       : ConfigFrame{FrameState::Complete, r.pos()};
+}
+
+std::optional<std::size_t> completeConfigLength(std::string_view bytes, std::size_t start) {
+    if (start >= bytes.size()) {
+        return std::nullopt;
+    }
+    const ConfigFrame frame = measureConfigFrame(bytes.substr(start));
+    if (frame.state != FrameState::Complete) {
+        return std::nullopt;
+    }
+    return frame.length;
 }
