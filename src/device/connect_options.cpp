@@ -48,7 +48,12 @@ SearchPlan makeSearchPlan(const ConnectOptions& options, PortLister systemPorts,
         return {[port = options.port] { return std::vector<std::string>{port}; },
                 std::move(serialLinks)};
     }
-    return {std::move(systemPorts), std::move(serialLinks)};
+    const std::filesystem::path memoryFile = portMemoryFile();
+    SearchPlan plan{std::move(systemPorts), std::move(serialLinks)};
+    if (!memoryFile.empty()) {
+        plan.portMemory.emplace(memoryFile);
+    }
+    return plan;
 }
 
 SearchPlan virtualDeviceSearchPlan() {

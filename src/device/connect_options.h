@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "device/discovery.h"
+#include "device/port_memory.h"
 
 // The switches that choose where the device is searched.
 struct ConnectOptions {
@@ -26,8 +28,14 @@ struct SearchPlan {
     PortLister listPorts;
     LinkFactory makeLink;
     bool virtualDevice = false;  // the built-in virtual device, as with "-demo"
+    // Only a search of the system's ports keeps the port that answered and asks there first.
+    std::optional<PortMemory> portMemory = std::nullopt;
+
+    const PortMemory* memory() const { return portMemory ? &*portMemory : nullptr; }
 };
 
+// "-demo" the virtual device, "-port" that port alone, otherwise the system's ports with the
+// port memory in the user's settings folder.
 SearchPlan makeSearchPlan(const ConnectOptions& options, PortLister systemPorts,
                           LinkFactory serialLinks);
 

@@ -75,6 +75,38 @@ std::string noDeviceText(const std::vector<std::string>& ports,
     return text + std::string(NEW_PORT_HINT);
 }
 
+// One port of a search: opened, configured and asked for the device; closed unless it answers.
+struct PortTrial {
+    DeviceSession& session;
+    DeviceEffects& effects;
+    std::vector<PortOpenFailure>* openFailures;
+    std::vector<std::string> refused;
+
+    bool identifies(const std::string& port) {
+        SerialLink& link = *session.link;
+        effects.processEvents();
+        effects.showConnectStatus("checking " + port);
+        effects.processEvents();
+        link.Open(port);
+        if (link.LastErrorCode() != LinkError::Ok) {
+            if (link.LastErrorCode() == LinkError::PermissionDenied) {
+                refused.push_back(port);
+            }
+            if (openFailures != nullptr) {
+                openFailures->push_back({port, link.LastErrorCode(), link.LastErrorDesc()});
+            }
+            link.Close();
+            return false;
+        }
+        link.Configure(DEVICE_LINE_SETTINGS);
+        if (!IdentifyDevice(session, effects)) {
+            link.Close();
+            return false;
+        }
+        return true;
+    }
+};
+
 // Returns whether the firmware passed the version check.
 bool reportConnected(const DeviceSession& session, DeviceEffects& effects,
                      const std::vector<std::string>& args) {
@@ -180,45 +212,33 @@ std::string openFailureText(const PortOpenFailure& failure) {
 SearchOutcome SearchDevice(DeviceSession& session, DeviceEffects& effects,
                            const std::vector<std::string>& ports, const LinkFactory& makeLink,
                            const std::vector<std::string>& args,
-                           std::vector<PortOpenFailure>* openFailures) {
+                           std::vector<PortOpenFailure>* openFailures, const PortMemory* memory) {
     session.connected = false;
     session.versionText.clear();
     session.portName.clear();
     session.link.reset();
     session.link = makeLink();
-    SerialLink& link = *session.link;
-    const std::size_t count = std::min(ports.size(), MAX_SEARCHED_PORTS);
-    std::vector<std::string> refused;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string& port = ports[i];
-        effects.processEvents();
-        effects.showConnectStatus("checking " + port);
-        effects.processEvents();
-        link.Open(port);
-        if (link.LastErrorCode() != LinkError::Ok) {
-            if (link.LastErrorCode() == LinkError::PermissionDenied) {
-                refused.push_back(port);
-            }
-            if (openFailures != nullptr) {
-                openFailures->push_back({port, link.LastErrorCode(), link.LastErrorDesc()});
-            }
-            link.Close();
-            continue;
-        }
-        link.Configure(DEVICE_LINE_SETTINGS);
-        if (!IdentifyDevice(session, effects)) {
-            link.Close();
+    const std::optional<std::string> remembered =
+        memory != nullptr ? memory->recall() : std::nullopt;
+    std::vector<std::string> order = rememberedFirst(ports, remembered);
+    order.resize(std::min(order.size(), MAX_SEARCHED_PORTS));
+    PortTrial trial{session, effects, openFailures, {}};
+    for (const std::string& port : order) {
+        if (!trial.identifies(port)) {
             continue;
         }
         session.portName = port;
+        if (memory != nullptr && remembered != port) {
+            memory->remember(port);
+        }
         if (!reportConnected(session, effects, args)) {
-            link.Close();
+            session.link->Close();
             return SearchOutcome::FirmwareTooOld;
         }
         return SearchOutcome::DeviceAccepted;
     }
-    link.Close();
-    effects.showConnectStatus(noDeviceText(ports, refused));
+    session.link->Close();
+    effects.showConnectStatus(noDeviceText(ports, trial.refused));
     return SearchOutcome::NoDevice;
 }
 

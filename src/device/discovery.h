@@ -8,6 +8,7 @@
 
 #include "device/device_effects.h"
 #include "device/device_session.h"
+#include "device/port_memory.h"
 
 inline constexpr std::string_view COMPANY_STRING = "Morq GmbH Hardware&Software Solutions";
 inline constexpr std::size_t MAX_SEARCHED_PORTS = 63;
@@ -50,11 +51,14 @@ std::string openFailureText(const PortOpenFailure& failure);
 
 // Tries `ports` in order (at most 63) on a new link from `makeLink` and stops at the first
 // device. Reports on both status labels; the link stays open only when the device is accepted.
-// `openFailures`, when given, receives the ports that could not be opened.
+// `openFailures`, when given, receives the ports that could not be opened. With a `memory`, the
+// port it recalls is tried first when it is among `ports`, and the port a device identified
+// itself on is kept in it.
 SearchOutcome SearchDevice(DeviceSession& session, DeviceEffects& effects,
                            const std::vector<std::string>& ports, const LinkFactory& makeLink,
                            const std::vector<std::string>& args,
-                           std::vector<PortOpenFailure>* openFailures = nullptr);
+                           std::vector<PortOpenFailure>* openFailures = nullptr,
+                           const PortMemory* memory = nullptr);
 
 // "COM1..63" for the Windows names, "first..last" elsewhere.
 std::string portRangeText(const std::vector<std::string>& ports);

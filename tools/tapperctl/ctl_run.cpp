@@ -65,6 +65,10 @@ SearchPlan searchPlanOf(const Options& options, const CtlEnvironment& env) {
     if (!options.demo && options.ports.size() > 1) {
         plan.listPorts = [ports = options.ports] { return ports; };
     }
+    // Named ports are the user's choice, not a search whose order a remembered port may change.
+    if (!options.ports.empty()) {
+        plan.portMemory.reset();
+    }
     return plan;
 }
 

@@ -61,8 +61,9 @@ std::unique_ptr<DeviceSession> connectDevice(const SearchPlan& plan, ConsoleEffe
     const std::vector<std::string> ports = plan.listPorts();
     std::vector<PortOpenFailure> failures;
     effects.holdStatus();
-    const SearchOutcome outcome = SearchDevice(*session, effects, ports, plan.makeLink,
-                                               searchArgs(skipVersionCheck), &failures);
+    const SearchOutcome outcome =
+        SearchDevice(*session, effects, ports, plan.makeLink, searchArgs(skipVersionCheck),
+                     &failures, plan.memory());
     effects.releaseStatus(outcome == SearchOutcome::DeviceAccepted);
     switch (outcome) {
         case SearchOutcome::DeviceAccepted:

@@ -150,8 +150,8 @@ void TFormConnect::SearchDevice() {
 void TFormConnect::search(const SearchPlan& plan) {
     closeOnClick_ = false;
     ButtonDemo_->hide();
-    const SearchOutcome outcome =
-        ::SearchDevice(session_, *effects_, plan.listPorts(), plan.makeLink, args_);
+    const SearchOutcome outcome = ::SearchDevice(session_, *effects_, plan.listPorts(),
+                                                 plan.makeLink, args_, nullptr, plan.memory());
     switch (outcome) {
         case SearchOutcome::FirmwareTooOld:
             closeOnClick_ = true;
