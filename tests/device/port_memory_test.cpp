@@ -166,11 +166,7 @@ TEST_F(PortMemoryTest, FileThatIsAFolderIsNeitherReadNorReplaced) {
 
 TEST(PortMemoryPlanTest, OnlyTheSystemSearchRemembers) {
     TempFolder dir;
-#ifdef _WIN32
-    ScopedEnv settings{"APPDATA", utf8Of(dir.path())};
-#else
-    ScopedEnv settings{"XDG_CONFIG_HOME", utf8Of(dir.path())};
-#endif
+    ScopedEnv settings{CONFIG_HOME_VARIABLE, utf8Of(dir.path())};
     const SearchPlan system = makeSearchPlan({}, {}, {});
     ASSERT_TRUE(system.portMemory);
     EXPECT_EQ(system.memory()->file(), dir.path() / "tapperconfig" / "last_port");

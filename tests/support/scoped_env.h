@@ -35,9 +35,12 @@ class ScopedEnv {
     std::optional<std::string> old_;
 };
 
-// The variable that names the user's data folder (userDataBaseDir in logging/platform.h).
+// The variables that name the user's data folder (userDataBaseDir in logging/platform.h) and
+// settings folder (userSettingsFolder in device/settings_folder.h).
 #ifdef _WIN32
 inline constexpr const char* DATA_HOME_VARIABLE = "LOCALAPPDATA";
+inline constexpr const char* CONFIG_HOME_VARIABLE = "APPDATA";
 #else
 inline constexpr const char* DATA_HOME_VARIABLE = "XDG_DATA_HOME";
+inline constexpr const char* CONFIG_HOME_VARIABLE = "XDG_CONFIG_HOME";
 #endif
