@@ -84,12 +84,14 @@ def command_names(parsed):
             for name, _ in entries]
 
 
-def command_section(help_of, command):
+def command_section(help_of, command, shared_notes=()):
+    """A command's section; the notes every command's help repeats stand once, under NOTES."""
     parsed = parse_help(help_of(command, "--help"))
     lines = [".SS \"" + roff_text(parsed["usage"]) + "\"", roff_text(parsed["about"])]
     lines += block_entries(parsed, skip_help=True)
-    if parsed["notes"]:
-        lines += [".PP"] + [roff_text(n) for n in parsed["notes"]]
+    notes = [n for n in parsed["notes"] if n not in shared_notes]
+    if notes:
+        lines += [".PP"] + [roff_text(n) for n in notes]
     return lines
 
 
@@ -98,7 +100,7 @@ def man_page(help_of, template):
     options = [b for b in top["blocks"] if b[0] != "Subcommands"]
     commands = []
     for command in command_names(top):
-        commands += command_section(help_of, command)
+        commands += command_section(help_of, command, top["notes"])
     about = top["about"].rstrip(".")
     fields = {
         "@VERSION@": help_of("--version").strip(),

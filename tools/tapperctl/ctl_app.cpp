@@ -22,7 +22,10 @@ constexpr const char* FOOTER =
     "--all handles every device at once, one worker per port: ports --probe, read -o FOLDER\n"
     "(one file per device, named after its port), write, flash, factory, show and diff device B.\n"
     "Each output line begins with the port; a table (port, firmware, result, time) ends it, and\n"
-    "the exit code is 1 when any device failed.";
+    "the exit code is 1 when any device failed.\n"
+    "Without --port the search asks first on the port a device last answered on, kept in\n"
+    "tapperconfig/last_port below the user's settings folder ($XDG_CONFIG_HOME or ~/.config;\n"
+    "%APPDATA% on Windows).";
 
 void addCommonSwitches(CLI::App& app, Options& o) {
     app.add_option("--port", o.ports,
