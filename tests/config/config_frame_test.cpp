@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -22,12 +23,13 @@ std::string handMade(int lists, int actions, const std::string& commands, const 
            strings + bytes({0xDF, 0, 0x0A, 0, 0xEF});
 }
 
-ButtonConfig emptyLists() {
+ButtonConfig withCounts(std::uint8_t lists, std::uint8_t actions, std::uint8_t pins,
+                        std::uint8_t strings) {
     ButtonConfig cfg;
-    cfg.ACTLIST_COUNT = 0;
-    cfg.ACTION_COUNT = 0;
-    cfg.btnPinsCnt = 0;
-    cfg.strLst_Count = 0;
+    cfg.ACTLIST_COUNT = lists;
+    cfg.ACTION_COUNT = actions;
+    cfg.btnPinsCnt = pins;
+    cfg.strLst_Count = strings;
     return cfg;
 }
 
@@ -50,7 +52,7 @@ struct LengthCase {
 std::vector<LengthCase> lengthCases() {
     const std::string reset = getConfigStr(ButtonConfig{});
     const std::string full = getConfigStr(fullConfig());
-    const std::string empty = getConfigStr(emptyLists());
+    const std::string empty = getConfigStr(withCounts(0, 0, 0, 0));
     const std::string markers = getConfigStr(markersInStrings());
     const std::string onePin = handMade(0, 0, "", bytes({1}) + std::string(14, '\xB2'), bytes({0}));
     const std::string oneCommand = handMade(1, 1, bytes({3, 0xEF, 0xDF, 0xA3, 0xB2, 0, 0}),
@@ -98,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(ConfigFrame, ConfigLengthTest, ::testing::ValuesIn(leng
 
 TEST(ConfigLengthPrefixTest, EveryPrefixOfAnAnswerIsIncomplete) {
     LogCapture log;
-    for (const ButtonConfig& cfg : {fullConfig(), emptyLists(), markersInStrings()}) {
+    for (const ButtonConfig& cfg : {fullConfig(), withCounts(0, 0, 0, 0), markersInStrings()}) {
         const std::string answer = ECHO + getConfigStr(cfg) + TRAILER;
         const std::size_t end = answer.size() - TRAILER.size();
         for (std::size_t n = 0; n < end; ++n) {
@@ -109,16 +111,9 @@ TEST(ConfigLengthPrefixTest, EveryPrefixOfAnAnswerIsIncomplete) {
 }
 
 TEST(ConfigFrameTest, MeasuresEveryStringAndWaitsForItsEnd) {
-    ButtonConfig full;
-    full.ACTLIST_COUNT = 16;
-    full.ACTION_COUNT = 16;
-    full.btnPinsCnt = 6;
+    ButtonConfig full = withCounts(16, 16, 6, 16);
     full.strings[15] = std::string(255, '\xEF');
-    ButtonConfig small;
-    small.ACTLIST_COUNT = 1;
-    small.ACTION_COUNT = 1;
-    small.btnPinsCnt = 0;
-    small.strLst_Count = 0;
+    const ButtonConfig small = withCounts(1, 1, 0, 0);
     LogCapture log;
     for (const ButtonConfig& cfg : {ButtonConfig{}, full, small}) {
         const std::string s = getConfigStr(cfg);
