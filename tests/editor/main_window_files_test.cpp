@@ -12,6 +12,7 @@
 
 #include "config/config_string.h"
 #include "config/template_folders.h"
+#include "dialog_answerer.h"
 #include "editor/qt/pin_window.h"
 #include "find_control.h"
 #include "main_window_fixture.h"
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 // Answers every file dialog that opens while it lives as a user does: types the next name into
 // its name box and presses Enter, or presses Escape when no name is left. Records what each
 // dialog showed when it opened.
-class FileDialogAnswerer : public QObject {
+class FileDialogAnswerer : public DialogAnswerer<QFileDialog> {
   public:
     struct Seen {
         QString folder;
@@ -33,25 +34,11 @@ class FileDialogAnswerer : public QObject {
         QList<QUrl> sideBar;
     };
 
-    FileDialogAnswerer() { QApplication::instance()->installEventFilter(this); }
-    ~FileDialogAnswerer() override { QApplication::instance()->removeEventFilter(this); }
-    FileDialogAnswerer(const FileDialogAnswerer&) = delete;
-    FileDialogAnswerer& operator=(const FileDialogAnswerer&) = delete;
-
     std::deque<QString> names;
     std::vector<Seen> seen;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* dialog = qobject_cast<QFileDialog*>(watched);
-        if (dialog != nullptr && event->type() == QEvent::Show) {
-            QTimer::singleShot(0, dialog, [this, dialog] { answer(*dialog); });
-        }
-        return false;
-    }
-
   private:
-    void answer(QFileDialog& dialog) {
+    void answer(QFileDialog& dialog) override {
         seen.push_back(
             {dialog.directory().absolutePath(), dialog.nameFilters(), dialog.sidebarUrls()});
         auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
