@@ -19,6 +19,9 @@ AppWindows::AppWindows(ButtonConfig& config, DeviceSession& session, const std::
     : mainfrm(config, session, exeDir),
       formConnect(session, mainfrm.effects(), searchPlanFor(args), args),
       keyHost(mainfrm) {
+    // Until the first device is read nothing else can use the link, and the windows being shown
+    // meanwhile draw through the protocol's pauses instead of after them.
+    mainfrm.effects().setDrawDuringPauses(true);
     makeOnDemand(config, session);
     mainfrm.setConnectWindow(&formConnect, [this] {
         formConnect.show();
@@ -34,6 +37,7 @@ AppWindows::AppWindows(ButtonConfig& config, DeviceSession& session, const std::
         mainfrm.activateWindow();
         mainfrm.setFocus();
         mainfrm.FirstTimeUpdate();
+        mainfrm.effects().setDrawDuringPauses(false);
     });
 }
 

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <vector>
 
 #include "find_control.h"
+#include "log_capture.h"
 
 namespace {
 
@@ -79,4 +82,59 @@ TEST_F(AppWindowsTest, TheConnectWindowIsPutAwayOnceADeviceIsAcceptedAndComesBac
     ASSERT_TRUE(QTest::qWaitFor([&reads] { return reads == 2; }));
     EXPECT_FALSE(windows.formConnect.isVisible());
     EXPECT_TRUE(session.connected);
+}
+
+namespace {
+// Counts the window's paints, each with how many log lines had been written before it.
+class PaintLog : public QObject {
+  public:
+    PaintLog(QWidget& window, const LogCapture& log) : log_(log) {
+        window.installEventFilter(this);
+    }
+    std::vector<std::size_t> linesBeforePaint;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            linesBeforePaint.push_back(log_.lines.size());
+        }
+        return false;
+    }
+
+  private:
+    const LogCapture& log_;
+};
+
+std::size_t lineIndex(const LogCapture& log, std::string_view part) {
+    for (std::size_t i = 0; i < log.lines.size(); ++i) {
+        if (log.lines[i].second.find(part) != std::string::npos) {
+            return i;
+        }
+    }
+    return log.lines.size();
+}
+}  // namespace
+
+TEST_F(AppWindowsTest, AtStartTheMainWindowIsPaintedWhileTheDeviceIsReadAndLaterPausesBlock) {
+    LogCapture log;
+    PaintLog paints(windows.mainfrm, log);
+    bool accepted = false;
+    QObject::connect(&windows.formConnect, &TFormConnect::deviceAccepted,
+                     [&accepted] { accepted = true; });
+    windows.mainfrm.show();
+    ASSERT_TRUE(QTest::qWaitFor([&accepted] { return accepted; }));
+
+    const std::size_t readStart = lineIndex(log, "FirstTimeUpdate");
+    const std::size_t readEnd = lineIndex(log, "updating GUI");
+    ASSERT_LT(readEnd, log.lines.size()) << log.dump();
+    EXPECT_TRUE(
+        std::any_of(paints.linesBeforePaint.begin(), paints.linesBeforePaint.end(),
+                    [&](std::size_t lines) { return lines > readStart && lines <= readEnd; }))
+        << log.dump();
+
+    QCoreApplication::processEvents();
+    paints.linesBeforePaint.clear();
+    windows.mainfrm.update();
+    windows.mainfrm.effects().wait(std::chrono::milliseconds{10});
+    EXPECT_TRUE(paints.linesBeforePaint.empty());
 }

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "editor/qt/drawing_pause.h"
 #include "editor/qt/file_dialog.h"
 #include "logging/qt/qt_text.h"
 
@@ -55,8 +56,13 @@ void MainWindowEffects::processEvents() {
     QApplication::processEvents();
 }
 
-// The device protocol prescribes these pauses; the window is meant to block meanwhile.
+// The device protocol prescribes these pauses. Unless drawing is asked for, the windows block
+// through them, as the protocol was written for.
 void MainWindowEffects::wait(std::chrono::milliseconds time) {
+    if (drawDuringPauses_) {
+        pauseDrawing(time);
+        return;
+    }
     waiter_(time);
 }
 

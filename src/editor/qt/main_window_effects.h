@@ -23,6 +23,8 @@ class MainWindowEffects : public DeviceEffects, public FileFlowEffects {
     void setWaiter(std::function<void(std::chrono::milliseconds)> waiter) {
         waiter_ = std::move(waiter);
     }
+    // While set, the windows go on drawing through the protocol's pauses (see drawing_pause.h).
+    void setDrawDuringPauses(bool draw) { drawDuringPauses_ = draw; }
 
     void showStatus(std::string_view text) override;
     void showConnectStatus(std::string_view text) override;
@@ -45,6 +47,7 @@ class MainWindowEffects : public DeviceEffects, public FileFlowEffects {
     QLabel* status_ = nullptr;
     QLabel* connectStatus_ = nullptr;
     std::function<void()> refresh_;
+    bool drawDuringPauses_ = false;
     // How the protocol's pauses are spent; blocking the window is what the device expects.
     std::function<void(std::chrono::milliseconds)> waiter_ = [](std::chrono::milliseconds time) {
         QThread::msleep(static_cast<unsigned long>(time.count()));
