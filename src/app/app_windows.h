@@ -19,6 +19,8 @@
 struct AppWindows {
     AppWindows(ButtonConfig& config, DeviceSession& session, const std::string& exeDir,
                const std::vector<std::string>& args);
+    // Opens the connect window; the main window is shown once a device has been accepted.
+    void start() { mainfrm.FormActivate(); }
 
     Tmainfrm mainfrm;
     TFormConnect formConnect;

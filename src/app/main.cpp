@@ -50,6 +50,6 @@ int main(int argc, char* argv[]) {
     config.resetConfig();
     DeviceSession session;
     AppWindows windows(config, session, directoryPart(exe), args);
-    windows.mainfrm.show();
+    windows.start();
     return QApplication::exec();
 }

@@ -85,24 +85,25 @@ TEST_F(AppWindowsTest, TheConnectWindowIsPutAwayOnceADeviceIsAcceptedAndComesBac
 }
 
 namespace {
-// Counts the window's paints, each with how many log lines had been written before it.
-class PaintLog : public QObject {
+// Calls `seen` whenever the window receives an event of `type`.
+class EventWatch : public QObject {
   public:
-    PaintLog(QWidget& window, const LogCapture& log) : log_(log) {
+    EventWatch(QWidget& window, QEvent::Type type, std::function<void()> seen)
+        : type_(type), seen_(std::move(seen)) {
         window.installEventFilter(this);
     }
-    std::vector<std::size_t> linesBeforePaint;
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            linesBeforePaint.push_back(log_.lines.size());
+        if (event->type() == type_) {
+            seen_();
         }
         return false;
     }
 
   private:
-    const LogCapture& log_;
+    QEvent::Type type_;
+    std::function<void()> seen_;
 };
 
 std::size_t lineIndex(const LogCapture& log, std::string_view part) {
@@ -117,24 +118,39 @@ std::size_t lineIndex(const LogCapture& log, std::string_view part) {
 
 TEST_F(AppWindowsTest, AtStartTheMainWindowIsPaintedWhileTheDeviceIsReadAndLaterPausesBlock) {
     LogCapture log;
-    PaintLog paints(windows.mainfrm, log);
+    // For each paint of the main window, how many log lines had been written before it.
+    std::vector<std::size_t> paints;
+    const EventWatch watch(windows.mainfrm, QEvent::Paint,
+                           [&] { paints.push_back(log.lines.size()); });
     bool accepted = false;
     QObject::connect(&windows.formConnect, &TFormConnect::deviceAccepted,
                      [&accepted] { accepted = true; });
-    windows.mainfrm.show();
+    windows.start();
     ASSERT_TRUE(QTest::qWaitFor([&accepted] { return accepted; }));
 
     const std::size_t readStart = lineIndex(log, "FirstTimeUpdate");
     const std::size_t readEnd = lineIndex(log, "updating GUI");
     ASSERT_LT(readEnd, log.lines.size()) << log.dump();
-    EXPECT_TRUE(
-        std::any_of(paints.linesBeforePaint.begin(), paints.linesBeforePaint.end(),
-                    [&](std::size_t lines) { return lines > readStart && lines <= readEnd; }))
-        << log.dump();
+    EXPECT_TRUE(std::any_of(paints.begin(), paints.end(), [&](std::size_t lines) {
+        return lines > readStart && lines <= readEnd;
+    })) << log.dump();
 
     QCoreApplication::processEvents();
-    paints.linesBeforePaint.clear();
+    paints.clear();
     windows.mainfrm.update();
     windows.mainfrm.effects().wait(std::chrono::milliseconds{10});
-    EXPECT_TRUE(paints.linesBeforePaint.empty());
+    EXPECT_TRUE(paints.empty());
+}
+
+TEST_F(AppWindowsTest, StartOpensTheConnectWindowAloneAndTheMainWindowOnceADeviceIsAccepted) {
+    windows.mainfrm.effects().setWaiter([](std::chrono::milliseconds) {});
+    int shownConnected = 0;
+    int shownBefore = 0;
+    const EventWatch watch(windows.mainfrm, QEvent::Show,
+                           [&] { ++(session.connected ? shownConnected : shownBefore); });
+    windows.start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return windows.mainfrm.isVisible(); }));
+    EXPECT_EQ(shownBefore, 0);
+    EXPECT_EQ(shownConnected, 1);
+    EXPECT_FALSE(windows.formConnect.isVisible());
 }

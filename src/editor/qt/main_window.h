@@ -40,6 +40,9 @@ class Tmainfrm : public QWidget, public MainWindowView {
     void pinsToGrid() override;
     void listCountChanged(int count) override;
     void showChanges() override;
+    // Opens the connect window in this window's stead, once; called on this window's first show
+    // as well, so either way starts the program.
+    void FormActivate();
     // The first exchange after the connect window has accepted a device.
     void FirstTimeUpdate();
 
@@ -77,7 +80,6 @@ class Tmainfrm : public QWidget, public MainWindowView {
     TFormChanges* changesWindow();
     void reconnect();
 
-    void FormActivate();
     void CheckGroupFlagsItemClick(int item);
     void ButtonShowSerialCMDsClick();
     void updateFlags();
