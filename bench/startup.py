@@ -14,6 +14,10 @@ import time
 PROTOCOL_WAITS_S = 0.2  # 100 ms after "h;", 100 ms after "o;"
 READY_LINE = b"FirstTimeUpdate: done"
 TIMEOUT_S = 20
+# Each start begins on a settled system: the previous start's teardown (its memory given back, the
+# display server clearing its windows) runs on after it is killed and would be timed as part of the
+# next start, slowing whichever program comes second by 40-60 ms on a two-core machine.
+SETTLE_S = 0.3
 
 
 def peak_kib(pid):
@@ -64,6 +68,7 @@ def finish(process, start):
     memory = peak_kib(process.pid)
     process.kill()
     process.wait()
+    time.sleep(SETTLE_S)
     return elapsed, memory
 
 
