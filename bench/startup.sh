@@ -11,7 +11,9 @@ bare=$PWD/build/release/bench/bench_bare_window
 
 if command -v Xvfb >/dev/null; then
     display=:$((90 + RANDOM % 100))
-    Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+    # -noreset: a desktop's display server is not set up anew for each program that starts, but
+    # without it Xvfb resets (keymap compiled again, GLX reloaded) whenever its last client quits.
+    Xvfb "$display" -noreset -screen 0 1280x1024x24 >/dev/null 2>&1 &
     xvfb=$!
     trap 'kill $xvfb 2>/dev/null' EXIT
     sleep 1
