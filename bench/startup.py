@@ -3,6 +3,8 @@
 
 Prints the medians and two ratios: start-up time against (bare window + the protocol's 0.2 s of
 waits at start) and peak memory against the bare window. Goal: both at most 1.2.
+For reference it also measures the bare window holding a menu bar, a label, a bold button and a
+small table: what drawing any text with such widgets costs before the tool does anything.
 """
 import os
 import statistics
@@ -36,9 +38,9 @@ def until(ready, process):
         time.sleep(0.001)
 
 
-def run_bare(program, env):
+def run_bare(program, env, *args):
     start = time.perf_counter()
-    process = subprocess.Popen([program], env=env, stdout=subprocess.PIPE)
+    process = subprocess.Popen([program, *args], env=env, stdout=subprocess.PIPE)
     if process.stdout.readline().strip() != b"shown":
         raise RuntimeError("the bare window did not come up")
     return finish(process, start)
@@ -74,24 +76,29 @@ def finish(process, start):
 
 def main(tool, bare, runs):
     env = dict(os.environ)
-    times = {"tool": [], "bare": []}
-    memory = {"tool": [], "bare": []}
+    programs = (("bare", lambda folder: run_bare(bare, env)),
+                ("text", lambda folder: run_bare(bare, env, "--with-text")),
+                ("tool", lambda folder: run_tool(tool, env, folder)))
+    times = {name: [] for name, _ in programs}
+    memory = {name: [] for name, _ in programs}
     with tempfile.TemporaryDirectory() as folder:
         for _ in range(runs):
-            for name, run in (("bare", lambda: run_bare(bare, env)),
-                              ("tool", lambda: run_tool(tool, env, folder))):
-                elapsed, kib = run()
+            for name, run in programs:
+                elapsed, kib = run(folder)
                 times[name].append(elapsed)
                 memory[name].append(kib)
-    t_tool, t_bare = statistics.median(times["tool"]), statistics.median(times["bare"])
-    m_tool, m_bare = statistics.median(memory["tool"]), statistics.median(memory["bare"])
-    time_ratio = t_tool / (t_bare + PROTOCOL_WAITS_S)
-    memory_ratio = m_tool / m_bare
+    t = {name: statistics.median(values) for name, values in times.items()}
+    m = {name: statistics.median(values) for name, values in memory.items()}
+    time_ratio = t["tool"] / (t["bare"] + PROTOCOL_WAITS_S)
+    memory_ratio = m["tool"] / m["bare"]
     print(f"runs of each          : {runs}, alternated")
-    print(f"bare window           : {t_bare:.3f} s, {m_bare / 1024:.1f} MB peak")
-    print(f"tapperconfig -demo    : {t_tool:.3f} s, {m_tool / 1024:.1f} MB peak")
+    print(f"bare window           : {t['bare']:.3f} s, {m['bare'] / 1024:.1f} MB peak")
+    print(f"tapperconfig -demo    : {t['tool']:.3f} s, {m['tool'] / 1024:.1f} MB peak")
     print(f"time / (bare + {PROTOCOL_WAITS_S} s) : {time_ratio:.2f}  (goal <= 1.2)")
     print(f"memory / bare         : {memory_ratio:.2f}  (goal <= 1.2)")
+    print("for reference, the bare window with a menu bar, a label, a bold button and a table:")
+    print(f"                        {t['text']:.3f} s, {m['text'] / 1024:.1f} MB peak, "
+          f"time / bare {t['text'] / t['bare']:.2f}, memory / bare {m['text'] / m['bare']:.2f}")
     return 0 if time_ratio <= 1.2 and memory_ratio <= 1.2 else 1
 
 
