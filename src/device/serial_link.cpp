@@ -31,6 +31,14 @@ std::string serialErrorText(LinkError code) {
     return fmt::format("Serial error {}", static_cast<int>(code));
 }
 
+std::string serialErrorText(LinkError code, std::string_view systemDetail) {
+    std::string text = serialErrorText(code);
+    if (code != LinkError::Ok && code != LinkError::Timeout && !systemDetail.empty()) {
+        text.append(" (").append(systemDetail).append(")");
+    }
+    return text;
+}
+
 std::string SerialLink::LastErrorDesc() const {
     return serialErrorText(lastError_);
 }

@@ -70,3 +70,6 @@ class SerialLink {
 
 // "Timeout during operation" and the like, for the codes above.
 std::string serialErrorText(LinkError code);
+// The code's text followed by the system's own words in parentheses, where there was a failure
+// other than a time-out and the system said something.
+std::string serialErrorText(LinkError code, std::string_view systemDetail);

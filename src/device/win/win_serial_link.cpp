@@ -166,10 +166,6 @@ void WinSerialLink::Close() {
 }
 
 std::string WinSerialLink::LastErrorDesc() const {
-    std::string text = serialErrorText(LastErrorCode());
-    if (LastErrorCode() != LinkError::Ok && LastErrorCode() != LinkError::Timeout &&
-        systemError_ != 0) {
-        text += " (" + systemMessage(systemError_) + ")";
-    }
-    return text;
+    return serialErrorText(LastErrorCode(),
+                           systemError_ != 0 ? systemMessage(systemError_) : std::string());
 }

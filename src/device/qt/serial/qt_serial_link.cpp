@@ -177,10 +177,5 @@ void QtSerialLink::Close() {
 }
 
 std::string QtSerialLink::LastErrorDesc() const {
-    std::string text = serialErrorText(LastErrorCode());
-    if (LastErrorCode() != LinkError::Ok && LastErrorCode() != LinkError::Timeout &&
-        !portError_.isEmpty()) {
-        text += " (" + portError_.toStdString() + ")";
-    }
-    return text;
+    return serialErrorText(LastErrorCode(), portError_.toStdString());
 }
