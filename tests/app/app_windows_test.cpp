@@ -73,7 +73,7 @@ TEST_F(AppWindowsTest, TheConnectWindowIsPutAwayOnceADeviceIsAcceptedAndComesBac
     int reads = 0;
     windows.mainfrm.effects().setWaiter([](std::chrono::milliseconds) {});
     QObject::connect(&windows.formConnect, &TFormConnect::deviceAccepted, [&reads] { ++reads; });
-    windows.mainfrm.show();
+    windows.start();
     ASSERT_TRUE(QTest::qWaitFor([&reads] { return reads == 1; }));
     EXPECT_FALSE(windows.formConnect.isVisible());
     EXPECT_TRUE(windows.mainfrm.isVisible());

@@ -12,7 +12,6 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableView>
-#include <QTimer>
 
 #include <fmt/printf.h>
 
@@ -265,18 +264,7 @@ void Tmainfrm::setCurrentCommandCell(CommandCell cell) {
     ui_.gridact->setCurrentIndex(commandModel_->index(cell.command, cell.column));
 }
 
-void Tmainfrm::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (firstActivation_) {
-        QTimer::singleShot(0, this, [this] { FormActivate(); });
-    }
-}
-
 void Tmainfrm::FormActivate() {
-    if (!firstActivation_) {
-        return;
-    }
-    firstActivation_ = false;
     if (connectWindow_ == nullptr) {
         return;
     }

@@ -40,8 +40,7 @@ class Tmainfrm : public QWidget, public MainWindowView {
     void pinsToGrid() override;
     void listCountChanged(int count) override;
     void showChanges() override;
-    // Opens the connect window in this window's stead, once; called on this window's first show
-    // as well, so either way starts the program.
+    // Opens the connect window in this window's stead: how the program starts.
     void FormActivate();
     // The first exchange after the connect window has accepted a device.
     void FirstTimeUpdate();
@@ -66,7 +65,6 @@ class Tmainfrm : public QWidget, public MainWindowView {
     void setCurrentCommandCell(CommandCell cell);
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -99,7 +97,6 @@ class Tmainfrm : public QWidget, public MainWindowView {
     StringTableModel* stringModel_ = nullptr;
     MainWindowControls ui_;
     TCallbackLogSink* logSink_ = nullptr;  // owned by the logger
-    bool firstActivation_ = true;
     TFormChanges* changesWindow_ = nullptr;
     TFormBackups* backupsWindow_ = nullptr;
     WindowOnDemand<TFormSerialExplorer> listingWindow_;
