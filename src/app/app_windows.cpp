@@ -14,15 +14,15 @@ Window* made(std::unique_ptr<Window>& slot, std::unique_ptr<Window> window) {
 }
 }  // namespace
 
-AppWindows::AppWindows(ButtonConfig& config, DeviceSession& session, const std::string& exeDir,
-                       const std::vector<std::string>& args)
-    : mainfrm(config, session, exeDir),
-      formConnect(session, mainfrm.effects(), searchPlanFor(args), args),
-      keyHost(mainfrm) {
+AppWindows::AppWindows(const std::string& exeDir, const std::vector<std::string>& args)
+    : state(effects, backupsFolder()),
+      mainfrm(state, effects, exeDir),
+      formConnect(state.session, effects, searchPlanFor(args), args),
+      keyHost(mainfrm, state.editor) {
     // Until the first device is read nothing else can use the link, and the windows being shown
     // meanwhile draw through the protocol's pauses instead of after them.
-    mainfrm.effects().setDrawDuringPauses(true);
-    makeOnDemand(config, session);
+    effects.setDrawDuringPauses(true);
+    makeOnDemand();
     mainfrm.setConnectWindow(&formConnect, [this] {
         formConnect.show();
         formConnect.raise();
@@ -37,25 +37,20 @@ AppWindows::AppWindows(ButtonConfig& config, DeviceSession& session, const std::
         mainfrm.activateWindow();
         mainfrm.setFocus();
         mainfrm.FirstTimeUpdate();
-        mainfrm.effects().setDrawDuringPauses(false);
+        effects.setDrawDuringPauses(false);
     });
 }
 
-void AppWindows::makeOnDemand(ButtonConfig& config, DeviceSession& session) {
-    mainfrm.setTerminalWindow(WindowOnDemand<QWidget>([this, &session] {
-        return made(formSerial,
-                    std::make_unique<TFormSerial>(session, mainfrm.effects(), mainfrm.protocol(),
-                                                  &mainfrm.deviceBackup()));
+void AppWindows::makeOnDemand() {
+    mainfrm.setTerminalWindow(WindowOnDemand<QWidget>([this] {
+        return made(formSerial, std::make_unique<TFormSerial>(state.session, effects,
+                                                              state.protocol, &state.deviceBackup));
     }));
-    mainfrm.setKeyProbingWindow(WindowOnDemand<QWidget>([this, &config] {
-        return made(formKeyTbls, std::make_unique<TFormKeyTbls>(config, keyHost));
+    mainfrm.setKeyProbingWindow(WindowOnDemand<QWidget>(
+        [this] { return made(formKeyTbls, std::make_unique<TFormKeyTbls>(keyHost)); }));
+    mainfrm.setPinsWindow(WindowOnDemand<QWidget>([this] {
+        return made(formPins, std::make_unique<TFormPins>(state.editor, state.protocol));
     }));
-    mainfrm.setPinsWindow(
-        WindowOnDemand<QWidget>([this] {
-            return made(formPins,
-                        std::make_unique<TFormPins>(mainfrm.configEditor(), mainfrm.protocol()));
-        }),
-        [this] { formPins->PinsToGrid(); });
     mainfrm.setListingWindow(WindowOnDemand<TFormSerialExplorer>(
         [this] { return made(formSerialExplorer, std::make_unique<TFormSerialExplorer>()); }));
 }

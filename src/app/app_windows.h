@@ -4,24 +4,27 @@
 #include <string>
 #include <vector>
 
-#include "config/button_config.h"
-#include "device/device_session.h"
 #include "device/qt/connect_window.h"
 #include "device/qt/serial_terminal_window.h"
+#include "editor/program_state.h"
 #include "editor/qt/listing_window.h"
 #include "editor/qt/main_window.h"
+#include "editor/qt/main_window_effects.h"
 #include "editor/qt/main_window_key_host.h"
 #include "editor/qt/pin_window.h"
 #include "keycodes/qt/key_probing_window.h"
 
-// The program's windows, wired to each other. The main and connect windows are made at start,
-// the others when they are first opened; all are destroyed in the reverse order of the members.
+// The program's state and its windows, wired to each other. The state is made first and each
+// window is handed what it shows of it; the main and connect windows are made at start, the
+// others when they are first opened. All go in the reverse order of the members, the windows
+// before the state they show.
 struct AppWindows {
-    AppWindows(ButtonConfig& config, DeviceSession& session, const std::string& exeDir,
-               const std::vector<std::string>& args);
+    AppWindows(const std::string& exeDir, const std::vector<std::string>& args);
     // Opens the connect window; the main window is shown once a device has been accepted.
     void start() { mainfrm.FormActivate(); }
 
+    MainWindowEffects effects;
+    ProgramState state;
     Tmainfrm mainfrm;
     TFormConnect formConnect;
     MainWindowKeyHost keyHost;
@@ -31,5 +34,5 @@ struct AppWindows {
     std::unique_ptr<TFormSerialExplorer> formSerialExplorer;
 
   private:
-    void makeOnDemand(ButtonConfig& config, DeviceSession& session);
+    void makeOnDemand();
 };

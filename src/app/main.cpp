@@ -46,10 +46,7 @@ int main(int argc, char* argv[]) {
 
     const FontWarmup fonts;
     TapperApplication app(argc, argv);
-    ButtonConfig config;
-    config.resetConfig();
-    DeviceSession session;
-    AppWindows windows(config, session, directoryPart(exe), args);
+    AppWindows windows(directoryPart(exe), args);
     windows.start();
     return QApplication::exec();
 }

@@ -35,9 +35,6 @@ void ButtonConfig::clearList(int n) {
     for (int j = 0; j < ACTION_COUNT; ++j) {
         lists[n][j] = Action{};
     }
-    if (observer != nullptr) {
-        observer->listCleared(n);
-    }
 }
 
 void ButtonConfig::setActlist_count(std::uint8_t n) {
@@ -46,9 +43,6 @@ void ButtonConfig::setActlist_count(std::uint8_t n) {
     }
     logger().logFmt(LogLevel::INFO, "setActlist_count=%d", n);
     ACTLIST_COUNT = n;
-    if (observer != nullptr) {
-        observer->actlistCountChanged(n);
-    }
 }
 
 void ButtonConfig::setAction_count(std::uint8_t n) {
@@ -57,13 +51,4 @@ void ButtonConfig::setAction_count(std::uint8_t n) {
     }
     logger().logFmt(LogLevel::INFO, "setAction_count=%d", n);
     ACTION_COUNT = n;
-}
-
-void ButtonConfig::takeOver(const ButtonConfig& other) {
-    ButtonConfigObserver* keep = observer;
-    *this = other;
-    observer = keep;
-    if (observer != nullptr) {
-        observer->actlistCountChanged(ACTLIST_COUNT);
-    }
 }

@@ -64,14 +64,6 @@ inline constexpr int highestListNumber(int actlistCount) {
     return actlistCount < 2 ? 0 : actlistCount - 1;
 }
 
-// Lets the owner of the model (the main window) follow changes it must show.
-class ButtonConfigObserver {
-  public:
-    virtual ~ButtonConfigObserver() = default;
-    virtual void actlistCountChanged(int count) = 0;
-    virtual void listCleared(int listNumber) = 0;
-};
-
 struct ButtonConfig {
     std::array<ActionList, ACTLIST_COUNT_MAX> lists{};
     std::array<std::string, strLst_Count_max> strings{};
@@ -84,13 +76,11 @@ struct ButtonConfig {
     std::uint8_t btnPinsCnt = 4;
     std::uint8_t strLst_Count = 16;
 
-    ButtonConfigObserver* observer = nullptr;
+    // Every field counts, so a field added later is compared, undone and marked unflashed too.
+    bool operator==(const ButtonConfig&) const = default;
 
     void resetConfig();
     void clearList(int n);
     void setActlist_count(std::uint8_t n);
     void setAction_count(std::uint8_t n);
-
-    // Takes over the content of `other`, keeping this model's observer, and tells the observer.
-    void takeOver(const ButtonConfig& other);
 };

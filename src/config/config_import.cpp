@@ -146,12 +146,11 @@ LoadFailure tryImportConfigFile(std::string_view s, ButtonConfig& cfg, FileFlowE
         return "it does not begin with the mark of a configuration file ($EE)";
     }
     ButtonConfig work = cfg;
-    work.observer = nullptr;
     FileImport run(ConfigBytes(s), work, effects);
     if (!run.commandLists() || !run.pins() || !run.strings() || !run.variables()) {
         return run.failure;
     }
-    cfg.takeOver(work);
+    cfg = std::move(work);
     if (counts != nullptr) {
         *counts = run.counts;
     }

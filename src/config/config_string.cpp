@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "config/config_bytes.h"
 #include "logging/logger.h"
@@ -233,11 +234,10 @@ int wordAtStrPos(std::string_view s, int p) {
 
 bool parseConfigStr(std::string_view s, ButtonConfig& cfg) {
     ButtonConfig work = cfg;
-    work.observer = nullptr;
     if (!parseInto(ConfigBytes(s), work)) {
         return false;
     }
-    cfg.takeOver(work);
+    cfg = std::move(work);
     logger().log(LogLevel::INFO, "Button configuration successfully read");
     return true;
 }

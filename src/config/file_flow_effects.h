@@ -29,7 +29,4 @@ class FileFlowEffects : public virtual UserPrompts {
         const FileDialogRequest& request) = 0;
     virtual std::optional<std::filesystem::path> chooseOpenFile(
         const FileDialogRequest& request) = 0;
-
-    // Rewrites the grids from the model (the main window's updateGUI).
-    virtual void updateGUI() = 0;
 };

@@ -72,20 +72,21 @@ bool saveConfigToFileFlow(const ButtonConfig& cfg, FileFlowEffects& effects,
     return true;
 }
 
-bool loadConfigFromFileFlow(ButtonConfig& cfg, FileFlowEffects& effects,
+bool loadConfigFromFileFlow(const ButtonConfig& current, FileFlowEffects& effects,
                             const std::filesystem::path& templates,
-                            const std::filesystem::path& userTemplates) {
+                            const std::filesystem::path& userTemplates,
+                            const std::function<void(const ButtonConfig&)>& apply) {
     logger().logFmt(LogLevel::INFO, "Template path=%s", utf8Of(templates));
     const auto fileName = effects.chooseOpenFile(openDialogRequest(templates, userTemplates));
     if (!fileName) {
         return false;
     }
-    const LoadFailure failure = tryFileToMem(*fileName, cfg, effects);
-    effects.updateGUI();
-    if (failure) {
+    ButtonConfig imported = current;
+    if (const LoadFailure failure = tryFileToMem(*fileName, imported, effects)) {
         reportFailure(effects, *fileName, *failure);
         return false;
     }
+    apply(imported);
     reportSuccess(effects, "Configuration successfully loaded: %s", *fileName);
     return true;
 }

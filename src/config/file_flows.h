@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "config/button_config.h"
 #include "config/file_flow_effects.h"
@@ -17,8 +18,10 @@ FileDialogRequest openDialogRequest(const std::filesystem::path& templates,
 bool saveConfigToFileFlow(const ButtonConfig& cfg, FileFlowEffects& effects,
                           const std::filesystem::path& userTemplates);
 
-// "Load from file": asks for a file (see openDialogRequest) and imports it. True when it was
-// imported; a file that could not be loaded is announced with the reason, and nothing changes.
-bool loadConfigFromFileFlow(ButtonConfig& cfg, FileFlowEffects& effects,
+// "Load from file": asks for a file (see openDialogRequest) and imports it into a copy of
+// `current`, which `apply` gets before the success is announced. True when it was imported; a
+// file that could not be loaded is announced with the reason, and `apply` is not called.
+bool loadConfigFromFileFlow(const ButtonConfig& current, FileFlowEffects& effects,
                             const std::filesystem::path& templates,
-                            const std::filesystem::path& userTemplates);
+                            const std::filesystem::path& userTemplates,
+                            const std::function<void(const ButtonConfig&)>& apply);

@@ -72,7 +72,7 @@ bool BackupCatalog::loadIntoEditor(std::size_t row, ConfigEditor& editor) {
     if (!backup) {
         return false;
     }
-    editor.config().takeOver(*backup);
-    editor.commit(loadBackupStepName(entries_.at(row)));
+    editor.edit(loadBackupStepName(entries_.at(row)), ConfigUpdate::Restore,
+                [&backup](ButtonConfig& config) { config = *backup; });
     return true;
 }

@@ -2,15 +2,20 @@
 
 #include "logging/logger.h"
 
-ConfigEditor::ConfigEditor(ButtonConfig& config)
-    : config_(config), history_(config), flashed_(history_.current()) {}
+ConfigEditor::ConfigEditor(ButtonConfig initial)
+    : config_(std::move(initial)), history_(config_), flashed_(config_) {}
 
-bool ConfigEditor::commit(std::string name) {
+void ConfigEditor::finishEdit(std::string name, ConfigUpdate update) {
     const bool changed = history_.commit(std::move(name), config_);
-    if (changed) {
-        notify();
+    if (changed || update != ConfigUpdate::Field) {
+        changes_.emit(update);
     }
-    return changed;
+}
+
+void ConfigEditor::finishRestart() {
+    history_.restart(config_);
+    flashed_ = config_;
+    changes_.emit(ConfigUpdate::Whole);
 }
 
 bool ConfigEditor::undo() {
@@ -20,8 +25,8 @@ bool ConfigEditor::undo() {
         return false;
     }
     logger().logFmt(LogLevel::INFO, "Undo %s", name);
-    config_.takeOver(*content);
-    notify();
+    config_ = *content;
+    changes_.emit(ConfigUpdate::Restore);
     return true;
 }
 
@@ -32,24 +37,12 @@ bool ConfigEditor::redo() {
         return false;
     }
     logger().logFmt(LogLevel::INFO, "Redo %s", name);
-    config_.takeOver(*content);
-    notify();
+    config_ = *content;
+    changes_.emit(ConfigUpdate::Restore);
     return true;
 }
 
 void ConfigEditor::markFlashed() {
     flashed_ = config_;
-    flashed_.observer = nullptr;
-    notify();
-}
-
-void ConfigEditor::startFromDevice() {
-    history_.restart(config_);
-    markFlashed();
-}
-
-void ConfigEditor::notify() const {
-    for (const Listener& listener : listeners_) {
-        listener();
-    }
+    changes_.emit(ConfigUpdate::FlashMark);
 }

@@ -1,32 +1,13 @@
 #include "editor/edit_history.h"
 
-#include <tuple>
-
-namespace {
-ButtonConfig contentOf(const ButtonConfig& config) {
-    ButtonConfig copy = config;
-    copy.observer = nullptr;
-    return copy;
-}
-
-auto fields(const ButtonConfig& c) {
-    return std::tie(c.lists, c.strings, c.pins, c.keyboardLayout, c.buttonStatePollingInterval,
-                    c.ACTLIST_COUNT, c.ACTION_COUNT, c.DATA_COUNT, c.btnPinsCnt, c.strLst_Count);
-}
-}  // namespace
-
-bool sameContent(const ButtonConfig& a, const ButtonConfig& b) {
-    return fields(a) == fields(b);
-}
-
-EditHistory::EditHistory(const ButtonConfig& initial) : current_(contentOf(initial)) {}
+EditHistory::EditHistory(const ButtonConfig& initial) : current_(initial) {}
 
 bool EditHistory::commit(std::string name, const ButtonConfig& now) {
-    if (sameContent(now, current_)) {
+    if (now == current_) {
         return false;
     }
     steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(position_), steps_.end());
-    steps_.push_back({std::move(name), current_, contentOf(now)});
+    steps_.push_back({std::move(name), current_, now});
     if (steps_.size() > STEP_LIMIT) {
         steps_.pop_front();
     }
@@ -38,7 +19,7 @@ bool EditHistory::commit(std::string name, const ButtonConfig& now) {
 void EditHistory::restart(const ButtonConfig& now) {
     steps_.clear();
     position_ = 0;
-    current_ = contentOf(now);
+    current_ = now;
 }
 
 std::string EditHistory::undoName() const {

@@ -45,6 +45,3 @@ class EditHistory {
     std::size_t position_ = 0;  // steps before it are done, from it on undone
     ButtonConfig current_;
 };
-
-// The content of two configurations is the same (the observer does not count).
-bool sameContent(const ButtonConfig& a, const ButtonConfig& b);

@@ -5,41 +5,20 @@
 #include "editor/command_edit.h"
 #include "logging/logger.h"
 
-MainCommands::MainCommands(ConfigEditor& editor, DeviceProtocol& protocol, DeviceEffects& effects,
-                           MainWindowView& view, DeviceBackup& backup)
-    : editor_(editor),
-      config_(editor.config()),
-      protocol_(protocol),
-      effects_(effects),
-      view_(view),
-      backup_(backup) {
-    config_.observer = this;
-}
-
-MainCommands::~MainCommands() {
-    if (config_.observer == this) {
-        config_.observer = nullptr;
-    }
-}
-
 bool MainCommands::readIntoEditor(const char* stepName) {
-    const bool ok = protocol_.Readconfig(config_);
-    editor_.commit(stepName);
-    return ok;
+    return editor_.edit(stepName, ConfigUpdate::Whole,
+                        [this](ButtonConfig& config) { return protocol_.Readconfig(config); });
 }
 
 void MainCommands::loadFromBtn() {
     readIntoEditor("read from device");
-    view_.updateGUI();
-    view_.pinsToGrid();
 }
 
 void MainCommands::saveToDevMem() {
     if (!backup_.beforeReplacing(BEFORE_WRITE)) {
         return;
     }
-    protocol_.WriteConfigToSer(config_);
-    view_.updateGUI();
+    protocol_.WriteConfigToSer(editor_.config());
 }
 
 void MainCommands::writeToBtnFlash() {
@@ -50,10 +29,8 @@ bool MainCommands::flashEditor() {
     if (!backup_.beforeReplacing(BEFORE_FLASH)) {
         return false;
     }
-    protocol_.WriteConfigToSer(config_);
+    protocol_.WriteConfigToSer(editor_.config());
     readIntoEditor("read from device");
-    view_.updateGUI();
-    view_.pinsToGrid();
     if (protocol_.SendFlashCMD()) {
         editor_.markFlashed();
     }
@@ -70,8 +47,6 @@ void MainCommands::factorySettings() {
     }
     const bool reset = protocol_.SendFactoryCMD();
     const bool read = readIntoEditor("factory settings");
-    view_.updateGUI();
-    view_.pinsToGrid();
     if (reset && read) {
         editor_.markFlashed();
     }
@@ -82,34 +57,31 @@ void MainCommands::clearList(int listNumber) {
                       .defaultAnswer = QuestionAnswer::No}) != QuestionAnswer::Yes) {
         return;
     }
-    config_.clearList(listNumber);
-    editor_.commit(fmt::sprintf("clear list %d", listNumber));
-    view_.updateGUI();
+    editor_.edit(fmt::sprintf("clear list %d", listNumber), ConfigUpdate::Whole,
+                 [listNumber](ButtonConfig& config) { config.clearList(listNumber); });
 }
 
 void MainCommands::listNumberChanged(int listNumber) {
     protocol_.SendCLI_CMD(static_cast<std::uint8_t>(listNumber));
-    view_.updateGUI();
 }
 
 void MainCommands::firstTimeUpdate(int listNumber) {
     logger().log(LogLevel::INFO, "FirstTimeUpdate");
-    protocol_.Readconfig(config_);
+    const auto read = [this](ButtonConfig& config) { return protocol_.Readconfig(config); };
     // The history starts with the first device; a later one (a reconnect) is a step of it.
     if (readBefore_) {
-        editor_.commit("read from device");
+        editor_.edit("read from device", ConfigUpdate::Whole, read);
         editor_.markFlashed();
     } else {
-        editor_.startFromDevice();
+        editor_.restart(read);
     }
     readBefore_ = true;
-    view_.updateGUI();
     protocol_.SendCLI_CMD(static_cast<std::uint8_t>(listNumber));
     effects_.processEvents();
     logger().log(LogLevel::INFO, "FirstTimeUpdate: done");
 }
 
-bool MainCommands::closeQuery() {
+bool MainCommands::closeQuery(const std::function<void()>& showChanges) {
     if (!editor_.unflashedChanges()) {
         return true;
     }
@@ -117,7 +89,7 @@ bool MainCommands::closeQuery() {
         switch (effects_.ask(
             {.text = closeQuestion, .withCancel = true, .detailsButton = showChangesButton})) {
             case QuestionAnswer::Details:
-                view_.showChanges();
+                showChanges();
                 break;
             case QuestionAnswer::Cancel:
                 return false;

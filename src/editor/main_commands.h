@@ -1,37 +1,23 @@
 #pragma once
 
+#include <functional>
+
 #include "config/button_config.h"
 #include "device/device_backup.h"
 #include "device/device_effects.h"
 #include "device/device_protocol.h"
 #include "editor/config_editor.h"
 
-// What the main window's sequences need of the windows.
-class MainWindowView {
+// The main window's buttons as sequences of device operations and questions. Every step reports
+// for itself; a sequence goes on after a failed step. Each change of the editor's content goes
+// through the editor under the name of what caused it, and the windows follow it from there.
+// Whatever replaces the device's configuration is preceded by its backup; a backup that fails
+// stops it unless the user chooses to go on.
+class MainCommands {
   public:
-    virtual ~MainWindowView() = default;
-    virtual void updateGUI() = 0;
-    // The pin window's PinsToGrid, after every read of the configuration.
-    virtual void pinsToGrid() = 0;
-    // The list number selector offers 0 .. count - 1 (only 0 below 2).
-    virtual void listCountChanged(int count) = 0;
-    // Shows what writing would change on the device; returns when the user has seen it.
-    virtual void showChanges() = 0;
-};
-
-// The main window's buttons as sequences of device operations, questions and refreshes. Every
-// step reports for itself; a sequence goes on after a failed step. Each change of the editor's
-// content is committed to the editor's history under the name of what caused it. Whatever
-// replaces the device's configuration is preceded by its backup; a backup that fails stops it
-// unless the user chooses to go on.
-class MainCommands : private ButtonConfigObserver {
-  public:
-    // Becomes the observer of the editor's configuration for as long as it lives.
     MainCommands(ConfigEditor& editor, DeviceProtocol& protocol, DeviceEffects& effects,
-                 MainWindowView& view, DeviceBackup& backup);
-    ~MainCommands() override;
-    MainCommands(const MainCommands&) = delete;
-    MainCommands& operator=(const MainCommands&) = delete;
+                 DeviceBackup& backup)
+        : editor_(editor), protocol_(protocol), effects_(effects), backup_(backup) {}
 
     void loadFromBtn();
     void saveToDevMem();
@@ -40,12 +26,11 @@ class MainCommands : private ButtonConfigObserver {
     void clearList(int listNumber);
     void listNumberChanged(int listNumber);
     void firstTimeUpdate(int listNumber);
-    // True when the window may close; asks first when there are unflashed changes.
-    bool closeQuery();
+    // True when the window may close; asks first when there are unflashed changes, and runs
+    // `showChanges` (which returns once the user has seen them) when asked to.
+    bool closeQuery(const std::function<void()>& showChanges);
 
   private:
-    void actlistCountChanged(int count) override { view_.listCountChanged(count); }
-    void listCleared(int) override {}
     // Reads the device into the editor as one step.
     bool readIntoEditor(const char* stepName);
     // False when it stopped before writing for want of a backup.
@@ -53,9 +38,7 @@ class MainCommands : private ButtonConfigObserver {
 
     bool readBefore_ = false;
     ConfigEditor& editor_;
-    ButtonConfig& config_;
     DeviceProtocol& protocol_;
     DeviceEffects& effects_;
-    MainWindowView& view_;
     DeviceBackup& backup_;
 };

@@ -34,10 +34,7 @@ std::string intervalText(int typed, int applied, bool sent) {
 }  // namespace
 
 PinEditor::PinEditor(ConfigEditor& editor, DeviceProtocol& protocol, StatusSink showStatus)
-    : editor_(editor),
-      config_(editor.config()),
-      protocol_(protocol),
-      showStatus_(std::move(showStatus)) {
+    : editor_(editor), protocol_(protocol), showStatus_(std::move(showStatus)) {
     PinsToGrid();
 }
 
@@ -50,7 +47,7 @@ const std::string& PinEditor::cellText(int row, int column) const {
 }
 
 int PinEditor::pinsInUse() const {
-    return std::min<int>(config_.btnPinsCnt, btnPinsCnt_max);
+    return std::min<int>(config().btnPinsCnt, btnPinsCnt_max);
 }
 
 void PinEditor::PinsToGrid() {
@@ -59,7 +56,7 @@ void PinEditor::PinsToGrid() {
         cell(0, column) = PIN_COLUMNS[static_cast<std::size_t>(column)].title;
     }
     for (int i = 0; i < pinsInUse(); ++i) {
-        const BtnPin& pin = config_.pins[static_cast<std::size_t>(i)];
+        const BtnPin& pin = config().pins[static_cast<std::size_t>(i)];
         cell(i + 1, 0) = fmt::sprintf("idx %d", i);
         for (int column = 1; column < PIN_GRID_COLUMNS; ++column) {
             cell(i + 1, column) = pinFieldText(pin, column);
@@ -94,14 +91,16 @@ void PinEditor::GridCellToPin(int row, int column) {
     if (!editableCell(row, column) || !value) {
         return;
     }
-    BtnPin& pin = config_.pins[static_cast<std::size_t>(row - 1)];
-    pin = *withPinField(pin, column, *value);
+    const auto index = static_cast<std::size_t>(row - 1);
+    editor_.edit(fmt::sprintf("pin %d %s", row - 1,
+                              std::string(PIN_COLUMNS[static_cast<std::size_t>(column)].title)),
+                 ConfigUpdate::Field, [&](ButtonConfig& config) {
+                     config.pins[index] = *withPinField(config.pins[index], column, *value);
+                 });
     // The cell shows what the record now holds, so an out-of-range entry does not linger.
-    cell(row, column) = pinFieldText(pin, column);
-    editor_.commit(fmt::sprintf("pin %d %s", row - 1,
-                                std::string(PIN_COLUMNS[static_cast<std::size_t>(column)].title)));
+    cell(row, column) = pinFieldText(config().pins[index], column);
     showStatus_(PIN_SAVING_TEXT);
-    const bool written = protocol_.WriteConfigToSer(config_);
+    const bool written = protocol_.WriteConfigToSer(config());
     showStatus_(written ? PIN_SAVED_TEXT : PIN_NOT_SAVED_TEXT);
 }
 
@@ -134,8 +133,9 @@ int PinEditor::SpinEditBspEditingDone(int typed) {
         return typed;
     }
     const int interval = clampPollingInterval(typed);
-    config_.buttonStatePollingInterval = static_cast<std::uint16_t>(interval);
-    editor_.commit("polling interval");
+    editor_.edit("polling interval", ConfigUpdate::Field, [interval](ButtonConfig& config) {
+        config.buttonStatePollingInterval = static_cast<std::uint16_t>(interval);
+    });
     const bool sent = protocol_.SendBSP_CMD(static_cast<std::uint16_t>(interval));
     showStatus_(intervalText(typed, interval, sent));
     return interval;

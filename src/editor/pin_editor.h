@@ -49,19 +49,19 @@ class PinEditor {
     CheckClick bitflagsItemClick(int row, int column, const BitflagChecks& checks);
 
     // The polling interval the box shows: the configuration's.
-    int pollingInterval() const { return config_.buttonStatePollingInterval; }
+    int pollingInterval() const { return config().buttonStatePollingInterval; }
     // The box was confirmed with `typed`. Only a value other than the configuration's is
     // applied: brought into 10..2000, stored and sent, and the status label says what was
     // applied and whether it reached the device. Returns what the box shows now.
     int SpinEditBspEditingDone(int typed);
 
   private:
+    const ButtonConfig& config() const { return editor_.config(); }
     int pinsInUse() const;
     bool pinRow(int row) const { return row >= 1 && row <= pinsInUse(); }
     std::string& cell(int row, int column);
 
     ConfigEditor& editor_;
-    ButtonConfig& config_;
     DeviceProtocol& protocol_;
     StatusSink showStatus_;
     std::array<std::array<std::string, PIN_GRID_COLUMNS>, PIN_GRID_ROWS> cells_;

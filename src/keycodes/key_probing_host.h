@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
+#include "config/button_config.h"
+#include "config/config_update.h"
 #include "keycodes/key_copy.h"
 
 // What the key probing window needs of the main window.
@@ -13,7 +16,9 @@ class KeyProbingHost {
     // The command grid's current cell; none when no command is current.
     virtual std::optional<CommandCell> currentCommandCell() const = 0;
     virtual void setCurrentCommandCell(CommandCell cell) = 0;
-    virtual void updateGUI() = 0;
-    // The window changed the configuration: one step of the editor's history.
-    virtual void commitChange(std::string_view stepName) = 0;
+    virtual const ButtonConfig& config() const = 0;
+    // Changes the configuration through `change` as one step of the editor's history; the
+    // windows follow as `update` says.
+    virtual void changeConfig(std::string_view stepName, ConfigUpdate update,
+                              const std::function<void(ButtonConfig&)>& change) = 0;
 };

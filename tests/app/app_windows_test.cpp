@@ -20,9 +20,13 @@ class AppWindowsTest : public testing::Test {
   protected:
     void click(const char* button) { findControl<QPushButton>(windows.mainfrm, button)->click(); }
 
-    ButtonConfig config;
-    DeviceSession session;
-    AppWindows windows{config, session, ".", {"-demo"}};
+    void setInterval(int interval, ConfigUpdate update) {
+        windows.state.editor.edit("interval", update, [interval](ButtonConfig& c) {
+            c.buttonStatePollingInterval = static_cast<std::uint16_t>(interval);
+        });
+    }
+
+    AppWindows windows{".", {"-demo"}};
 };
 
 struct OnDemandCase {
@@ -58,20 +62,21 @@ TEST_F(AppWindowsTest, SecondaryWindowsAreMadeWhenFirstOpenedAndKeptAfterwards) 
 }
 
 TEST_F(AppWindowsTest, APinsWindowMadeLateShowsTheConfigurationAndFollowsIt) {
-    config.buttonStatePollingInterval = 250;
+    setInterval(250, ConfigUpdate::Whole);
     click("ButtonPins");
     auto* interval = findControl<QSpinBox>(*windows.formPins, "SpinEditBsp");
     EXPECT_EQ(interval->value(), 250);
-    config.buttonStatePollingInterval = 400;
-    windows.mainfrm.pinsToGrid();
+    setInterval(400, ConfigUpdate::Whole);
     EXPECT_EQ(interval->value(), 400);
+    windows.state.editor.undo();
+    EXPECT_EQ(interval->value(), 250) << "undo refills it too";
 }
 
 }  // namespace
 
 TEST_F(AppWindowsTest, TheConnectWindowIsPutAwayOnceADeviceIsAcceptedAndComesBackOnReconnect) {
     int reads = 0;
-    windows.mainfrm.effects().setWaiter([](std::chrono::milliseconds) {});
+    windows.effects.setWaiter([](std::chrono::milliseconds) {});
     QObject::connect(&windows.formConnect, &TFormConnect::deviceAccepted, [&reads] { ++reads; });
     windows.start();
     ASSERT_TRUE(QTest::qWaitFor([&reads] { return reads == 1; }));
@@ -81,7 +86,7 @@ TEST_F(AppWindowsTest, TheConnectWindowIsPutAwayOnceADeviceIsAcceptedAndComesBac
     click("ButtonReconnect");
     ASSERT_TRUE(QTest::qWaitFor([&reads] { return reads == 2; }));
     EXPECT_FALSE(windows.formConnect.isVisible());
-    EXPECT_TRUE(session.connected);
+    EXPECT_TRUE(windows.state.session.connected);
 }
 
 namespace {
@@ -138,16 +143,17 @@ TEST_F(AppWindowsTest, AtStartTheMainWindowIsPaintedWhileTheDeviceIsReadAndLater
     QCoreApplication::processEvents();
     paints.clear();
     windows.mainfrm.update();
-    windows.mainfrm.effects().wait(std::chrono::milliseconds{10});
+    windows.effects.wait(std::chrono::milliseconds{10});
     EXPECT_TRUE(paints.empty());
 }
 
 TEST_F(AppWindowsTest, StartOpensTheConnectWindowAloneAndTheMainWindowOnceADeviceIsAccepted) {
-    windows.mainfrm.effects().setWaiter([](std::chrono::milliseconds) {});
+    windows.effects.setWaiter([](std::chrono::milliseconds) {});
     int shownConnected = 0;
     int shownBefore = 0;
-    const EventWatch watch(windows.mainfrm, QEvent::Show,
-                           [&] { ++(session.connected ? shownConnected : shownBefore); });
+    const EventWatch watch(windows.mainfrm, QEvent::Show, [&] {
+        ++(windows.state.session.connected ? shownConnected : shownBefore);
+    });
     windows.start();
     ASSERT_TRUE(QTest::qWaitFor([this] { return windows.mainfrm.isVisible(); }));
     EXPECT_EQ(shownBefore, 0);

@@ -38,7 +38,7 @@ TEST(ButtonConfigTest, ResetClearsContentButKeepsCounts) {
     want.btnPinsCnt = cfg.btnPinsCnt;
     want.strLst_Count = cfg.strLst_Count;
     cfg.resetConfig();
-    EXPECT_TRUE(sameContent(cfg, want));
+    EXPECT_TRUE(cfg == want);
 }
 
 TEST(ButtonConfigTest, PinRecordIsFourteenLittleEndianBytes) {
@@ -51,9 +51,7 @@ TEST(ButtonConfigTest, PinRecordIsFourteenLittleEndianBytes) {
 }
 
 TEST(ButtonConfigTest, ClearListClearsOnlyTheCommandsInUse) {
-    RecordingObserver observer;
     ButtonConfig cfg;
-    cfg.observer = &observer;
     for (auto& list : cfg.lists) {
         for (auto& action : list) {
             action = Action{2, {1, 2, 3}};
@@ -65,7 +63,6 @@ TEST(ButtonConfigTest, ClearListClearsOnlyTheCommandsInUse) {
         EXPECT_EQ(cfg.lists[3][j], want) << "command " << j;
         EXPECT_EQ(cfg.lists[2][j], (Action{2, {1, 2, 3}}));
     }
-    EXPECT_EQ(observer.cleared, std::vector<int>{3});
 }
 
 struct CountSetter {
@@ -85,28 +82,16 @@ constexpr std::array<CountSetter, 2> countSetters = {{
 TEST(ButtonConfigTest, CountSettersIgnoreValuesAbove16) {
     for (const auto& setter : countSetters) {
         LogCapture log;
-        RecordingObserver observer;
         ButtonConfig cfg;
-        cfg.observer = &observer;
         (cfg.*setter.set)(17);
         EXPECT_EQ(cfg.*setter.field, 8) << setter.name;
         EXPECT_TRUE(log.lines.empty()) << setter.name << log.dump();
-        EXPECT_TRUE(observer.counts.empty()) << setter.name;
         for (const int n : {0, 1, 16}) {
             (cfg.*setter.set)(static_cast<std::uint8_t>(n));
             EXPECT_EQ(cfg.*setter.field, n) << setter.name;
             EXPECT_TRUE(log.has(LogLevel::INFO, fmt::sprintf(setter.logFormat, n))) << log.dump();
         }
     }
-}
-
-TEST(ButtonConfigTest, ListCountReachesTheObserver) {
-    RecordingObserver observer;
-    ButtonConfig cfg;
-    cfg.observer = &observer;
-    cfg.setActlist_count(1);
-    cfg.setAction_count(4);
-    EXPECT_EQ(observer.counts, std::vector<int>{1});
 }
 
 TEST(ButtonConfigTest, HighestListNumberFollowsTheCount) {
@@ -116,19 +101,35 @@ TEST(ButtonConfigTest, HighestListNumberFollowsTheCount) {
     EXPECT_EQ(highestListNumber(16), 15);
 }
 
-TEST(ButtonConfigTest, TakeOverKeepsTheObserverAndTellsIt) {
-    RecordingObserver mine;
-    RecordingObserver theirs;
-    ButtonConfig cfg;
-    cfg.observer = &mine;
-    std::mt19937 rng(5);
-    ButtonConfig other = randomConfig(rng);
-    other.observer = &theirs;
-    cfg.takeOver(other);
-    EXPECT_TRUE(sameContent(cfg, other));
-    EXPECT_EQ(cfg.observer, &mine);
-    EXPECT_EQ(mine.counts, std::vector<int>{other.ACTLIST_COUNT});
-    EXPECT_TRUE(theirs.counts.empty());
+// One change per field.
+using FieldChange = void (*)(ButtonConfig&);
+constexpr std::array<std::pair<const char*, FieldChange>, 10> fieldChanges = {{
+    {"lists", [](ButtonConfig& c) { c.lists[15][15].data[2] = 1; }},
+    {"strings", [](ButtonConfig& c) { c.strings[15] = std::string(1, '\0'); }},
+    {"pins", [](ButtonConfig& c) { c.pins[5].triggerThreshold = 1; }},
+    {"keyboardLayout", [](ButtonConfig& c) { c.keyboardLayout = 1; }},
+    {"buttonStatePollingInterval", [](ButtonConfig& c) { c.buttonStatePollingInterval = 1; }},
+    {"ACTLIST_COUNT", [](ButtonConfig& c) { c.ACTLIST_COUNT = 7; }},
+    {"ACTION_COUNT", [](ButtonConfig& c) { c.ACTION_COUNT = 7; }},
+    {"DATA_COUNT", [](ButtonConfig& c) { c.DATA_COUNT = 2; }},
+    {"btnPinsCnt", [](ButtonConfig& c) { c.btnPinsCnt = 3; }},
+    {"strLst_Count", [](ButtonConfig& c) { c.strLst_Count = 15; }},
+}};
+
+TEST(ButtonConfigTest, EveryFieldCountsInTheComparison) {
+    // Stops compiling when a field is added, so that the table, and with it the proof that the
+    // comparison (and so undo and the unflashed mark) sees the new field, grows with it.
+    [[maybe_unused]] const auto& [lists, strings, pins, layout, interval, listCount, actionCount,
+                                  dataCount, pinCount, stringCount] = ButtonConfig{};
+    static_assert(fieldChanges.size() == 10);
+    for (const auto& [name, change] : fieldChanges) {
+        const ButtonConfig before;
+        ButtonConfig after = before;
+        change(after);
+        EXPECT_NE(after, before) << name;
+        ButtonConfig copy = after;
+        EXPECT_EQ(copy, after) << name;
+    }
 }
 
 }  // namespace

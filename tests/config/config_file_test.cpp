@@ -31,8 +31,17 @@ ButtonConfig otherContentSameCounts(const ButtonConfig& source, std::mt19937& rn
 class ConfigFileTest : public ::testing::Test {
   protected:
     fs::path file(const char* name) const { return temp.path() / name; }
+    // The load flow with `target` in the editor's place: what the flow applies lands there.
+    bool loadInto(ButtonConfig& target, const fs::path& templates, const fs::path& user) {
+        return loadConfigFromFileFlow(target, effects, templates, user,
+                                      [this, &target](const ButtonConfig& imported) {
+                                          target = imported;
+                                          ++applied;
+                                      });
+    }
 
     TempFolder temp;
+    int applied = 0;
     ScriptedEffects effects;
     LogCapture log;
     std::mt19937 rng{1216};
@@ -60,8 +69,8 @@ TEST_F(ConfigFileTest, SaveThenLoadRestoresEverythingInUse) {
 
         ButtonConfig target = otherContentSameCounts(source, rng);
         const ButtonConfig want = withEntriesInUse(source, target);
-        ASSERT_TRUE(loadConfigFromFileFlow(target, effects, temp.path(), folder));
-        ASSERT_TRUE(sameContent(target, want)) << "round " << round;
+        ASSERT_TRUE(loadInto(target, temp.path(), folder));
+        ASSERT_TRUE(target == want) << "round " << round;
         EXPECT_EQ(effects.questions.size(), 4U);
     }
 }
@@ -111,9 +120,9 @@ TEST_F(ConfigFileTest, FolderThatCannotBeCreatedStopsTheSave) {
 TEST_F(ConfigFileTest, CancelledDialogsDoNothing) {
     ButtonConfig cfg;
     EXPECT_FALSE(saveConfigToFileFlow(cfg, effects, temp.path()));
-    EXPECT_FALSE(loadConfigFromFileFlow(cfg, effects, temp.path(), file("user")));
+    EXPECT_FALSE(loadInto(cfg, temp.path(), file("user")));
     EXPECT_TRUE(fs::is_empty(temp.path()));
-    EXPECT_EQ(effects.guiUpdates, 0);
+    EXPECT_EQ(applied, 0);
     EXPECT_TRUE(effects.statuses.empty());
     EXPECT_TRUE(effects.information.empty());
     EXPECT_EQ(effects.dialogs.back(), (FileDialogRequest{"Open tapperdoon file",
@@ -166,7 +175,7 @@ TEST_F(ConfigFileTest, NoToCommandListsStillImportsTheOtherSections) {
     want.lists = target.lists;
     effects.answers = {false, true, true, true};
     ASSERT_TRUE(fileToMem(file("x.qtb"), target, effects));
-    EXPECT_TRUE(sameContent(target, want));
+    EXPECT_TRUE(target == want);
     std::vector<std::string> asked;
     for (const auto& q : effects.questions) {
         EXPECT_EQ(q.title, "Question");
@@ -199,7 +208,7 @@ TEST_F(ConfigFileTest, EachSectionAnsweredNoStaysAsItWas) {
         }
         effects.answers = {no != 0, no != 1, no != 2, no != 3};
         ASSERT_TRUE(importConfigFile(s, target, effects));
-        EXPECT_TRUE(sameContent(target, want)) << "section " << no;
+        EXPECT_TRUE(target == want) << "section " << no;
     }
 }
 
@@ -277,13 +286,13 @@ TEST_F(ConfigFileTest, LargestConfigurationLoadsAndOneByteMoreIsRefused) {
     ButtonConfig loaded = full;
     loaded.resetConfig();
     ASSERT_TRUE(fileToMem(file("full.qtb"), loaded, effects));
-    EXPECT_TRUE(sameContent(loaded, full));
+    EXPECT_TRUE(loaded == full);
 
     writeBytes(file("over.qtb"), getConfigStr(full) + "x");
     effects = ScriptedEffects{};
     effects.fileToChoose = file("over.qtb");
     ButtonConfig untouched;
-    EXPECT_FALSE(loadConfigFromFileFlow(untouched, effects, temp.path(), temp.path()));
+    EXPECT_FALSE(loadInto(untouched, temp.path(), temp.path()));
     EXPECT_TRUE(log.has(LogLevel::INFO, "fileToMem:  fileSize=6002 > 6001 bytes")) << log.dump();
     EXPECT_TRUE(log.has(LogLevel::INFO, "fileToMem result=0"));
     EXPECT_TRUE(effects.questions.empty());
@@ -291,8 +300,8 @@ TEST_F(ConfigFileTest, LargestConfigurationLoadsAndOneByteMoreIsRefused) {
                                 " could not be loaded: it is larger than 6001 bytes, the largest "
                                 "configuration file. Nothing was changed.";
     EXPECT_EQ(effects.information, (std::vector<ScriptedEffects::Shown>{{"Information", refusal}}));
-    EXPECT_EQ(effects.guiUpdates, 1);
-    EXPECT_TRUE(sameContent(untouched, ButtonConfig{}));
+    EXPECT_EQ(applied, 0) << "nothing was changed";
+    EXPECT_TRUE(untouched == ButtonConfig{});
 }
 
 TEST_F(ConfigFileTest, MissingEndSignatureChangesNothing) {
@@ -303,16 +312,16 @@ TEST_F(ConfigFileTest, MissingEndSignatureChangesNothing) {
     effects.fileToChoose = file("x.qtb");
     ButtonConfig target = otherContentSameCounts(source, rng);
     const ButtonConfig before = target;
-    EXPECT_FALSE(loadConfigFromFileFlow(target, effects, temp.path(), temp.path()));
+    EXPECT_FALSE(loadInto(target, temp.path(), temp.path()));
     EXPECT_TRUE(log.has(LogLevel::ERROR, "No magic id $EF (end of file) found"));
-    EXPECT_TRUE(sameContent(target, before));
+    EXPECT_TRUE(target == before);
     EXPECT_EQ(effects.questions.size(), 4U);
     const std::string refusal = "The file " + file("x.qtb").string() +
                                 " could not be loaded: its end mark ($EF) is missing. Nothing was "
                                 "changed.";
     EXPECT_EQ(effects.statuses, std::vector<std::string>{refusal});
     EXPECT_EQ(effects.information, (std::vector<ScriptedEffects::Shown>{{"Information", refusal}}));
-    EXPECT_EQ(effects.guiUpdates, 1);
+    EXPECT_EQ(applied, 0) << "nothing was changed";
 }
 
 TEST_F(ConfigFileTest, WrongStartIsRefusedBeforeAnyQuestion) {
@@ -359,7 +368,7 @@ TEST_F(ConfigFileTest, TruncatedFilesFailWithoutChangingTheModel) {
         const LoadFailure failure = tryImportConfigFile(s.substr(0, length), target, effects);
         ASSERT_TRUE(failure) << length;
         EXPECT_FALSE(importConfigFile(s.substr(0, length), target, effects)) << length;
-        EXPECT_TRUE(sameContent(target, ButtonConfig{})) << length;
+        EXPECT_TRUE(target == ButtonConfig{}) << length;
         std::size_t reported = 0;
         for (const auto& [error, reason] : errors) {
             if (cut.count(error) > 0) {

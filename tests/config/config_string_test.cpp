@@ -67,7 +67,7 @@ TEST(ConfigStringTest, RandomModelsSurviveTheRoundTrip) {
         ButtonConfig target = randomConfig(rng);
         const ButtonConfig want = withEntriesInUse(source, target);
         ASSERT_TRUE(parseConfigStr(getConfigStr(source), target)) << "round " << round;
-        ASSERT_TRUE(sameContent(target, want)) << "round " << round;
+        ASSERT_TRUE(target == want) << "round " << round;
     }
 }
 
@@ -76,7 +76,7 @@ TEST(ConfigStringTest, ResetModelParsesBackUnchanged) {
     cfg.ACTLIST_COUNT = 16;
     const ButtonConfig before = cfg;
     ASSERT_TRUE(parseConfigStr(getConfigStr(cfg), cfg));
-    EXPECT_TRUE(sameContent(cfg, before));
+    EXPECT_TRUE(cfg == before);
 }
 
 TEST(ConfigStringTest, OverlongStringIsCutWithWarning) {
@@ -117,16 +117,11 @@ TEST(ConfigStringTest, EndRightAfterStringsMarkerGivesLayout0AndInterval0xFFFF) 
     EXPECT_TRUE(log.has(LogLevel::ERROR, "Readconfig: end signature $EF not found"));
 }
 
-TEST(ConfigStringTest, CountsInTheHeaderReachTheObserverOnlyOnSuccess) {
-    RecordingObserver observer;
+TEST(ConfigStringTest, CountsInTheHeaderAreTakenOnlyOnSuccess) {
     ButtonConfig cfg;
-    cfg.observer = &observer;
     EXPECT_FALSE(parseConfigStr(bytes({0xEE, 3, 0, 3, 0xA3, 0, 0xB2, 0}), cfg));
-    EXPECT_TRUE(observer.counts.empty());
     EXPECT_EQ(cfg.ACTLIST_COUNT, 8);
     ASSERT_TRUE(parseConfigStr(bytes({0xEE, 3, 0, 3, 0xA3, 0, 0xB2, 0, 0xDF, 0, 0, 0, 0xEF}), cfg));
-    EXPECT_EQ(observer.counts, std::vector<int>{3});
-    EXPECT_EQ(cfg.observer, &observer);
     EXPECT_EQ(cfg.ACTLIST_COUNT, 3);
 }
 
@@ -202,7 +197,7 @@ TEST_P(ParseCaseTest, LogsItsTextAndKeepsTheModelOnFailure) {
     EXPECT_EQ(parseConfigStr(c.input, cfg), c.ok);
     EXPECT_TRUE(log.has(c.level, c.logText)) << log.dump();
     if (!c.ok) {
-        EXPECT_TRUE(sameContent(cfg, before));
+        EXPECT_TRUE(cfg == before);
         EXPECT_EQ(log.count("Button configuration successfully read"), 0U);
     }
 }

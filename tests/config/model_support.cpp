@@ -1,22 +1,11 @@
 #include "model_support.h"
 
-#include <tuple>
-
 namespace {
-auto fields(const ButtonConfig& c) {
-    return std::tie(c.lists, c.strings, c.pins, c.keyboardLayout, c.buttonStatePollingInterval,
-                    c.ACTLIST_COUNT, c.ACTION_COUNT, c.DATA_COUNT, c.btnPinsCnt, c.strLst_Count);
-}
-
 template <typename T>
 T uniform(std::mt19937& rng, int lo, int hi) {
     return static_cast<T>(std::uniform_int_distribution<int>(lo, hi)(rng));
 }
 }  // namespace
-
-bool sameContent(const ButtonConfig& a, const ButtonConfig& b) {
-    return fields(a) == fields(b);
-}
 
 ButtonConfig randomConfig(std::mt19937& rng) {
     ButtonConfig c;

@@ -38,7 +38,6 @@ class ScriptedEffects : public FileFlowEffects {
         information.push_back({std::string(title), std::string(text)});
     }
     void showStatus(std::string_view text) override { statuses.emplace_back(text); }
-    void updateGUI() override { ++guiUpdates; }
 
     std::optional<std::filesystem::path> fileToChoose;
     std::deque<bool> answers;
@@ -48,5 +47,4 @@ class ScriptedEffects : public FileFlowEffects {
     std::vector<Shown> questions;
     std::vector<Shown> information;
     std::vector<std::string> statuses;
-    int guiUpdates = 0;
 };

@@ -13,11 +13,6 @@ constexpr DateTime NOON{2026, 12, 16, 14, 3, 22};
 
 class BackupCatalogTest : public ::testing::Test {
   protected:
-    BackupCatalogTest() {
-        editorConfig = virtualFactoryConfig();
-        editor.startFromDevice();
-    }
-
     // Saves `cfg` as a backup taken `second` seconds after noon.
     void saveBackup(const ButtonConfig& cfg, int second) {
         DateTime time = NOON;
@@ -29,8 +24,8 @@ class BackupCatalogTest : public ::testing::Test {
     LogCapture log;
     TempFolder temp;
     BackupStore store{temp.path()};
-    ButtonConfig editorConfig;
-    ConfigEditor editor{editorConfig};
+    ConfigEditor editor{virtualFactoryConfig()};
+    const ButtonConfig& editorConfig = editor.config();
     BackupCatalog catalog{store};
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,57 +46,60 @@ ButtonConfig sample() {
     return c;
 }
 
+// Sets one command type, as a grid cell does.
+void setType(ConfigEditor& editor, int command, std::uint8_t type, const std::string& name) {
+    editor.edit(name, ConfigUpdate::Field, [command, type](ButtonConfig& c) {
+        c.lists[1][static_cast<std::size_t>(command)].type = type;
+    });
+}
+
 TEST(EditHistory, EveryKindOfStepUndoesAndRedoesToTheExactBytes) {
     for (const StepKind& kind : stepKinds) {
         SCOPED_TRACE(kind.name);
-        ButtonConfig config = sample();
-        ConfigEditor editor(config);
-        const std::string before = getConfigStr(config);
-        kind.change(config);
-        ASSERT_TRUE(editor.commit(kind.name));
-        const std::string after = getConfigStr(config);
+        ConfigEditor editor(sample());
+        const std::string before = getConfigStr(editor.config());
+        editor.edit(kind.name, ConfigUpdate::Field, kind.change);
+        ASSERT_TRUE(editor.history().canUndo());
+        const std::string after = getConfigStr(editor.config());
         ASSERT_NE(before, after);
 
         ASSERT_TRUE(editor.undo());
-        EXPECT_EQ(getConfigStr(config), before);
+        EXPECT_EQ(getConfigStr(editor.config()), before);
         EXPECT_EQ(editor.history().redoName(), kind.name);
         ASSERT_TRUE(editor.redo());
-        EXPECT_EQ(getConfigStr(config), after);
+        EXPECT_EQ(getConfigStr(editor.config()), after);
         EXPECT_FALSE(editor.redo());
     }
 }
 
-TEST(EditHistory, ACommitWithoutAChangeIsNoStep) {
-    ButtonConfig config = sample();
-    ConfigEditor editor(config);
-    EXPECT_FALSE(editor.commit("nothing"));
+TEST(EditHistory, AnEditWithoutAChangeIsNoStep) {
+    ConfigEditor editor(sample());
+    const bool result =
+        editor.edit("nothing", ConfigUpdate::Whole, [](ButtonConfig&) { return true; });
+    EXPECT_TRUE(result) << "the change's own result comes back";
     EXPECT_FALSE(editor.history().canUndo());
 }
 
 TEST(EditHistory, ANewEditAfterUndoDropsTheRedoBranch) {
-    ButtonConfig config = sample();
-    ConfigEditor editor(config);
-    config.lists[1][0].type = CMD_DELAY_S;
-    editor.commit("first");
-    config.lists[1][1].type = CMD_DELAY_S;
-    editor.commit("second");
+    ConfigEditor editor(sample());
+    setType(editor, 0, CMD_DELAY_S, "first");
+    setType(editor, 1, CMD_DELAY_S, "second");
     ASSERT_TRUE(editor.undo());
-    config.lists[1][5].type = CMD_MOUSE;
-    editor.commit("third");
+    setType(editor, 5, CMD_MOUSE, "third");
     EXPECT_FALSE(editor.history().canRedo());
     EXPECT_EQ(editor.history().undoName(), "third");
     ASSERT_TRUE(editor.undo());
     EXPECT_EQ(editor.history().undoName(), "first");
-    EXPECT_EQ(config.lists[1][1].type, CMD_NONE) << "the undone second step stays undone";
+    EXPECT_EQ(editor.config().lists[1][1].type, CMD_NONE) << "the undone second step stays undone";
 }
 
 TEST(EditHistory, KeepsTheNewestStepsUpToTheLimit) {
-    ButtonConfig config = sample();
-    ConfigEditor editor(config);
+    ConfigEditor editor(sample());
     const std::size_t total = EditHistory::STEP_LIMIT + 20;
     for (std::size_t i = 1; i <= total; ++i) {
-        config.buttonStatePollingInterval = static_cast<std::uint16_t>(i + 200);
-        editor.commit("interval " + std::to_string(i));
+        editor.edit("interval " + std::to_string(i), ConfigUpdate::Field, [i](ButtonConfig& c) {
+            c.buttonStatePollingInterval = static_cast<std::uint16_t>(i + 200);
+        });
     }
     EXPECT_GE(EditHistory::STEP_LIMIT, 200u);
     std::size_t undone = 0;
@@ -103,15 +107,13 @@ TEST(EditHistory, KeepsTheNewestStepsUpToTheLimit) {
         ++undone;
     }
     EXPECT_EQ(undone, EditHistory::STEP_LIMIT);
-    EXPECT_EQ(config.buttonStatePollingInterval, total - EditHistory::STEP_LIMIT + 200);
+    EXPECT_EQ(editor.config().buttonStatePollingInterval, total - EditHistory::STEP_LIMIT + 200);
 }
 
 TEST(ConfigEditor, UnflashedChangesFollowTheContentAgainstTheFlashedOne) {
-    ButtonConfig config = sample();
-    ConfigEditor editor(config);
+    ConfigEditor editor(sample());
     EXPECT_FALSE(editor.unflashedChanges());
-    config.lists[1][0].type = CMD_DELAY_S;
-    editor.commit("edit");
+    setType(editor, 0, CMD_DELAY_S, "edit");
     EXPECT_TRUE(editor.unflashedChanges());
     editor.undo();
     EXPECT_FALSE(editor.unflashedChanges()) << "undone back to what the device holds";
@@ -123,18 +125,46 @@ TEST(ConfigEditor, UnflashedChangesFollowTheContentAgainstTheFlashedOne) {
     EXPECT_TRUE(editor.unflashedChanges()) << "the flash now holds the redone content";
 }
 
-TEST(ConfigEditor, ListenersHearCommitsUndoRedoAndFlashMarks) {
-    ButtonConfig config = sample();
-    ConfigEditor editor(config);
-    int heard = 0;
-    editor.addListener([&] { ++heard; });
-    config.strings[0] = "x";
-    editor.commit("string 0");
-    editor.commit("no change");
+TEST(ConfigEditor, EveryChangeIsAnnouncedWithHowToFollowIt) {
+    ConfigEditor editor(sample());
+    std::vector<ConfigUpdate> heard;
+    const auto subscription = editor.subscribe([&](ConfigUpdate u) { heard.push_back(u); });
+    editor.edit("string 0", ConfigUpdate::Field, [](ButtonConfig& c) { c.strings[0] = "x"; });
+    editor.edit("no change", ConfigUpdate::Field, [](ButtonConfig&) {});
+    editor.edit("read again", ConfigUpdate::Whole, [](ButtonConfig&) {});
     editor.undo();
     editor.redo();
     editor.markFlashed();
-    EXPECT_EQ(heard, 4);
+    editor.restart([](ButtonConfig& c) { c.strings[1] = "y"; });
+    const std::vector<ConfigUpdate> want = {ConfigUpdate::Field,     ConfigUpdate::Whole,
+                                            ConfigUpdate::Restore,   ConfigUpdate::Restore,
+                                            ConfigUpdate::FlashMark, ConfigUpdate::Whole};
+    EXPECT_EQ(heard, want);
+    EXPECT_FALSE(editor.history().canUndo()) << "a restart is where the history begins";
+    EXPECT_FALSE(editor.unflashedChanges()) << "and what the device holds";
+}
+
+TEST(ConfigEditor, AListenerIsCalledOnlyWhileItsSubscriptionLives) {
+    ConfigEditor editor(sample());
+    int first = 0;
+    int second = 0;
+    auto one = editor.subscribe([&](ConfigUpdate) { ++first; });
+    ConfigEditor::Subscription two;
+    // A listener that ends another's subscription while the change is announced.
+    auto three = editor.subscribe([&](ConfigUpdate) { two.reset(); });
+    two = editor.subscribe([&](ConfigUpdate) { ++second; });
+    editor.markFlashed();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    one = {};
+    editor.markFlashed();
+    EXPECT_EQ(first, 1);
+    {
+        auto outlived = std::make_unique<ConfigEditor>(sample());
+        auto late = outlived->subscribe([](ConfigUpdate) {});
+        outlived.reset();
+        late.reset();  // the editor went first: nothing is touched
+    }
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class MainWindowBackupTest : public MainWindowFixture {
         // The device holds a configuration of its own, not the factory one.
         ButtonConfig own = device->workingMemory();
         own.lists[2][0] = Action{CMD_DELAY_MS, {77, 0, 0}};
-        mainWindow->protocol().WriteConfigToSer(own);
+        state.protocol.WriteConfigToSer(own);
         mainWindow->FirstTimeUpdate();
         original = device->workingConfigStr();
         edit();
@@ -40,8 +40,9 @@ class MainWindowBackupTest : public MainWindowFixture {
 
     // One command changed in the editor, so that every write changes the device.
     void edit() {
-        config.lists[1][0] = Action{CMD_DELAY_MS, {1234, 0, 0}};
-        mainWindow->configEditor().commit("an edit");
+        MainWindowFixture::edit("an edit", [](ButtonConfig& c) {
+            c.lists[1][0] = Action{CMD_DELAY_MS, {1234, 0, 0}};
+        });
     }
     std::vector<std::string> backupContents() const {
         std::vector<std::string> contents;
@@ -143,13 +144,12 @@ TEST_F(MainWindowBackupTest, ClosingKeepsTheWindowWhenTheFlashStopsForItsBackup)
     EXPECT_FALSE(mainWindow->close());
     EXPECT_TRUE(answers.buttons.empty());
     EXPECT_TRUE(link->sentBytes.empty());
-    EXPECT_TRUE(mainWindow->configEditor().unflashedChanges());
+    EXPECT_TRUE(state.editor.unflashedChanges());
 }
 
 TEST_F(MainWindowBackupTest, TheTerminalsLoopTestIsBackedUpFirst) {
-    TFormSerial terminal(session, mainWindow->effects(), mainWindow->protocol(),
-                         &mainWindow->deviceBackup());
-    mainWindow->effects().pollingEnabled = true;
+    TFormSerial terminal(session, effects, state.protocol, &state.deviceBackup);
+    effects.pollingEnabled = true;
     findControl<QPlainTextEdit>(terminal, "MemoTX")->setPlainText(QStringLiteral("LOOPTEST"));
     findControl<QPushButton>(terminal, "ButtonSend")->click();
     EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", original, "LOOPTEST"}));

@@ -161,9 +161,10 @@ TEST_F(MainWindowEditingTest, AWrongWordStaysMarkedWithAReasonUntilEscaped) {
 }
 
 TEST_F(MainWindowEditingTest, ADisabledFlagsGroupShowsNoTicks) {
-    config.lists[1][0] = Action{CMD_KEYBOARD, {0xE004, 0, 0}};
-    config.lists[1][1] = Action{CMD_DELAY_MS, {0xE000, 0, 0}};
-    mainWindow->updateGUI();
+    setUp([](ButtonConfig& c) {
+        c.lists[1][0] = Action{CMD_KEYBOARD, {0xE004, 0, 0}};
+        c.lists[1][1] = Action{CMD_DELAY_MS, {0xE000, 0, 0}};
+    });
     select(0, CommandTableModel::Data1Column);
     ASSERT_TRUE(control<QCheckBox>("flagItem2")->isChecked());
     select(1, CommandTableModel::Data1Column);
@@ -211,16 +212,16 @@ TEST_F(MainWindowEditingTest, UndoOfAFileImportRestoresEverySectionInOneStep) {
         const DialogAnswerer answerer(QString::fromStdString(dir.file("other.qtf")));
         control<QPushButton>("ButtonLoadfromfile")->click();
     }
-    ASSERT_TRUE(sameContent(config, other));
+    ASSERT_TRUE(config == other);
     EXPECT_EQ(control<QAction>("ActionUndo")->text(), QStringLiteral("Undo load file"));
 
     undo();
-    EXPECT_TRUE(sameContent(config, before));
+    EXPECT_TRUE(config == before);
     EXPECT_FALSE(unflashed());
     EXPECT_EQ(grid()->model()->index(0, CommandTableModel::InterpretationColumn).data(),
               QString::fromStdString(interpretAction(before.lists[1][0], before)));
     redo();
-    EXPECT_TRUE(sameContent(config, other));
+    EXPECT_TRUE(config == other);
     EXPECT_EQ(grid()->model()->index(0, CommandTableModel::InterpretationColumn).data(),
               QStringLiteral("Delay 9 seconds"));
     EXPECT_TRUE(link->sentBytes.empty());
@@ -250,8 +251,7 @@ TEST_F(MainWindowEditingTest, ShowChangesListsExactlyTheEditedCommandAndFollowsU
 
 TEST_F(MainWindowEditingTest, TheClosingQuestionOffersToShowTheChangesFirst) {
     mainWindow->FirstTimeUpdate();
-    config.lists[1][0] = Action{CMD_DELAY_MS, {5, 0, 0}};
-    mainWindow->configEditor().commit("edit");
+    edit("edit", [](ButtonConfig& c) { c.lists[1][0] = Action{CMD_DELAY_MS, {5, 0, 0}}; });
     int shownRows = -1;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -318,7 +318,9 @@ TEST_F(MainWindowEditingTest, EveryButtonSaysWhatItDoesAndShowsItsWholeCaption) 
     larger.setPointSizeF(normal.pointSizeF() * 1.25);
     for (const QFont& font : {normal, larger}) {
         QApplication::setFont(font);
-        Tmainfrm window(config, session, "/nonexistent/");
+        MainWindowEffects ownEffects;
+        ProgramState own(ownEffects, backupsFolder());
+        Tmainfrm window(own, ownEffects, "/nonexistent/");
         window.show();
         window.resize(window.minimumSize());
         QApplication::processEvents();

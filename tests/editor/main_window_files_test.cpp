@@ -66,10 +66,10 @@ class MainWindowFilesTest : public MainWindowFixture {
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString((temp.path() / "data").string()));
         fs::create_directory(programFolder());
         mainWindow.reset();
-        mainWindow = std::make_unique<Tmainfrm>(config, session, (programFolder() / "").string());
-        mainWindow->effects().setWaiter([](std::chrono::milliseconds) {});
-        pins = std::make_unique<TFormPins>(mainWindow->configEditor(), mainWindow->protocol());
-        mainWindow->setPinsWindow(pins.get(), [this] { pins->PinsToGrid(); });
+        mainWindow = std::make_unique<Tmainfrm>(state, effects, (programFolder() / "").string());
+        effects.setWaiter([](std::chrono::milliseconds) {});
+        pins = std::make_unique<TFormPins>(state.editor, state.protocol);
+        mainWindow->setPinsWindow(pins.get());
     }
     ~MainWindowFilesTest() override {
         pins.reset();
@@ -93,17 +93,19 @@ class MainWindowFilesTest : public MainWindowFixture {
 };
 
 TEST_F(MainWindowFilesTest, WhatSaveWritesLoadFindsAndLoadsAgain) {
-    config.buttonStatePollingInterval = 250;
-    config.lists[1][0] = Action{CMD_DELAY_S, {3, 0, 0}};
-    mainWindow->configEditor().commit("an edit");
+    edit("an edit", [](ButtonConfig& c) {
+        c.buttonStatePollingInterval = 250;
+        c.lists[1][0] = Action{CMD_DELAY_S, {3, 0, 0}};
+    });
     dialogs.names = {QStringLiteral("mine")};
     saveFile();
     ASSERT_TRUE(fs::exists(userFolder() / "mine.qtf"));
 
-    config.buttonStatePollingInterval = 100;
-    config.lists[1][0] = Action{};
-    mainWindow->configEditor().commit("another edit");
-    pins->PinsToGrid();
+    edit("another edit", [](ButtonConfig& c) {
+        c.buttonStatePollingInterval = 100;
+        c.lists[1][0] = Action{};
+    });
+    ASSERT_EQ(intervalBox(), 100);
     dialogs.names = {QStringLiteral("mine.qtf")};
     loadFile();
 
@@ -141,9 +143,7 @@ TEST_F(MainWindowFilesTest, AFailedImportSaysWhyAndThatNothingChanged) {
     bytes.back() = '\0';
     fs::create_directories(userFolder());
     writeBytes(userFolder() / "broken.qtf", bytes);
-    config.buttonStatePollingInterval = 100;
-    mainWindow->configEditor().startFromDevice();
-    pins->PinsToGrid();
+    setUp([](ButtonConfig& c) { c.buttonStatePollingInterval = 100; });
 
     dialogs.names = {QStringLiteral("broken.qtf")};
     loadFile();
@@ -160,7 +160,7 @@ TEST_F(MainWindowFilesTest, AFailedImportSaysWhyAndThatNothingChanged) {
     EXPECT_EQ(config.buttonStatePollingInterval, 100);
     EXPECT_EQ(intervalBox(), 100);
     EXPECT_FALSE(unflashed());
-    EXPECT_FALSE(mainWindow->configEditor().history().canUndo());
+    EXPECT_FALSE(state.editor.history().canUndo());
 }
 
 }  // namespace

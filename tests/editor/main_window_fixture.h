@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "device_doubles.h"
+#include "editor/program_state.h"
 #include "editor/qt/main_window.h"
+#include "editor/qt/main_window_effects.h"
 #include "scoped_env.h"
 #include "temp_folder.h"
 
@@ -15,23 +19,35 @@
 class MainWindowFixture : public ::testing::Test {
   protected:
     MainWindowFixture() {
-        config.resetConfig();
         auto tracing =
             std::make_unique<TracingLink>(std::make_unique<VirtualDeviceLink>(device), trace);
         link = tracing.get();
         session.link = std::move(tracing);
         session.link->Open("virtual");
         session.connected = true;
-        mainWindow = std::make_unique<Tmainfrm>(config, session, "/nonexistent/");
-        mainWindow->effects().setWaiter([this](std::chrono::milliseconds time) {
+        mainWindow = std::make_unique<Tmainfrm>(state, effects, "/nonexistent/");
+        effects.setWaiter([this](std::chrono::milliseconds time) {
             waits.push_back(static_cast<int>(time.count()));
         });
     }
 
+    // Sets the editor's content up as a read from the device would: no step, nothing unflashed.
+    template <typename Change>
+    void setUp(Change&& change) {
+        state.editor.restart(std::forward<Change>(change));
+    }
+    // Changes the editor's content as one step, as a window does.
+    template <typename Change>
+    void edit(const std::string& name, Change&& change) {
+        state.editor.edit(name, ConfigUpdate::Whole, std::forward<Change>(change));
+    }
+
     TempFolder dataHome;
     ScopedEnv dataHomeEnv{"XDG_DATA_HOME", dataHome.path().string()};
-    ButtonConfig config;
-    DeviceSession session;
+    MainWindowEffects effects;
+    ProgramState state{effects, backupsFolder()};
+    DeviceSession& session = state.session;
+    const ButtonConfig& config = state.editor.config();
     Trace trace;
     TracingLink* link = nullptr;
     std::shared_ptr<VirtualDevice> device = std::make_shared<VirtualDevice>();
@@ -45,5 +61,5 @@ class MainWindowFixture : public ::testing::Test {
         EXPECT_NE(found, nullptr) << "no control " << name;
         return found;
     }
-    bool unflashed() const { return mainWindow->configEditor().unflashedChanges(); }
+    bool unflashed() const { return state.editor.unflashedChanges(); }
 };

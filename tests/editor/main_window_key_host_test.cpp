@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/program_state.h"
 #include "editor/qt/command_table_model.h"
 #include "editor/qt/main_window.h"
+#include "editor/qt/main_window_effects.h"
 #include "key_events.h"
 #include "keycodes/qt/key_probing_window.h"
 #include "message_boxes.h"
@@ -19,10 +21,9 @@ namespace {
 class MainWindowKeyHostTest : public ::testing::Test {
   protected:
     MainWindowKeyHostTest() {
-        config.resetConfig();
-        mainWindow = std::make_unique<Tmainfrm>(config, session, "/nonexistent/");
-        host = std::make_unique<MainWindowKeyHost>(*mainWindow);
-        form = std::make_unique<TFormKeyTbls>(config, *host);
+        mainWindow = std::make_unique<Tmainfrm>(state, effects, "/nonexistent/");
+        host = std::make_unique<MainWindowKeyHost>(*mainWindow, state.editor);
+        form = std::make_unique<TFormKeyTbls>(*host);
         mainWindow->setKeyProbingWindow(form.get());
         form->show();
         QEvent activate(QEvent::WindowActivate);
@@ -40,8 +41,9 @@ class MainWindowKeyHostTest : public ::testing::Test {
     }
 
     MessageBoxAnswerer boxes;
-    ButtonConfig config;
-    DeviceSession session;
+    MainWindowEffects effects;
+    ProgramState state{effects, backupsFolder()};
+    const ButtonConfig& config = state.editor.config();
     std::unique_ptr<Tmainfrm> mainWindow;
     std::unique_ptr<MainWindowKeyHost> host;
     std::unique_ptr<TFormKeyTbls> form;
@@ -60,8 +62,8 @@ TEST_F(MainWindowKeyHostTest, CopiedKeysFillTheGridOfTheCurrentList) {
     EXPECT_EQ(config.lists[3][1], (Action{CMD_KEYBOARD, {0x4004, 0x8000, 0}}));
     EXPECT_EQ(config.lists[0][0], Action{});
     EXPECT_TRUE(cell(1, CommandTableModel::Data1Column).contains("0x4004"));
-    EXPECT_TRUE(mainWindow->configEditor().unflashedChanges());
-    EXPECT_EQ(mainWindow->configEditor().history().undoName(), "copy keys");
+    EXPECT_TRUE(state.editor.unflashedChanges());
+    EXPECT_EQ(state.editor.history().undoName(), "copy keys");
     const QModelIndex current = grid()->currentIndex();
     EXPECT_EQ(current.row(), 1);
     EXPECT_EQ(current.column(), CommandTableModel::Data3Column);
@@ -81,14 +83,14 @@ TEST_F(MainWindowKeyHostTest, OneUndoTakesBackAWholeCopy) {
     mainWindow->findChild<QAction*>(QStringLiteral("ActionUndo"))->trigger();
     EXPECT_EQ(config.lists[1], before);
     EXPECT_EQ(cell(0, CommandTableModel::Data1Column), firstCell);
-    EXPECT_FALSE(mainWindow->configEditor().history().canUndo());
+    EXPECT_FALSE(state.editor.history().canUndo());
 }
 
 TEST_F(MainWindowKeyHostTest, TheLayoutChoiceMarksTheMainWindowsChanges) {
     form->ComboBoxKeybLayoutSelect(2);
     EXPECT_EQ(config.keyboardLayout, 2);
-    EXPECT_TRUE(mainWindow->configEditor().unflashedChanges());
-    EXPECT_EQ(mainWindow->configEditor().history().undoName(), "keyboard layout");
+    EXPECT_TRUE(state.editor.unflashedChanges());
+    EXPECT_EQ(state.editor.history().undoName(), "keyboard layout");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.startsWith("Keyboard layout changed to: "));
 }

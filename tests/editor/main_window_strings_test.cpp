@@ -108,10 +108,11 @@ TEST_F(MainWindowStringsTest, EveryByteSurvivesReadingOpeningEveryCellAndWriting
 }
 
 TEST_F(MainWindowStringsTest, TypedTextIsStoredAsTheBytesTheLayoutTypesItWith) {
-    config.keyboardLayout = 1;
-    config.strLst_Count = 2;
-    config.lists[1][0] = Action{CMD_TYPE_STRING, {0, 0, 0}};
-    mainWindow->updateGUI();
+    setUp([](ButtonConfig& c) {
+        c.keyboardLayout = 1;
+        c.strLst_Count = 2;
+        c.lists[1][0] = Action{CMD_TYPE_STRING, {0, 0, 0}};
+    });
 
     typeString(0, QStringLiteral("Grüße"));
     EXPECT_EQ(config.strings[0], GRUSSE_1252);
@@ -128,11 +129,11 @@ TEST_F(MainWindowStringsTest, TypedTextIsStoredAsTheBytesTheLayoutTypesItWith) {
 }
 
 TEST_F(MainWindowStringsTest, TextTheLayoutCannotTypeIsRefusedAndTheBytesStay) {
-    config.keyboardLayout = 2;
-    config.strLst_Count = 2;
-    config.strings[1] = "abc";
-    mainWindow->configEditor().startFromDevice();
-    mainWindow->updateGUI();
+    setUp([](ButtonConfig& c) {
+        c.keyboardLayout = 2;
+        c.strLst_Count = 2;
+        c.strings[1] = "abc";
+    });
 
     typeString(1, QStringLiteral("Grüße 日本"));
     EXPECT_EQ(config.strings[1], "abc");
@@ -149,18 +150,19 @@ TEST_F(MainWindowStringsTest, TextTheLayoutCannotTypeIsRefusedAndTheBytesStay) {
 }
 
 TEST_F(MainWindowStringsTest, ANewLayoutRedrawsTheStringsAndTheirKeysAndKeepsTheBytes) {
-    config.keyboardLayout = 1;
-    config.strLst_Count = 1;
-    config.strings[0] = GRUSSE_1252;
-    config.lists[1][0] = Action{CMD_SERIAL_TX, {0, 0, 0}};
-    mainWindow->updateGUI();
+    setUp([](ButtonConfig& c) {
+        c.keyboardLayout = 1;
+        c.strLst_Count = 1;
+        c.strings[0] = GRUSSE_1252;
+        c.lists[1][0] = Action{CMD_SERIAL_TX, {0, 0, 0}};
+    });
     strings()->setCurrentIndex(strings()->model()->index(0, 0));
     ASSERT_EQ(shown(0), QStringLiteral("Grüße"));
 
     // What the key probing window does when the user picks a layout.
-    MainWindowKeyHost host(*mainWindow);
-    ASSERT_TRUE(chooseKeyboardLayout(config, 0));
-    host.commitChange("keyboard layout");
+    MainWindowKeyHost host(*mainWindow, state.editor);
+    host.changeConfig("keyboard layout", ConfigUpdate::Field,
+                      [](ButtonConfig& c) { ASSERT_TRUE(chooseKeyboardLayout(c, 0)); });
 
     EXPECT_EQ(config.strings[0], GRUSSE_1252);
     EXPECT_EQ(shown(0), QStringLiteral("Gr³\\xDFe"));

@@ -98,16 +98,16 @@ TEST_F(MainWindowTest, DataCellEditsFollowTheCellRules) {
     EXPECT_EQ(config.lists[1][0].data[0], 31) << "changing the type keeps the data words";
     EXPECT_FALSE(model->setData(type, QStringLiteral("Mouse"), Qt::EditRole));
 
-    config.lists[1][1].type = 12;
-    mainWindow->updateGUI();
+    edit("a wrong type", [](ButtonConfig& c) { c.lists[1][1].type = 12; });
     EXPECT_EQ(cellText(1, CommandTableModel::TypeColumn), QStringLiteral("12 (ERROR)"));
     EXPECT_EQ(cellText(1, CommandTableModel::InterpretationColumn), QString());
 }
 
 TEST_F(MainWindowTest, FlagsFollowTheSelectedKeyboardWordAndSetItsBits) {
-    config.lists[1][0] = Action{CMD_KEYBOARD, {0, 0x8041, 0}};
-    config.lists[1][1] = Action{CMD_DELAY_MS, {100, 0, 0}};
-    mainWindow->updateGUI();
+    setUp([](ButtonConfig& c) {
+        c.lists[1][0] = Action{CMD_KEYBOARD, {0, 0x8041, 0}};
+        c.lists[1][1] = Action{CMD_DELAY_MS, {100, 0, 0}};
+    });
     control<QTableView>("gridact")->setCurrentIndex(
         control<QTableView>("gridact")->model()->index(0, CommandTableModel::Data2Column));
     EXPECT_TRUE(control<QGroupBox>("CheckGroupFlags")->isEnabled());
@@ -126,12 +126,32 @@ TEST_F(MainWindowTest, FlagsFollowTheSelectedKeyboardWordAndSetItsBits) {
 }
 
 TEST_F(MainWindowTest, ListNumberChangeSendsItAndShowsThatList) {
-    config.lists[2][0] = Action{CMD_DELAY_S, {7, 0, 0}};
+    setUp([](ButtonConfig& c) { c.lists[2][0] = Action{CMD_DELAY_S, {7, 0, 0}}; });
     control<QSpinBox>("SpinEditCMDLstNo")->setValue(2);
     ASSERT_FALSE(sentCommands().empty());
     EXPECT_EQ(sentCommands().back(), "cli=2;");
     EXPECT_EQ(cellText(0, CommandTableModel::InterpretationColumn),
               QStringLiteral("Delay 7 seconds"));
+}
+
+TEST_F(MainWindowTest, TheListSelectorFollowsTheListCountAndOnlyTheDeviceSwitchesIt) {
+    auto* lists = control<QSpinBox>("SpinEditCMDLstNo");
+    lists->setValue(10);
+    link->sentBytes.clear();
+    // As a read of a device with three lists: the selector narrows, and the device is told.
+    edit("fewer lists", [](ButtonConfig& c) { c.setActlist_count(3); });
+    EXPECT_EQ(lists->maximum(), 2);
+    EXPECT_EQ(lists->value(), 2);
+    EXPECT_EQ(sentCommands(), std::vector<std::string>{"cli=2;"});
+
+    state.editor.undo();
+    EXPECT_EQ(lists->maximum(), 15);
+    lists->setValue(10);
+    link->sentBytes.clear();
+    state.editor.redo();
+    EXPECT_EQ(lists->maximum(), 2);
+    EXPECT_EQ(lists->value(), 2);
+    EXPECT_TRUE(sentCommands().empty()) << "undo and redo change only the editor";
 }
 
 TEST_F(MainWindowTest, FactoryAnsweredNoSendsNothing) {
@@ -145,8 +165,7 @@ TEST_F(MainWindowTest, FactoryAnsweredNoSendsNothing) {
 
 TEST_F(MainWindowTest, ClosingWithUnflashedChangesAsksAndCancelKeepsTheWindow) {
     mainWindow->show();
-    config.lists[1][0].type = CMD_DELAY_S;
-    mainWindow->configEditor().commit("an edit");
+    edit("an edit", [](ButtonConfig& c) { c.lists[1][0].type = CMD_DELAY_S; });
     answerNextBox(QMessageBox::Cancel);
     EXPECT_FALSE(mainWindow->close());
     EXPECT_TRUE(sentCommands().empty());

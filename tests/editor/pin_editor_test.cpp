@@ -32,9 +32,10 @@ TEST_F(PinEditorTest, BeforeAnyReadTheGridShowsFourZeroRowsUnderTheTitles) {
 }
 
 TEST_F(PinEditorTest, RefillShowsEachFieldWithItsWidthAndSign) {
-    config.btnPinsCnt = 6;
-    config.pins[5] = BtnPin{200, 255, 129, -1, -128, 127, 65535, -5, 1024};
-    editor.PinsToGrid();
+    setUp([](ButtonConfig& c) {
+        c.btnPinsCnt = 6;
+        c.pins[5] = BtnPin{200, 255, 129, -1, -128, 127, 65535, -5, 1024};
+    });
     const char* expected[] = {"idx 5", "200", "255",   "129", "-1",
                               "-128",  "127", "65535", "-5",  "1024"};
     for (int column = 0; column < PIN_GRID_COLUMNS; ++column) {
@@ -70,10 +71,10 @@ class StoredEditTest : public PinEditorFixture, public ::testing::WithParamInter
 
 TEST_P(StoredEditTest, StoresTheFieldMarksUnflashedAndWritesTheConfiguration) {
     const StoredEdit& e = GetParam();
-    const BtnPin before = config.pins[static_cast<std::size_t>(e.row - 1)];
+    const BtnPin before = config().pins[static_cast<std::size_t>(e.row - 1)];
     ASSERT_TRUE(editor.gridbtnsValidateEntry(e.row, e.column, e.typed));
 
-    const BtnPin& after = config.pins[static_cast<std::size_t>(e.row - 1)];
+    const BtnPin& after = config().pins[static_cast<std::size_t>(e.row - 1)];
     EXPECT_EQ(e.field(after), e.stored);
     BtnPin othersUnchanged = after;
     EXPECT_EQ(withPinField(othersUnchanged, e.column, static_cast<std::int32_t>(e.field(before))),
@@ -81,7 +82,7 @@ TEST_P(StoredEditTest, StoresTheFieldMarksUnflashedAndWritesTheConfiguration) {
     EXPECT_EQ(editor.cellText(e.row, e.column), e.shown);
     EXPECT_TRUE(unflashed());
 
-    EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", getConfigStr(config)}));
+    EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", getConfigStr(config())}));
     EXPECT_EQ(device->workingMemory().pins[static_cast<std::size_t>(e.row - 1)], after);
     const auto saving = std::find(trace.begin(), trace.end(), savingLine);
     const auto written =
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, StoredEditTest, ::testing::ValuesIn(storedEdits)
 
 TEST_F(PinEditorTest, ByteFFInListTriggerShowsAgainAsMinusOne) {
     ASSERT_TRUE(editor.gridbtnsValidateEntry(1, 4, "-1"));
-    EXPECT_EQ(pinToBytes(config.pins[0])[3], 0xFF);
+    EXPECT_EQ(pinToBytes(config().pins[0])[3], 0xFF);
     editor.PinsToGrid();
     EXPECT_EQ(editor.cellText(1, 4), "-1");
 }
@@ -127,10 +128,8 @@ class UndoneEditTest : public PinEditorFixture, public ::testing::WithParamInter
 
 TEST_P(UndoneEditTest, LeavesCellRecordAndDeviceAlone) {
     const UndoneEdit& e = GetParam();
-    config.pins[0].triggerTime = 123456;
-    editor.PinsToGrid();
-    configEditor.startFromDevice();
-    const auto pinsBefore = config.pins;
+    setUp([](ButtonConfig& c) { c.pins[0].triggerTime = 123456; });
+    const auto pinsBefore = config().pins;
     const std::string cellBefore =
         e.row < PIN_GRID_ROWS ? editor.cellText(e.row, e.column) : std::string();
 
@@ -138,7 +137,7 @@ TEST_P(UndoneEditTest, LeavesCellRecordAndDeviceAlone) {
     if (e.row < PIN_GRID_ROWS) {
         EXPECT_EQ(editor.cellText(e.row, e.column), cellBefore);
     }
-    EXPECT_EQ(config.pins, pinsBefore);
+    EXPECT_EQ(config().pins, pinsBefore);
     EXPECT_FALSE(unflashed());
     EXPECT_TRUE(link->sentBytes.empty());
     EXPECT_TRUE(trace.empty());
@@ -176,8 +175,7 @@ TEST_F(PinEditorTest, OnlyFieldsOfThePinsInUseAreEditable) {
         {4, 0, 1, false, nullptr},
     };
     for (const Case& c : cases) {
-        config.btnPinsCnt = static_cast<std::uint8_t>(c.pinsInUse);
-        editor.PinsToGrid();
+        setUp([&c](ButtonConfig& cfg) { cfg.btnPinsCnt = static_cast<std::uint8_t>(c.pinsInUse); });
         trace.clear();
         EXPECT_EQ(editor.editableCell(c.row, c.column), c.editable) << c.row << "," << c.column;
         editor.explainRefusal(c.row, c.column);
@@ -190,8 +188,7 @@ TEST_F(PinEditorTest, OnlyFieldsOfThePinsInUseAreEditable) {
 }
 
 TEST_F(PinEditorTest, CheckingSoloModeOnBitflagsOneWritesThirtyThree) {
-    config.pins[1].bitflags = 1;
-    editor.PinsToGrid();
+    setUp([](ButtonConfig& c) { c.pins[1].bitflags = 1; });
     const auto checks = editor.rowBitflags(2);
     ASSERT_TRUE(checks.has_value());
     EXPECT_EQ(*checks, (BitflagChecks{true, false, false, false, false, false, false, false}));
@@ -200,22 +197,20 @@ TEST_F(PinEditorTest, CheckingSoloModeOnBitflagsOneWritesThirtyThree) {
     clicked[5] = true;
     ASSERT_EQ(editor.bitflagsItemClick(2, PIN_BITFLAGS_COLUMN, clicked), CheckClick::Stored);
     EXPECT_EQ(editor.cellText(2, PIN_BITFLAGS_COLUMN), "33");
-    EXPECT_EQ(config.pins[1].bitflags, 33);
+    EXPECT_EQ(config().pins[1].bitflags, 33);
     EXPECT_TRUE(unflashed());
-    EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", getConfigStr(config)}));
+    EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", getConfigStr(config())}));
     EXPECT_EQ(device->workingMemory().pins[1].bitflags, 33);
     EXPECT_EQ(trace.back(), savedLine);
 }
 
 TEST_F(PinEditorTest, CheckClickOutsideTheBitflagsColumnChangesNothing) {
-    config.pins[1].bitflags = 1;
-    editor.PinsToGrid();
-    configEditor.startFromDevice();
+    setUp([](ButtonConfig& c) { c.pins[1].bitflags = 1; });
     const BitflagChecks clicked{true, false, false, false, false, true, false, false};
     for (int column : {1, 2, 4, 9}) {
         EXPECT_EQ(editor.bitflagsItemClick(2, column, clicked), CheckClick::OnlyTheBox);
     }
-    EXPECT_EQ(config.pins[1].bitflags, 1);
+    EXPECT_EQ(config().pins[1].bitflags, 1);
     EXPECT_EQ(editor.cellText(2, PIN_BITFLAGS_COLUMN), "1");
     EXPECT_FALSE(unflashed());
     EXPECT_TRUE(link->sentBytes.empty());
@@ -224,7 +219,7 @@ TEST_F(PinEditorTest, CheckClickOutsideTheBitflagsColumnChangesNothing) {
 TEST_F(PinEditorTest, CheckClickInARowNotInUseIsRefused) {
     const BitflagChecks clicked{true, false, false, false, false, false, false, false};
     EXPECT_EQ(editor.bitflagsItemClick(5, PIN_BITFLAGS_COLUMN, clicked), CheckClick::Refused);
-    EXPECT_EQ(config.pins[4].bitflags, 0);
+    EXPECT_EQ(config().pins[4].bitflags, 0);
     EXPECT_EQ(editor.cellText(5, PIN_BITFLAGS_COLUMN), "");
     EXPECT_TRUE(link->sentBytes.empty());
     ASSERT_FALSE(trace.empty());
@@ -249,7 +244,7 @@ TEST(PinFieldsTest, ChecksAndBitflagsMapBitIToItemI) {
 TEST_F(PinEditorTest, WriteFailureKeepsTheValueAndTheMark) {
     link->failedSends = {{1, LinkError::Timeout}};
     ASSERT_TRUE(editor.gridbtnsValidateEntry(1, 2, "1"));
-    EXPECT_EQ(config.pins[0].pinMode, 1);
+    EXPECT_EQ(config().pins[0].pinMode, 1);
     EXPECT_TRUE(unflashed());
     EXPECT_EQ(effects.mainStatus, "Button configuration write error");
     EXPECT_EQ(trace.back(), notSavedLine) << "no success text for a value that did not arrive";
@@ -267,7 +262,7 @@ class PollingIntervalTest : public PinEditorFixture,
 TEST_P(PollingIntervalTest, StoresMarksAndSendsTheIntervalWithinItsRange) {
     const IntervalCase& c = GetParam();
     EXPECT_EQ(editor.SpinEditBspEditingDone(c.entered), c.applied);
-    EXPECT_EQ(config.buttonStatePollingInterval, c.applied);
+    EXPECT_EQ(config().buttonStatePollingInterval, c.applied);
     EXPECT_EQ(editor.pollingInterval(), c.applied);
     EXPECT_TRUE(unflashed());
     const std::string command = "bsp=" + std::to_string(c.applied) + ";";
@@ -288,8 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IntervalCase{150, 150, ""}));
 
 TEST_F(PinEditorTest, TheIntervalShownIsSentOnlyWhenTheUserChangesIt) {
-    config.buttonStatePollingInterval = 100;
-    configEditor.startFromDevice();
+    setUp([](ButtonConfig& c) { c.buttonStatePollingInterval = 100; });
     EXPECT_EQ(editor.SpinEditBspEditingDone(100), 100);
     EXPECT_TRUE(link->sentBytes.empty());
     EXPECT_FALSE(unflashed());
@@ -302,7 +296,7 @@ TEST_F(PinEditorTest, TheIntervalShownIsSentOnlyWhenTheUserChangesIt) {
 TEST_F(PinEditorTest, AnIntervalThatIsNotSentIsKeptAndSaysSo) {
     link->failedSends = {{0, LinkError::Timeout}};
     EXPECT_EQ(editor.SpinEditBspEditingDone(300), 300);
-    EXPECT_EQ(config.buttonStatePollingInterval, 300);
+    EXPECT_EQ(config().buttonStatePollingInterval, 300);
     EXPECT_TRUE(unflashed());
     EXPECT_EQ(trace.back(),
               "pin status: Button state polling interval 300 ms not sent to the "

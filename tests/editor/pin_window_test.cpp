@@ -28,8 +28,8 @@ namespace {
 class PinWindowTest : public MainWindowFixture {
   protected:
     PinWindowTest() {
-        pins = std::make_unique<TFormPins>(mainWindow->configEditor(), mainWindow->protocol());
-        mainWindow->setPinsWindow(pins.get(), [this] { pins->PinsToGrid(); });
+        pins = std::make_unique<TFormPins>(state.editor, state.protocol);
+        mainWindow->setPinsWindow(pins.get());
     }
 
     template <typename T>
@@ -161,8 +161,7 @@ TEST_F(PinWindowTest, MainWindowButtonShowsItFilledAndLoadFromBtnMemRefillsIt) {
 }
 
 TEST_F(PinWindowTest, SelectingACellShowsItsHelpPageAndItsRowsBitflags) {
-    config.pins[3].bitflags = 0x41;
-    pins->PinsToGrid();
+    setUp([](ButtonConfig& c) { c.pins[3].bitflags = 0x41; });
     select(1, 7);
     EXPECT_EQ(pinControl<QTabWidget>("pc1")->currentIndex(), 6) << "the repeatDelay page";
     EXPECT_EQ(checks(), std::vector<bool>(8, false));
@@ -173,8 +172,7 @@ TEST_F(PinWindowTest, SelectingACellShowsItsHelpPageAndItsRowsBitflags) {
 }
 
 TEST_F(PinWindowTest, CheckingSoloModeInTheBitflagsColumnWritesTheRecord) {
-    config.pins[1].bitflags = 1;
-    pins->PinsToGrid();
+    setUp([](ButtonConfig& c) { c.pins[1].bitflags = 1; });
     select(2, PIN_BITFLAGS_COLUMN);
     ASSERT_TRUE(bitflagItem(0)->isChecked());
 
@@ -281,9 +279,7 @@ TEST_F(PinWindowTest, TheIntervalBoxShowsTheConfigurationsIntervalAfterEveryRead
 }
 
 TEST_F(PinWindowTest, ClickingIntoTheIntervalBoxAndOutSendsNothing) {
-    config.buttonStatePollingInterval = 100;
-    mainWindow->configEditor().startFromDevice();
-    pins->PinsToGrid();
+    setUp([](ButtonConfig& c) { c.buttonStatePollingInterval = 100; });
     bringToFront();
     clickInto(intervalBox()->findChild<QLineEdit*>());
     ASSERT_EQ(QApplication::focusWidget(), intervalBox());

@@ -17,8 +17,7 @@ namespace {
 class TerminalWindowTest : public MainWindowFixture {
   protected:
     TerminalWindowTest() {
-        terminal =
-            std::make_unique<TFormSerial>(session, mainWindow->effects(), mainWindow->protocol());
+        terminal = std::make_unique<TFormSerial>(session, effects, state.protocol);
         mainWindow->setTerminalWindow(terminal.get());
     }
 
@@ -50,7 +49,7 @@ TEST_F(TerminalWindowTest, CreationLeavesEverythingEmptyAndTheTimerRunning) {
     EXPECT_TRUE(status().isEmpty());
     EXPECT_TRUE(terminalControl<QTimer>("Timer1")->isActive());
     EXPECT_EQ(terminalControl<QTimer>("Timer1")->interval(), 100);
-    EXPECT_FALSE(mainWindow->effects().pollingEnabled);
+    EXPECT_FALSE(effects.pollingEnabled);
 
     const QFont font = memoRX()->font();
     EXPECT_TRUE(font.bold());
@@ -60,16 +59,16 @@ TEST_F(TerminalWindowTest, CreationLeavesEverythingEmptyAndTheTimerRunning) {
 }
 
 TEST_F(TerminalWindowTest, DeviceOutputAppearsOnceShownAlsoWhileClosed) {
-    ASSERT_TRUE(mainWindow->protocol().SendCLI_CMD(3));
+    ASSERT_TRUE(state.protocol.SendCLI_CMD(3));
     terminal->Timer1Timer();
     EXPECT_TRUE(memoRX()->toPlainText().isEmpty()) << "not shown yet";
 
     showTerminalThenClose();
-    EXPECT_TRUE(mainWindow->effects().pollingEnabled);
+    EXPECT_TRUE(effects.pollingEnabled);
     terminal->Timer1Timer();
     EXPECT_EQ(memoRX()->toPlainText(), QStringLiteral("cli=3;\nCurrentListIdx=3"));
 
-    ASSERT_TRUE(mainWindow->protocol().SendCLI_CMD(4));
+    ASSERT_TRUE(state.protocol.SendCLI_CMD(4));
     terminal->Timer1Timer();
     EXPECT_EQ(memoRX()->toPlainText(),
               QStringLiteral("cli=3;\nCurrentListIdx=3\ncli=4;\nCurrentListIdx=4"));

@@ -29,9 +29,22 @@ class RecordingHost : public KeyProbingHost {
     int currentList() const override { return list; }
     std::optional<CommandCell> currentCommandCell() const override { return cell; }
     void setCurrentCommandCell(CommandCell c) override { cell = c; }
-    void updateGUI() override { ++refreshes; }
-    void commitChange(std::string_view stepName) override { steps.emplace_back(stepName); }
+    const ButtonConfig& config() const override { return content; }
+    // As the editor does: a step only when something changed, every window redrawn for a whole
+    // change whether or not anything changed.
+    void changeConfig(std::string_view stepName, ConfigUpdate update,
+                      const std::function<void(ButtonConfig&)>& change) override {
+        const ButtonConfig before = content;
+        change(content);
+        if (content != before) {
+            steps.emplace_back(stepName);
+        }
+        if (update == ConfigUpdate::Whole) {
+            ++refreshes;
+        }
+    }
 
+    ButtonConfig content;
     int list = 2;
     std::optional<CommandCell> cell;
     int refreshes = 0;
@@ -45,8 +58,7 @@ const QString releaseLine = "button_dataCode=0x8000   Release all keys";
 class KeyTablesTest : public ::testing::Test {
   protected:
     KeyTablesTest() {
-        config.resetConfig();
-        form = std::make_unique<TFormKeyTbls>(config, host);
+        form = std::make_unique<TFormKeyTbls>(host);
         form->show();
         activate(true);
     }
@@ -99,8 +111,8 @@ class KeyTablesTest : public ::testing::Test {
         return filled;
     }
 
-    ButtonConfig config;
     RecordingHost host;
+    ButtonConfig& config = host.content;
     MessageBoxAnswerer boxes;
     std::unique_ptr<TFormKeyTbls> form;
 };

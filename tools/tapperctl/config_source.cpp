@@ -35,7 +35,6 @@ class ImportEverything : public FileFlowEffects {
     QuestionAnswer ask(const Question&) override { return QuestionAnswer::Yes; }
     void showInformation(std::string_view, std::string_view) override {}
     void showStatus(std::string_view) override {}
-    void updateGUI() override {}
 };
 
 std::string nameOf(const std::filesystem::path& path) {

@@ -56,20 +56,18 @@ bool openWithDesktop(const QString& folder) {
 
 }  // namespace
 
-TFormBackups::TFormBackups(ConfigEditor& editor, const BackupStore& store,
-                           EditorChange changeEditor, QWidget* parent)
+TFormBackups::TFormBackups(ConfigEditor& editor, const BackupStore& store, QWidget* parent)
     : QDialog(parent),
       editor_(editor),
       store_(store),
       catalog_(store),
-      changeEditor_(std::move(changeEditor)),
       openFolder_(openWithDesktop) {
     setObjectName(QStringLiteral("FormBackups"));
     setWindowTitle(QStringLiteral("Backups"));
     buildControls();
     buildDifferences();
     resize(980, 460);
-    editor_.addListener([this] {
+    editorChanges_ = editor_.subscribe([this](ConfigUpdate) {
         if (isVisible()) {
             refresh();
         }
@@ -182,11 +180,7 @@ void TFormBackups::loadIntoEditor() {
         return;
     }
     const BackupEntry entry = catalog_.entries()[*row];
-    bool loaded = false;
-    changeEditor_([&] {
-        loaded = catalog_.loadIntoEditor(*row, editor_);
-        return loaded;
-    });
+    const bool loaded = catalog_.loadIntoEditor(*row, editor_);
     status_->setText(toQString(loaded ? backupLoadedText(entry) : backupUnreadableText(entry)));
 }
 

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "editor/backup_catalog.h"
+#include "editor/config_editor.h"
 
-class ConfigEditor;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -18,11 +18,7 @@ class QTableWidget;
 class TFormBackups : public QDialog {
     Q_OBJECT
   public:
-    // Runs an editor change and refreshes what shows the editor, as undo does.
-    using EditorChange = std::function<void(const std::function<bool()>& change)>;
-
-    TFormBackups(ConfigEditor& editor, const BackupStore& store, EditorChange changeEditor,
-                 QWidget* parent = nullptr);
+    TFormBackups(ConfigEditor& editor, const BackupStore& store, QWidget* parent = nullptr);
 
     void refresh();
     // How "Open folder" shows the folder; the desktop's file manager unless replaced.
@@ -47,7 +43,6 @@ class TFormBackups : public QDialog {
     ConfigEditor& editor_;
     const BackupStore& store_;
     BackupCatalog catalog_;
-    EditorChange changeEditor_;
     std::function<bool(const QString&)> openFolder_;
     QLabel* folder_ = nullptr;
     QTableWidget* grid_ = nullptr;
@@ -57,4 +52,5 @@ class TFormBackups : public QDialog {
     QDialog* differences_ = nullptr;
     QLabel* differencesSummary_ = nullptr;
     QTableWidget* differencesGrid_ = nullptr;
+    ConfigEditor::Subscription editorChanges_;
 };

@@ -42,7 +42,7 @@ TFormChanges::TFormChanges(ConfigEditor& editor, QWidget* parent)
     layout->addWidget(grid_, 1);
     layout->addWidget(buttons);
     resize(760, 420);
-    editor_.addListener([this] {
+    editorChanges_ = editor_.subscribe([this](ConfigUpdate) {
         if (isVisible()) {
             refresh();
         }

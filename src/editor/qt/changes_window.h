@@ -2,7 +2,8 @@
 
 #include <QDialog>
 
-class ConfigEditor;
+#include "editor/config_editor.h"
+
 class QLabel;
 class QTableWidget;
 
@@ -22,4 +23,5 @@ class TFormChanges : public QDialog {
     ConfigEditor& editor_;
     QLabel* summary_ = nullptr;
     QTableWidget* grid_ = nullptr;
+    ConfigEditor::Subscription editorChanges_;
 };

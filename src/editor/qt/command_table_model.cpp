@@ -17,7 +17,7 @@ const char* const columnTitles[columnCountValue] = {"CMD_TYPE", "DATA1", "DATA2"
 }  // namespace
 
 CommandTableModel::CommandTableModel(ConfigEditor& editor, QObject* parent)
-    : RefreshingTableModel(parent), editor_(editor), config_(editor.config()) {}
+    : RefreshingTableModel(parent), editor_(editor) {}
 
 void CommandTableModel::setCurrentList(int list) {
     list_ = std::clamp(list, 0, ACTLIST_COUNT_MAX - 1);
@@ -25,15 +25,15 @@ void CommandTableModel::setCurrentList(int list) {
 }
 
 int CommandTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : config_.ACTION_COUNT;
+    return parent.isValid() ? 0 : config().ACTION_COUNT;
 }
 
 int CommandTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : columnCountValue;
 }
 
-Action& CommandTableModel::action(int row) const {
-    return config_.lists[static_cast<std::size_t>(list_)][static_cast<std::size_t>(row)];
+const Action& CommandTableModel::action(int row) const {
+    return config().lists[static_cast<std::size_t>(list_)][static_cast<std::size_t>(row)];
 }
 
 QString CommandTableModel::displayText(int row, int column) const {
@@ -42,10 +42,10 @@ QString CommandTableModel::displayText(int row, int column) const {
         return toQString(commandTypeText(a.type));
     }
     if (column == InterpretationColumn) {
-        return a.type <= CMD_SERIAL_TX ? toQString(interpretAction(a, config_)) : QString();
+        return a.type <= CMD_SERIAL_TX ? toQString(interpretAction(a, config())) : QString();
     }
     const int k = column - Data1Column;
-    if (k >= config_.DATA_COUNT) {
+    if (k >= config().DATA_COUNT) {
         return {};
     }
     return toQString(formatDataWord(a.data[static_cast<std::size_t>(k)]));
@@ -80,25 +80,29 @@ bool CommandTableModel::setData(const QModelIndex& index, const QVariant& value,
         return false;
     }
     const std::string text = toStdString(value.toString());
-    Action& a = action(index.row());
-    if (index.column() == TypeColumn) {
-        const auto type = parseCommandType(text);
-        if (!type) {
-            return false;
-        }
-        a.type = *type;
-    } else if (isDataColumn(index.column())) {
-        const auto word = parseDataValue(text);
-        if (!word) {
-            return false;
-        }
-        a.data[static_cast<std::size_t>(index.column() - Data1Column)] = *word;
-    } else {
-        return false;
+    const auto list = static_cast<std::size_t>(list_);
+    const auto row = static_cast<std::size_t>(index.row());
+    const int column = index.column();
+    const bool taken = editor_.edit(
+        commandCellStepName(list_, index.row(), column), ConfigUpdate::Field,
+        [&](ButtonConfig& config) {
+            Action& a = config.lists[list][row];
+            if (column == TypeColumn) {
+                const auto type = parseCommandType(text);
+                a.type = type.value_or(a.type);
+                return type.has_value();
+            }
+            const auto word = isDataColumn(column) ? parseDataValue(text) : std::nullopt;
+            if (word) {
+                a.data[static_cast<std::size_t>(column - Data1Column)] = *word;
+            }
+            return word.has_value();
+        });
+    if (taken) {
+        Q_EMIT dataChanged(this->index(index.row(), 0),
+                           this->index(index.row(), columnCountValue - 1));
     }
-    Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCountValue - 1));
-    editor_.commit(commandCellStepName(list_, index.row(), index.column()));
-    return true;
+    return taken;
 }
 
 Qt::ItemFlags CommandTableModel::flags(const QModelIndex& index) const {

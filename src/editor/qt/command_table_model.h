@@ -27,10 +27,10 @@ class CommandTableModel : public RefreshingTableModel {
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   private:
-    Action& action(int row) const;
+    const ButtonConfig& config() const { return editor_.config(); }
+    const Action& action(int row) const;
     QString displayText(int row, int column) const;
 
     ConfigEditor& editor_;
-    ButtonConfig& config_;
     int list_ = 0;
 };

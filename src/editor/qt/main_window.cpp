@@ -42,25 +42,18 @@ QString mainWindowTitle() {
 }
 }  // namespace
 
-Tmainfrm::Tmainfrm(ButtonConfig& config, DeviceSession& session, std::string exeDir,
+Tmainfrm::Tmainfrm(ProgramState& state, MainWindowEffects& effects, std::string exeDir,
                    QWidget* parent)
     : QWidget(parent),
-      config_(config),
-      session_(session),
+      state_(state),
+      effects_(effects),
       exeDir_(std::move(exeDir)),
-      editor_(config_),
-      effects_(this),
-      protocol_(session_, effects_),
-      backups_(backupsFolder()),
-      deviceBackup_(backups_, session_, effects_),
-      commands_(editor_, protocol_, effects_, *this, deviceBackup_),
-      commandModel_(new CommandTableModel(editor_, this)),
-      stringModel_(new StringTableModel(config_, this)),
+      commandModel_(new CommandTableModel(state_.editor, this)),
+      stringModel_(new StringTableModel(state_.editor, this)),
       ui_(buildMainWindowControls(this, commandModel_, stringModel_)) {
     setObjectName(QStringLiteral("mainfrm"));
     setWindowTitle(mainWindowTitle());
-    effects_.setStatusLabel(ui_.LabelStatus);
-    effects_.setUpdateGUI([this] { updateGUI(); });
+    effects_.attachWindow(this, ui_.LabelStatus);
 
     ui_.MemoLog->clear();
     auto sink = std::make_unique<TCallbackLogSink>(
@@ -69,9 +62,9 @@ Tmainfrm::Tmainfrm(ButtonConfig& config, DeviceSession& session, std::string exe
     logSink_ = sink.get();
     logger().addSink(std::move(sink));
 
-    config_.setActlist_count(ACTLIST_COUNT_MAX);
-    editor_.startFromDevice();
+    state_.editor.restart([](ButtonConfig& config) { config.setActlist_count(ACTLIST_COUNT_MAX); });
     ui_.SpinEditCMDLstNo->setMinimum(0);
+    showListCount();
     connectEditor();
     connectButtons();
     connectHistory();
@@ -82,21 +75,20 @@ Tmainfrm::~Tmainfrm() {
     if (logSink_ != nullptr) {
         logSink_->callback = nullptr;
     }
-    // An open cell editor commits when it loses the focus; that must happen while the models
-    // and the editor they write into still exist.
-    qDeleteAll(findChildren<QTableView*>());
+    effects_.detachWindow(this);
 }
 
 void Tmainfrm::connectEditor() {
-    connect(ui_.gridact->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(ui_.gridact->selectionModel(), &QItemSelectionModel::currentChanged, &handlers_,
             [this] { updateFlags(); });
     for (int i = 0; i < static_cast<int>(ui_.flagItems.size()); ++i) {
-        connect(ui_.flagItems[static_cast<std::size_t>(i)], &QCheckBox::clicked, this,
+        connect(ui_.flagItems[static_cast<std::size_t>(i)], &QCheckBox::clicked, &handlers_,
                 [this, i] { CheckGroupFlagsItemClick(i); });
     }
-    connect(ui_.SpinEditCMDLstNo, &QSpinBox::valueChanged, this, [this](int value) {
+    connect(ui_.SpinEditCMDLstNo, &QSpinBox::valueChanged, &handlers_, [this](int value) {
         WaitCursor busy;
-        commands_.listNumberChanged(value);
+        state_.commands.listNumberChanged(value);
+        updateGUI();
     });
     auto* dataCells = new DataCellDelegate(
         [](int column, const QString& text) {
@@ -107,106 +99,120 @@ void Tmainfrm::connectEditor() {
         ui_.gridact->setItemDelegateForColumn(c, dataCells);
     }
     connect(dataCells, &DataCellDelegate::refused, ui_.LabelStatus, &QLabel::setText);
-    connect(stringModel_, &StringTableModel::edited, this,
-            [this](int row) { editor_.commit(fmt::sprintf("string %d", row)); });
     connect(stringModel_, &StringTableModel::refused, ui_.LabelStatus, &QLabel::setText);
-    // Any committed change may be the keyboard layout, through which strings and keys show.
-    editor_.addListener([this] {
-        commandModel_->refresh();
-        stringModel_->refresh();
-    });
+    editorChanges_ = state_.editor.subscribe([this](ConfigUpdate update) { followEditor(update); });
+}
+
+// A field edit already shows in its control, but the keyboard layout, through which strings and
+// keys show, may have been that field.
+void Tmainfrm::followEditor(ConfigUpdate update) {
+    switch (update) {
+        case ConfigUpdate::Field:
+            commandModel_->refresh();
+            stringModel_->refresh();
+            break;
+        case ConfigUpdate::Whole:
+            showListCount();
+            updateGUI();
+            break;
+        case ConfigUpdate::Restore: {
+            // Only the editor changed: the list selector must not tell the device to switch
+            // lists while it follows the new list count.
+            const QSignalBlocker quiet(ui_.SpinEditCMDLstNo);
+            showListCount();
+            updateGUI();
+            break;
+        }
+        case ConfigUpdate::FlashMark:
+            break;
+    }
+    showEditState();
+}
+
+// The list selector offers 0 .. count - 1 (only 0 below 2).
+void Tmainfrm::showListCount() {
+    ui_.SpinEditCMDLstNo->setMaximum(highestListNumber(state_.editor.config().ACTLIST_COUNT));
 }
 
 void Tmainfrm::connectButtons() {
     const auto busy = [this](void (MainCommands::*step)()) {
         return [this, step] {
             WaitCursor wait;
-            (commands_.*step)();
+            (state_.commands.*step)();
         };
     };
-    connect(ui_.ButtonLoadFromBtn, &QPushButton::clicked, this, busy(&MainCommands::loadFromBtn));
-    connect(ui_.ButtonSaveToDevMem, &QPushButton::clicked, this, busy(&MainCommands::saveToDevMem));
-    connect(ui_.ButtonWriteToBtnFlash, &QPushButton::clicked, this,
+    connect(ui_.ButtonLoadFromBtn, &QPushButton::clicked, &handlers_,
+            busy(&MainCommands::loadFromBtn));
+    connect(ui_.ButtonSaveToDevMem, &QPushButton::clicked, &handlers_,
+            busy(&MainCommands::saveToDevMem));
+    connect(ui_.ButtonWriteToBtnFlash, &QPushButton::clicked, &handlers_,
             busy(&MainCommands::writeToBtnFlash));
-    connect(ui_.ButtonFactory, &QPushButton::clicked, this, busy(&MainCommands::factorySettings));
-    connect(ui_.ButtonClearList, &QPushButton::clicked, this,
-            [this] { commands_.clearList(currentList()); });
-    connect(ui_.ButtonSaveToFile, &QPushButton::clicked, this,
-            [this] { saveConfigToFileFlow(config_, effects_, userTemplatesFolder()); });
-    connect(ui_.ButtonLoadfromfile, &QPushButton::clicked, this, [this] {
-        if (loadConfigFromFileFlow(config_, effects_, templatesFolder(exeDir_),
-                                   userTemplatesFolder())) {
-            editor_.commit("load file");
-            pinsToGrid();
-        }
+    connect(ui_.ButtonFactory, &QPushButton::clicked, &handlers_,
+            busy(&MainCommands::factorySettings));
+    connect(ui_.ButtonClearList, &QPushButton::clicked, &handlers_,
+            [this] { state_.commands.clearList(currentList()); });
+    connect(ui_.ButtonSaveToFile, &QPushButton::clicked, &handlers_, [this] {
+        saveConfigToFileFlow(state_.editor.config(), effects_, userTemplatesFolder());
     });
-    connect(ui_.ButtonShowSerialCMDs, &QPushButton::clicked, this,
+    connect(ui_.ButtonLoadfromfile, &QPushButton::clicked, &handlers_, [this] {
+        loadConfigFromFileFlow(state_.editor.config(), effects_, templatesFolder(exeDir_),
+                               userTemplatesFolder(), [this](const ButtonConfig& imported) {
+                                   state_.editor.edit(
+                                       "load file", ConfigUpdate::Whole,
+                                       [&imported](ButtonConfig& config) { config = imported; });
+                               });
+    });
+    connect(ui_.ButtonShowSerialCMDs, &QPushButton::clicked, &handlers_,
             [this] { ButtonShowSerialCMDsClick(); });
-    connect(ui_.ButtonPins, &QPushButton::clicked, this, [this] {
+    connect(ui_.ButtonPins, &QPushButton::clicked, &handlers_, [this] {
         QWidget* pins = pinsWindow_.get();
         pins->show();
         pins->raise();
         pins->setFocus();
     });
-    connect(ui_.ButtonShowSerTerm, &QPushButton::clicked, this, [this] {
+    connect(ui_.ButtonShowSerTerm, &QPushButton::clicked, &handlers_, [this] {
         showAndRaise(terminalWindow_.get());
         effects_.pollingEnabled = true;
     });
-    connect(ui_.ButtonKeyProbTables, &QPushButton::clicked, this,
+    connect(ui_.ButtonKeyProbTables, &QPushButton::clicked, &handlers_,
             [this] { showAndRaise(keyProbingWindow_.get()); });
-    connect(ui_.ButtonReconnect, &QPushButton::clicked, this, [this] { reconnect(); });
-    connect(ui_.ButtonBackups, &QPushButton::clicked, this, [this] { showBackups(); });
+    connect(ui_.ButtonReconnect, &QPushButton::clicked, &handlers_, [this] { reconnect(); });
+    connect(ui_.ButtonBackups, &QPushButton::clicked, &handlers_, [this] { showBackups(); });
 }
 
 void Tmainfrm::connectHistory() {
-    connect(ui_.ActionUndo, &QAction::triggered, this, [this] { restoreFromHistory(true); });
-    connect(ui_.ActionRedo, &QAction::triggered, this, [this] { restoreFromHistory(false); });
-    connect(ui_.ActionShowChanges, &QAction::triggered, this, [this] {
+    connect(ui_.ActionUndo, &QAction::triggered, &handlers_, [this] { state_.editor.undo(); });
+    connect(ui_.ActionRedo, &QAction::triggered, &handlers_, [this] { state_.editor.redo(); });
+    connect(ui_.ActionShowChanges, &QAction::triggered, &handlers_, [this] {
         TFormChanges* changes = changesWindow();
         changes->show();
         changes->raise();
     });
-    editor_.addListener([this] { showEditState(); });
     showEditState();
 }
 
 void Tmainfrm::showEditState() {
-    const EditHistory& history = editor_.history();
+    const EditHistory& history = state_.editor.history();
     ui_.ActionUndo->setEnabled(history.canUndo());
     ui_.ActionUndo->setText(
         toQString(history.canUndo() ? "Undo " + history.undoName() : std::string("Undo")));
     ui_.ActionRedo->setEnabled(history.canRedo());
     ui_.ActionRedo->setText(
         toQString(history.canRedo() ? "Redo " + history.redoName() : std::string("Redo")));
-    setWindowModified(editor_.unflashedChanges());
+    setWindowModified(state_.editor.unflashedChanges());
     updateFlags();
-}
-
-void Tmainfrm::restoreFromHistory(bool undo) {
-    changeEditorOnly([this, undo] { return undo ? editor_.undo() : editor_.redo(); });
-}
-
-// Undo, redo and loading a backup change only the editor: the list selector must not tell the
-// device to switch lists while it follows the new list count.
-void Tmainfrm::changeEditorOnly(const std::function<bool()>& change) {
-    const QSignalBlocker quiet(ui_.SpinEditCMDLstNo);
-    if (change()) {
-        updateGUI();
-        pinsToGrid();
-    }
 }
 
 void Tmainfrm::showBackups() {
     if (backupsWindow_ == nullptr) {
-        backupsWindow_ = new TFormBackups(
-            editor_, backups_, [this](const auto& change) { changeEditorOnly(change); }, this);
+        backupsWindow_ = new TFormBackups(state_.editor, state_.backups, this);
     }
     showAndRaise(backupsWindow_);
 }
 
 TFormChanges* Tmainfrm::changesWindow() {
     if (changesWindow_ == nullptr) {
-        changesWindow_ = new TFormChanges(editor_, this);
+        changesWindow_ = new TFormChanges(state_.editor, this);
     }
     return changesWindow_;
 }
@@ -216,7 +222,7 @@ void Tmainfrm::showChanges() {
 }
 
 void Tmainfrm::reconnect() {
-    if (editor_.unflashedChanges() &&
+    if (state_.editor.unflashedChanges() &&
         effects_.ask({.text = reconnectQuestion, .defaultAnswer = QuestionAnswer::No}) !=
             QuestionAnswer::Yes) {
         return;
@@ -232,9 +238,8 @@ void Tmainfrm::setConnectWindow(QWidget* window, std::function<void()> reconnect
     ui_.ButtonReconnect->setEnabled(static_cast<bool>(reconnect_));
 }
 
-void Tmainfrm::setPinsWindow(WindowOnDemand<QWidget> window, std::function<void()> pinsToGrid) {
+void Tmainfrm::setPinsWindow(WindowOnDemand<QWidget> window) {
     pinsWindow_ = std::move(window);
-    pinsToGrid_ = std::move(pinsToGrid);
     ui_.ButtonPins->setEnabled(pinsWindow_.available());
 }
 
@@ -278,13 +283,12 @@ void Tmainfrm::FormActivate() {
 
 void Tmainfrm::FirstTimeUpdate() {
     WaitCursor busy;
-    commands_.firstTimeUpdate(currentList());
-    pinsToGrid();
+    state_.commands.firstTimeUpdate(currentList());
 }
 
 void Tmainfrm::closeEvent(QCloseEvent* event) {
     WaitCursor busy;
-    if (commands_.closeQuery()) {
+    if (state_.commands.closeQuery([this] { showChanges(); })) {
         event->accept();
     } else {
         event->ignore();
@@ -293,7 +297,7 @@ void Tmainfrm::closeEvent(QCloseEvent* event) {
 
 void Tmainfrm::updateGUI() {
     logger().logFmt(LogLevel::INFO, "updating GUI: action_count_used=%d  strLst_Count_used=%d",
-                    config_.ACTION_COUNT, config_.strLst_Count);
+                    state_.editor.config().ACTION_COUNT, state_.editor.config().strLst_Count);
     try {
         const QModelIndex current = ui_.gridact->currentIndex();
         commandModel_->setCurrentList(currentList());
@@ -309,31 +313,22 @@ void Tmainfrm::updateGUI() {
     }
 }
 
-// A pins window not made yet is filled when it is made.
-void Tmainfrm::pinsToGrid() {
-    if (pinsWindow_.made() != nullptr && pinsToGrid_) {
-        pinsToGrid_();
-    }
-}
-
-void Tmainfrm::listCountChanged(int count) {
-    ui_.SpinEditCMDLstNo->setMaximum(highestListNumber(count));
-}
-
-Action* Tmainfrm::currentDataCell(int& dataIndex) const {
+std::optional<Tmainfrm::DataCell> Tmainfrm::currentDataCell() const {
     const QModelIndex cell = ui_.gridact->currentIndex();
     if (!cell.isValid() || !CommandTableModel::isDataColumn(cell.column())) {
-        return nullptr;
+        return std::nullopt;
     }
-    dataIndex = cell.column() - CommandTableModel::Data1Column;
-    return &config_.lists[static_cast<std::size_t>(commandModel_->currentList())]
-                         [static_cast<std::size_t>(cell.row())];
+    return DataCell{commandModel_->currentList(), cell.row(),
+                    cell.column() - CommandTableModel::Data1Column};
 }
 
 void Tmainfrm::updateFlags() {
-    int dataIndex = 0;
-    const Action* action = currentDataCell(dataIndex);
-    const FlagsView view = action != nullptr ? flagsForWord(*action, dataIndex) : FlagsView{};
+    const auto cell = currentDataCell();
+    const FlagsView view =
+        cell ? flagsForWord(state_.editor.config().lists[static_cast<std::size_t>(cell->list)]
+                                                        [static_cast<std::size_t>(cell->command)],
+                            cell->word)
+             : FlagsView{};
     ui_.CheckGroupFlags->setEnabled(view.enabled);
     // A disabled group shows no ticks: they would belong to some other word.
     for (std::size_t i = 0; i < ui_.flagItems.size(); ++i) {
@@ -342,16 +337,19 @@ void Tmainfrm::updateFlags() {
 }
 
 void Tmainfrm::CheckGroupFlagsItemClick(int item) {
-    int dataIndex = 0;
-    Action* action = currentDataCell(dataIndex);
-    if (action == nullptr) {
+    const auto cell = currentDataCell();
+    if (!cell) {
         return;
     }
-    auto& word = action->data[static_cast<std::size_t>(dataIndex)];
-    word = withFlag(word, item, ui_.flagItems[static_cast<std::size_t>(item)]->isChecked());
-    const QModelIndex cell = ui_.gridact->currentIndex();
-    editor_.commit(fmt::sprintf("flags of list %d command %d", currentList(), cell.row()));
-    updateGUI();
+    const bool ticked = ui_.flagItems[static_cast<std::size_t>(item)]->isChecked();
+    state_.editor.edit(fmt::sprintf("flags of list %d command %d", currentList(), cell->command),
+                       ConfigUpdate::Whole, [&cell, item, ticked](ButtonConfig& config) {
+                           auto& word = config
+                                            .lists[static_cast<std::size_t>(cell->list)]
+                                                  [static_cast<std::size_t>(cell->command)]
+                                            .data[static_cast<std::size_t>(cell->word)];
+                           word = withFlag(word, item, ticked);
+                       });
 }
 
 void Tmainfrm::ButtonShowSerialCMDsClick() {
@@ -359,7 +357,7 @@ void Tmainfrm::ButtonShowSerialCMDsClick() {
     if (listing == nullptr) {
         return;
     }
-    listing->appendListing(serialCommandListing(config_));
+    listing->appendListing(serialCommandListing(state_.editor.config()));
     showAndRaise(listing);
 }
 

@@ -7,13 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "config/backup_store.h"
-#include "config/button_config.h"
-#include "device/device_backup.h"
-#include "device/device_protocol.h"
-#include "device/device_session.h"
-#include "editor/config_editor.h"
-#include "editor/main_commands.h"
+#include "config/config_update.h"
+#include "editor/program_state.h"
 #include "editor/qt/main_window_controls.h"
 #include "editor/qt/main_window_effects.h"
 #include "editor/qt/window_on_demand.h"
@@ -28,18 +23,20 @@ class TFormChanges;
 class TFormSerialExplorer;
 
 // The main window: the command grid of one list, the flags of a keyboard word, the strings, the
-// buttons of the device and file operations, and the log.
-class Tmainfrm : public QWidget, public MainWindowView {
+// buttons of the device and file operations, and the log. It shows the program's state and
+// follows its editor; it owns its widgets only.
+class Tmainfrm : public QWidget {
     Q_OBJECT
   public:
-    Tmainfrm(ButtonConfig& config, DeviceSession& session, std::string exeDir,
+    // Takes `effects` over for its status label and its boxes.
+    Tmainfrm(ProgramState& state, MainWindowEffects& effects, std::string exeDir,
              QWidget* parent = nullptr);
     ~Tmainfrm() override;
 
-    void updateGUI() override;
-    void pinsToGrid() override;
-    void listCountChanged(int count) override;
-    void showChanges() override;
+    // Shows the configuration as the editor holds it, in the list the selector names.
+    void updateGUI();
+    // Shows what writing would change on the device; returns when the user has seen it.
+    void showChanges();
     // Opens the connect window in this window's stead: how the program starts.
     void FormActivate();
     // The first exchange after the connect window has accepted a device.
@@ -50,15 +47,10 @@ class Tmainfrm : public QWidget, public MainWindowView {
     void setListingWindow(WindowOnDemand<TFormSerialExplorer> window) { listingWindow_ = window; }
     // `reconnect` starts a new search; the window it shows reports back through FirstTimeUpdate.
     void setConnectWindow(QWidget* window, std::function<void()> reconnect = {});
-    // `pinsToGrid` fills the pins window once it is made.
-    void setPinsWindow(WindowOnDemand<QWidget> window, std::function<void()> pinsToGrid);
+    void setPinsWindow(WindowOnDemand<QWidget> window);
     void setTerminalWindow(WindowOnDemand<QWidget> window);
     void setKeyProbingWindow(WindowOnDemand<QWidget> window);
 
-    ConfigEditor& configEditor() { return editor_; }
-    DeviceProtocol& protocol() { return protocol_; }
-    MainWindowEffects& effects() { return effects_; }
-    DeviceBackup& deviceBackup() { return deviceBackup_; }
     int currentList() const;
     // The command grid's current cell, for the key probing window.
     std::optional<CommandCell> currentCommandCell() const;
@@ -68,12 +60,19 @@ class Tmainfrm : public QWidget, public MainWindowView {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // A data word of the command grid: which list, command and word.
+    struct DataCell {
+        int list = 0;
+        int command = 0;
+        int word = 0;
+    };
+
     void connectEditor();
     void connectButtons();
     void connectHistory();
+    void followEditor(ConfigUpdate update);
+    void showListCount();
     void showEditState();
-    void restoreFromHistory(bool undo);
-    void changeEditorOnly(const std::function<bool()>& change);
     void showBackups();
     TFormChanges* changesWindow();
     void reconnect();
@@ -81,18 +80,12 @@ class Tmainfrm : public QWidget, public MainWindowView {
     void CheckGroupFlagsItemClick(int item);
     void ButtonShowSerialCMDsClick();
     void updateFlags();
-    Action* currentDataCell(int& dataIndex) const;
+    std::optional<DataCell> currentDataCell() const;
     void showLogLine(LogLevel level, std::string_view line);
 
-    ButtonConfig& config_;
-    DeviceSession& session_;
+    ProgramState& state_;
+    MainWindowEffects& effects_;
     std::string exeDir_;
-    ConfigEditor editor_;
-    MainWindowEffects effects_;
-    DeviceProtocol protocol_;
-    BackupStore backups_;
-    DeviceBackup deviceBackup_;
-    MainCommands commands_;
     CommandTableModel* commandModel_ = nullptr;
     StringTableModel* stringModel_ = nullptr;
     MainWindowControls ui_;
@@ -103,7 +96,10 @@ class Tmainfrm : public QWidget, public MainWindowView {
     QWidget* connectWindow_ = nullptr;
     std::function<void()> reconnect_;
     WindowOnDemand<QWidget> pinsWindow_;
-    std::function<void()> pinsToGrid_;
     WindowOnDemand<QWidget> terminalWindow_;
     WindowOnDemand<QWidget> keyProbingWindow_;
+    ConfigEditor::Subscription editorChanges_;
+    // The context of the connections whose handlers use this window: it goes first, so that
+    // nothing its widgets do while they go reaches a window already taken apart.
+    QObject handlers_;
 };

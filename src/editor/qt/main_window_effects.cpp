@@ -75,9 +75,3 @@ std::optional<std::filesystem::path> MainWindowEffects::chooseOpenFile(
     const FileDialogRequest& request) {
     return runFileDialog(window_, request, QFileDialog::AcceptOpen);
 }
-
-void MainWindowEffects::updateGUI() {
-    if (refresh_) {
-        refresh_();
-    }
-}

@@ -10,15 +10,22 @@
 class QLabel;
 class QWidget;
 
-// Carries out what the device operations and file flows ask of the main window: its status
-// label, message boxes, file dialogs and the waits of the device protocol.
+// Carries out what the device operations and file flows ask of the windows: the main window's
+// status label, message boxes, file dialogs and the waits of the device protocol. Made before
+// any window; the main window attaches itself once it is made.
 class MainWindowEffects : public DeviceEffects, public FileFlowEffects {
   public:
-    explicit MainWindowEffects(QWidget* window) : window_(window) {}
-
-    void setStatusLabel(QLabel* label) { status_ = label; }
+    // Boxes and dialogs open over `window`, status texts go to `status`.
+    void attachWindow(QWidget* window, QLabel* status) {
+        window_ = window;
+        status_ = status;
+    }
+    void detachWindow(const QWidget* window) {
+        if (window_ == window) {
+            attachWindow(nullptr, nullptr);
+        }
+    }
     void setConnectStatusLabel(QLabel* label) { connectStatus_ = label; }
-    void setUpdateGUI(std::function<void()> refresh) { refresh_ = std::move(refresh); }
     // Tests record the waits instead of sleeping through them.
     void setWaiter(std::function<void(std::chrono::milliseconds)> waiter) {
         waiter_ = std::move(waiter);
@@ -37,16 +44,14 @@ class MainWindowEffects : public DeviceEffects, public FileFlowEffects {
 
     std::optional<std::filesystem::path> chooseSaveFile(const FileDialogRequest& request) override;
     std::optional<std::filesystem::path> chooseOpenFile(const FileDialogRequest& request) override;
-    void updateGUI() override;
 
     // The serial terminal's flag: while set, its timer takes what the device sends.
     bool pollingEnabled = false;
 
   private:
-    QWidget* window_;
+    QWidget* window_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* connectStatus_ = nullptr;
-    std::function<void()> refresh_;
     bool drawDuringPauses_ = false;
     // How the protocol's pauses are spent; blocking the window is what the device expects.
     std::function<void(std::chrono::milliseconds)> waiter_ = [](std::chrono::milliseconds time) {

@@ -16,10 +16,7 @@ void MainWindowKeyHost::setCurrentCommandCell(CommandCell cell) {
     main_.setCurrentCommandCell(cell);
 }
 
-void MainWindowKeyHost::updateGUI() {
-    main_.updateGUI();
-}
-
-void MainWindowKeyHost::commitChange(std::string_view stepName) {
-    main_.configEditor().commit(std::string(stepName));
+void MainWindowKeyHost::changeConfig(std::string_view stepName, ConfigUpdate update,
+                                     const std::function<void(ButtonConfig&)>& change) {
+    editor_.edit(std::string(stepName), update, change);
 }

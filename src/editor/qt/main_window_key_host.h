@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/config_editor.h"
 #include "keycodes/key_probing_host.h"
 
 class Tmainfrm;
@@ -7,14 +8,17 @@ class Tmainfrm;
 // The main window as the key probing window sees it.
 class MainWindowKeyHost : public KeyProbingHost {
   public:
-    explicit MainWindowKeyHost(Tmainfrm& mainWindow) : main_(mainWindow) {}
+    MainWindowKeyHost(Tmainfrm& mainWindow, ConfigEditor& editor)
+        : main_(mainWindow), editor_(editor) {}
 
     int currentList() const override;
     std::optional<CommandCell> currentCommandCell() const override;
     void setCurrentCommandCell(CommandCell cell) override;
-    void updateGUI() override;
-    void commitChange(std::string_view stepName) override;
+    const ButtonConfig& config() const override { return editor_.config(); }
+    void changeConfig(std::string_view stepName, ConfigUpdate update,
+                      const std::function<void(ButtonConfig&)>& change) override;
 
   private:
     Tmainfrm& main_;
+    ConfigEditor& editor_;
 };

@@ -2,8 +2,9 @@
 
 #include "logging/qt/qt_text.h"
 
-PinTableModel::PinTableModel(PinEditor& editor, QObject* parent)
-    : QAbstractTableModel(parent), editor_(editor) {}
+PinTableModel::PinTableModel(ConfigEditor& configEditor, DeviceProtocol& protocol,
+                             PinEditor::StatusSink showStatus, QObject* parent)
+    : QAbstractTableModel(parent), editor_(configEditor, protocol, std::move(showStatus)) {}
 
 void PinTableModel::refresh() {
     editor_.PinsToGrid();

@@ -5,11 +5,15 @@
 #include "editor/pin_editor.h"
 
 // The pin grid as a view shows it: model row r and column c are grid row r + 1 and column
-// c + 1; the grid's title row and index column are the headers.
+// c + 1; the grid's title row and index column are the headers. It holds the grid's texts, so
+// they last as long as a view can commit into them.
 class PinTableModel : public QAbstractTableModel {
     Q_OBJECT
   public:
-    explicit PinTableModel(PinEditor& editor, QObject* parent = nullptr);
+    PinTableModel(ConfigEditor& configEditor, DeviceProtocol& protocol,
+                  PinEditor::StatusSink showStatus, QObject* parent = nullptr);
+
+    PinEditor& editor() { return editor_; }
 
     // PinsToGrid, keeping the view's current cell.
     void refresh();
@@ -27,5 +31,5 @@ class PinTableModel : public QAbstractTableModel {
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   private:
-    PinEditor& editor_;
+    PinEditor editor_;
 };

@@ -27,31 +27,34 @@ constexpr int titlePadding = 12;
 }  // namespace
 
 TFormPins::TFormPins(ConfigEditor& configEditor, DeviceProtocol& protocol, QWidget* parent)
-    : QWidget(parent), editor_(configEditor, protocol, [this](std::string_view text) {
-          ui_.LabelStatus->setText(toQString(text));
-          ui_.LabelStatus->repaint();
-      }) {
+    : QWidget(parent) {
     setObjectName(QStringLiteral("FormPins"));
     setWindowTitle(QStringLiteral("FormPins"));
-    buildControls();
+    buildControls(configEditor, protocol);
     ui_.LabelStatus->clear();
     ui_.gridbtns->setCurrentIndex(model_->index(0, 0));
     PinsToGrid();
+    editorChanges_ = configEditor.subscribe([this](ConfigUpdate update) {
+        if (update == ConfigUpdate::Whole || update == ConfigUpdate::Restore) {
+            PinsToGrid();
+        }
+    });
 }
 
-TFormPins::~TFormPins() {
-    // Losing the focus while the window goes, the box would confirm a half-typed interval.
-    disconnect(ui_.SpinEditBsp, nullptr, this, nullptr);
-    // An open cell editor commits when it closes; the editor it writes into must still exist.
-    delete ui_.gridbtns;
+PinEditor& TFormPins::editor() {
+    return model_->editor();
 }
 
-void TFormPins::buildControls() {
-    buildGrid();
+const PinEditor& TFormPins::editor() const {
+    return model_->editor();
+}
+
+void TFormPins::buildControls(ConfigEditor& configEditor, DeviceProtocol& protocol) {
     ui_.LabelStatus = new QLabel(this);
     ui_.LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
     ui_.LabelStatus->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     ui_.LabelStatus->setWordWrap(true);
+    buildGrid(configEditor, protocol);
     buildHelpPages();
 
     auto* layout = new QVBoxLayout(this);
@@ -66,8 +69,15 @@ void TFormPins::buildControls() {
     resize(std::max(windowWidth, gridWidth + margins.left() + margins.right()), windowHeight);
 }
 
-void TFormPins::buildGrid() {
-    model_ = new PinTableModel(editor_, this);
+void TFormPins::buildGrid(ConfigEditor& configEditor, DeviceProtocol& protocol) {
+    QLabel* status = ui_.LabelStatus;
+    model_ = new PinTableModel(
+        configEditor, protocol,
+        [status](std::string_view text) {
+            status->setText(toQString(text));
+            status->repaint();
+        },
+        this);
     auto* grid = new PinGridView(this);
     ui_.gridbtns = grid;
     grid->setObjectName(QStringLiteral("gridbtns"));
@@ -95,10 +105,10 @@ void TFormPins::buildGrid() {
     }
     grid->setFixedHeight(
         std::max(gridHeight, gridRowHeight * PIN_GRID_ROWS + 2 * grid->frameWidth()));
-    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, &handlers_,
             [this](const QModelIndex& current) { gridbtnsSelectCell(current); });
-    connect(grid, &PinGridView::editRefused, this, [this](const QModelIndex& index) {
-        editor_.explainRefusal(PinTableModel::gridRow(index), PinTableModel::gridColumn(index));
+    connect(grid, &PinGridView::editRefused, &handlers_, [this](const QModelIndex& index) {
+        editor().explainRefusal(PinTableModel::gridRow(index), PinTableModel::gridColumn(index));
     });
 }
 
@@ -119,7 +129,7 @@ QWidget* TFormPins::buildIntervalRow() {
     layout->addWidget(ui_.SpinEditBsp);
     layout->addWidget(Label1);
     layout->addStretch(1);
-    connect(ui_.SpinEditBsp, &QSpinBox::editingFinished, this,
+    connect(ui_.SpinEditBsp, &QSpinBox::editingFinished, &handlers_,
             [this] { SpinEditBspEditingDone(); });
     return row;
 }
@@ -158,7 +168,7 @@ QWidget* TFormPins::buildBitflagsPage(QPlainTextEdit* memo) {
         auto* item = new QCheckBox(toQString(BITFLAG_CAPTIONS[i]), bitflags);
         item->setObjectName(QStringLiteral("bitflagsItem%1").arg(i));
         checks->addWidget(item);
-        connect(item, &QCheckBox::clicked, this, [this] { bitflagsItemClick(); });
+        connect(item, &QCheckBox::clicked, &handlers_, [this] { bitflagsItemClick(); });
         ui_.bitflagItems[i] = item;
     }
     auto* layout = new QHBoxLayout(page);
@@ -170,7 +180,7 @@ QWidget* TFormPins::buildBitflagsPage(QPlainTextEdit* memo) {
 
 void TFormPins::PinsToGrid() {
     model_->refresh();
-    ui_.SpinEditBsp->setValue(editor_.pollingInterval());
+    ui_.SpinEditBsp->setValue(editor().pollingInterval());
 }
 
 void TFormPins::BitflagsToChecks(std::int32_t value) {
@@ -195,7 +205,7 @@ int TFormPins::currentGridRow() const {
 }
 
 void TFormPins::checksFromRow(int row) {
-    if (const auto checks = editor_.rowBitflags(row)) {
+    if (const auto checks = editor().rowBitflags(row)) {
         showChecks(*checks);
     }
 }
@@ -221,12 +231,12 @@ void TFormPins::bitflagsItemClick() {
         checks[i] = ui_.bitflagItems[i]->isChecked();
     }
     const int row = PinTableModel::gridRow(current);
-    switch (editor_.bitflagsItemClick(row, PinTableModel::gridColumn(current), checks)) {
+    switch (editor().bitflagsItemClick(row, PinTableModel::gridColumn(current), checks)) {
         case CheckClick::Stored:
             model_->cellChanged(current);
             break;
         case CheckClick::Refused:
-            showChecks(editor_.rowBitflags(row).value_or(BitflagChecks{}));
+            showChecks(editor().rowBitflags(row).value_or(BitflagChecks{}));
             break;
         case CheckClick::OnlyTheBox:
             break;
@@ -234,5 +244,5 @@ void TFormPins::bitflagsItemClick() {
 }
 
 void TFormPins::SpinEditBspEditingDone() {
-    ui_.SpinEditBsp->setValue(editor_.SpinEditBspEditingDone(ui_.SpinEditBsp->value()));
+    ui_.SpinEditBsp->setValue(editor().SpinEditBspEditingDone(ui_.SpinEditBsp->value()));
 }

@@ -26,10 +26,9 @@ class TFormPins : public QWidget {
     Q_OBJECT
   public:
     TFormPins(ConfigEditor& configEditor, DeviceProtocol& protocol, QWidget* parent = nullptr);
-    ~TFormPins() override;
 
-    // Refills the grid and the polling interval box from the configuration; the main window
-    // calls it after every read and import.
+    // Refills the grid and the polling interval box from the configuration; done after every
+    // read, import, undo and redo.
     void PinsToGrid();
     void BitflagsToChecks(std::int32_t value);
 
@@ -39,8 +38,8 @@ class TFormPins : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void buildControls();
-    void buildGrid();
+    void buildControls(ConfigEditor& configEditor, DeviceProtocol& protocol);
+    void buildGrid(ConfigEditor& configEditor, DeviceProtocol& protocol);
     QWidget* buildIntervalRow();
     void buildHelpPages();
     QWidget* buildMemoPage(QPlainTextEdit* memo);
@@ -53,7 +52,9 @@ class TFormPins : public QWidget {
     void showChecks(const BitflagChecks& checks);
     int currentGridRow() const;
 
-    PinEditor editor_;
+    PinEditor& editor();
+    const PinEditor& editor() const;
+
     PinTableModel* model_ = nullptr;
 
     // The controls the window changes after it is built.
@@ -64,4 +65,8 @@ class TFormPins : public QWidget {
         QTabWidget* pc1 = nullptr;
         std::array<QCheckBox*, BITFLAG_COUNT> bitflagItems{};
     } ui_;
+    ConfigEditor::Subscription editorChanges_;
+    // The context of the connections whose handlers use this window: it goes first, so that
+    // losing the focus while the window goes confirms no half-typed interval.
+    QObject handlers_;
 };

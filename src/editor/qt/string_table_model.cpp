@@ -7,11 +7,11 @@
 #include "keycodes/string_text.h"
 #include "logging/qt/qt_text.h"
 
-StringTableModel::StringTableModel(ButtonConfig& config, QObject* parent)
-    : RefreshingTableModel(parent), config_(config) {}
+StringTableModel::StringTableModel(ConfigEditor& editor, QObject* parent)
+    : RefreshingTableModel(parent), editor_(editor) {}
 
 int StringTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : config_.strLst_Count;
+    return parent.isValid() ? 0 : config().strLst_Count;
 }
 
 int StringTableModel::columnCount(const QModelIndex& parent) const {
@@ -22,15 +22,15 @@ QVariant StringTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    const std::string& bytes = config_.strings[static_cast<std::size_t>(index.row())];
+    const std::string& bytes = config().strings[static_cast<std::size_t>(index.row())];
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return toQString(stringText(bytes, config_.keyboardLayout));
+            return toQString(stringText(bytes, config().keyboardLayout));
         case LengthTextRole:
             return toQString(stringLengthText(bytes.size()));
         case KeysTextRole:
-            return toQString(stringKeysText(bytes, config_.keyboardLayout));
+            return toQString(stringKeysText(bytes, config().keyboardLayout));
         default:
             return {};
     }
@@ -50,8 +50,11 @@ bool StringTableModel::setData(const QModelIndex& index, const QVariant& value, 
     if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount()) {
         return false;
     }
+    const auto row = static_cast<std::size_t>(index.row());
+    const std::string text = toStdString(value.toString());
     const StringEdit edit =
-        editString(config_, static_cast<std::size_t>(index.row()), toStdString(value.toString()));
+        editor_.edit(fmt::sprintf("string %d", index.row()), ConfigUpdate::Field,
+                     [row, &text](ButtonConfig& config) { return editString(config, row, text); });
     if (!edit.refusal.empty()) {
         Q_EMIT refused(toQString(edit.refusal));
     }
@@ -59,7 +62,6 @@ bool StringTableModel::setData(const QModelIndex& index, const QVariant& value, 
         return false;
     }
     Q_EMIT dataChanged(index, index);
-    Q_EMIT edited(index.row());
     return true;
 }
 

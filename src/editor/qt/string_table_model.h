@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/button_config.h"
+#include "editor/config_editor.h"
 #include "editor/qt/refreshing_table_model.h"
 
 // The configuration's strings in use, as the strings grid shows and edits them: in the text form
@@ -11,7 +11,7 @@ class StringTableModel : public RefreshingTableModel {
     // Texts about a string beside its own: "n / 255 bytes" and the keys the device presses.
     enum Role { LengthTextRole = Qt::UserRole, KeysTextRole };
 
-    explicit StringTableModel(ButtonConfig& config, QObject* parent = nullptr);
+    explicit StringTableModel(ConfigEditor& editor, QObject* parent = nullptr);
 
     void refresh() { refreshRows(); }
 
@@ -23,11 +23,11 @@ class StringTableModel : public RefreshingTableModel {
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   Q_SIGNALS:
-    // An accepted edit changed string `row`.
-    void edited(int row);
     // An edit was refused; the text says why.
     void refused(const QString& reason);
 
   private:
-    ButtonConfig& config_;
+    const ButtonConfig& config() const { return editor_.config(); }
+
+    ConfigEditor& editor_;
 };

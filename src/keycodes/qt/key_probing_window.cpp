@@ -52,8 +52,7 @@ bool isUserInput(QEvent::Type type) {
 
 }  // namespace
 
-TFormKeyTbls::TFormKeyTbls(ButtonConfig& config, KeyProbingHost& host, QWidget* parent)
-    : QWidget(parent), config_(config), host_(host) {
+TFormKeyTbls::TFormKeyTbls(KeyProbingHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName("FormKeyTbls");
     setWindowTitle(keyProbingCaption);
     // Closing the main window ends the program even while this one stays open.
@@ -72,7 +71,7 @@ void TFormKeyTbls::FormCreate() {
     for (std::string_view name : keyboardLayoutNames) {
         ui_.ComboBoxKeybLayout->addItem(toQString(name));
     }
-    ui_.ComboBoxKeybLayout->setCurrentIndex(layoutComboIndex(config_.keyboardLayout));
+    ui_.ComboBoxKeybLayout->setCurrentIndex(layoutComboIndex(host_.config().keyboardLayout));
     ui_.LabelMouse->clear();
     qApp->installEventFilter(this);
 }
@@ -215,14 +214,12 @@ void TFormKeyTbls::showMemoUpdate(const MemoUpdate& update) {
 void TFormKeyTbls::ButtonCopyMainClick() {
     const std::optional<CommandCell> start = host_.currentCommandCell();
     std::optional<KeyCopyResult> copied;
-    if (start) {
-        copied = copyCapturedKeys(config_, host_.currentList(), *start, capture_.capturedKeys);
-    }
     // The copied words are edits like any other.
-    if (copied && copied->wordsWritten > 0) {
-        host_.commitChange("copy keys");
-    }
-    host_.updateGUI();
+    host_.changeConfig("copy keys", ConfigUpdate::Whole, [&](ButtonConfig& config) {
+        if (start) {
+            copied = copyCapturedKeys(config, host_.currentList(), *start, capture_.capturedKeys);
+        }
+    });
     if (copied) {
         host_.setCurrentCommandCell(copied->next);
     }
@@ -235,11 +232,13 @@ void TFormKeyTbls::cbboxtableSelect(int item) {
 }
 
 void TFormKeyTbls::ComboBoxKeybLayoutSelect(int index) {
-    const auto announcement = chooseKeyboardLayout(config_, index);
+    std::optional<std::string> announcement;
+    host_.changeConfig("keyboard layout", ConfigUpdate::Field, [&](ButtonConfig& config) {
+        announcement = chooseKeyboardLayout(config, index);
+    });
     if (!announcement) {
         return;
     }
-    host_.commitChange("keyboard layout");
     showInformation(toQString(*announcement));
 }
 
@@ -268,7 +267,7 @@ void TFormKeyTbls::FormShow() {
 void TFormKeyTbls::FormActivate() {
     keyboardHook().listening = true;
     ui_.MemoKeys->setFocus();
-    ui_.ComboBoxKeybLayout->setCurrentIndex(layoutComboIndex(config_.keyboardLayout));
+    ui_.ComboBoxKeybLayout->setCurrentIndex(layoutComboIndex(host_.config().keyboardLayout));
 }
 
 void TFormKeyTbls::FormDeactivate() {

@@ -22,7 +22,7 @@ class TKeyboardHook;
 class TFormKeyTbls : public QWidget {
     Q_OBJECT
   public:
-    TFormKeyTbls(ButtonConfig& config, KeyProbingHost& host, QWidget* parent = nullptr);
+    TFormKeyTbls(KeyProbingHost& host, QWidget* parent = nullptr);
     ~TFormKeyTbls() override;
 
     void ButtonCopyMainClick();
@@ -53,7 +53,6 @@ class TFormKeyTbls : public QWidget {
     void showMemoUpdate(const MemoUpdate& update);
     void showInformation(const QString& text);
 
-    ButtonConfig& config_;
     KeyProbingHost& host_;
     KeyCapture capture_;
     CodeTableModel* codeTable_ = nullptr;
