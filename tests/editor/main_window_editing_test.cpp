@@ -144,6 +144,17 @@ TEST_F(MainWindowEditingTest, TheGridIsEditedLikeASpreadsheetWithoutLosingInput)
     EXPECT_EQ(warnings.count(), 0);
 }
 
+TEST_F(MainWindowEditingTest, AWindowClosedWithAnOpenCellEditorGoesCleanly) {
+    select(0, CommandTableModel::Data1Column);
+    type("77");
+    ASSERT_NE(openEditor(), nullptr);
+    mainWindow.reset();
+    // What the editor committed while the window went, if anything, is a step like any other.
+    EXPECT_EQ(config.lists[1][0].data[0] == 77, state.editor.history().canUndo());
+    edit("after the window", [](ButtonConfig& c) { c.lists[1][1].type = CMD_DELAY_MS; });
+    EXPECT_EQ(config.lists[1][1].type, CMD_DELAY_MS) << "the state outlives its windows";
+}
+
 TEST_F(MainWindowEditingTest, AWrongWordStaysMarkedWithAReasonUntilEscaped) {
     select(0, CommandTableModel::Data2Column);
     type("1F");
@@ -158,6 +169,29 @@ TEST_F(MainWindowEditingTest, AWrongWordStaysMarkedWithAReasonUntilEscaped) {
     EXPECT_EQ(openEditor(), nullptr);
     EXPECT_EQ(command(0).data[1], 0);
     EXPECT_FALSE(unflashed());
+}
+
+TEST_F(MainWindowEditingTest, AfterARefusedWordAClickedCellIsTheCellThatIsEdited) {
+    mainWindow->FirstTimeUpdate();
+    const Action first = command(0);
+    const Action third = command(3);
+    select(0, CommandTableModel::Data2Column);
+    type("1F");
+    press(Qt::Key_Return);
+    ASSERT_NE(openEditor(), nullptr) << "refused: the editor stays";
+
+    const QRect target =
+        grid()->visualRect(grid()->model()->index(2, CommandTableModel::Data1Column));
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, target.center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid()->currentIndex().row(), 2);
+    type("9");
+    press(Qt::Key_Return);
+
+    EXPECT_EQ(command(2).data[0], 9);
+    EXPECT_EQ(command(3), third) << "the command below is untouched";
+    EXPECT_EQ(command(0), first) << "the refused word never landed";
+    EXPECT_EQ(grid()->currentIndex().row(), 3) << "Enter goes one down from the edited cell";
 }
 
 TEST_F(MainWindowEditingTest, ADisabledFlagsGroupShowsNoTicks) {

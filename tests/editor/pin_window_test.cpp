@@ -218,6 +218,29 @@ TEST_F(PinWindowTest, TypedIntoACellTheValueReachesTheDevice) {
     EXPECT_EQ(toStdString(pinStatus()), PIN_SAVED_TEXT);
 }
 
+TEST_F(PinWindowTest, AWindowClosedWhileACellOrTheIntervalIsBeingTypedGoesCleanly) {
+    for (const bool inTheGrid : {true, false}) {
+        SCOPED_TRACE(inTheGrid);
+        pins = std::make_unique<TFormPins>(state.editor, state.protocol);
+        mainWindow->setPinsWindow(pins.get());
+        bringToFront();
+        if (inTheGrid) {
+            grid()->setFocus();
+            select(2, 7);
+        } else {
+            intervalBox()->setFocus();
+            intervalBox()->selectAll();
+        }
+        type(QStringLiteral("25"));
+        link->sentBytes.clear();
+        pins.reset();
+        EXPECT_NE(config.buttonStatePollingInterval, 25) << "no half-typed interval is confirmed";
+        if (!inTheGrid) {
+            EXPECT_TRUE(link->sentBytes.empty());
+        }
+    }
+}
+
 // The configuration string carries only the pins in use: a value typed into another row would
 // never reach the device.
 TEST_F(PinWindowTest, RowsBeyondThePinsInUseRefuseTypingWithAReason) {

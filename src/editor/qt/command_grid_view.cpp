@@ -28,9 +28,22 @@ bool endsEditing(const QEvent* event) {
 }
 }  // namespace
 
+bool CommandGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool opened = QTableView::edit(index, trigger, event);
+    if (opened && state() == EditingState) {
+        edited_ = index;
+    }
+    return opened;
+}
+
+// Enter in an editor submits and goes one down from the cell it edited. The view submits too
+// when the current cell moves away from an open editor: then the user has already chosen where
+// to go.
 void CommandGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const bool fromTheCurrentCell = edited_.isValid() && edited_ == currentIndex();
+    edited_ = QPersistentModelIndex();
     QTableView::closeEditor(editor, hint);
-    if (hint == QAbstractItemDelegate::SubmitModelCache) {
+    if (hint == QAbstractItemDelegate::SubmitModelCache && fromTheCurrentCell) {
         moveDown();
     }
 }

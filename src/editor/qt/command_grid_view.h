@@ -15,11 +15,16 @@ class CommandGridView : public QTableView {
     using QTableView::QTableView;
 
   protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void moveDown();
+
+    // The cell whose editor is open; an editor closed because another cell became current
+    // belongs to a cell that is no longer current.
+    QPersistentModelIndex edited_;
 };
 
 // A data cell's editor that is not closed while its text is not a valid word: the text stays,
