@@ -39,8 +39,16 @@ TEST(EditString, StoresTheBytesOfTheTextOrRefusesWithTheReason) {
          "String 3 not changed: \"€\" cannot be typed on layout 0 (GERMAN_KEYB_LAYOUT_DOS_LATIN1 "
          "\"l0\"). \\xNN writes any byte (NN: two hex digits), \\\\ a backslash."},
         {9, "abc", "a\\qü", false, "abc",
-         "String 3 not changed: \"\\q\", \"ü\" cannot be typed on layout 9 (no key table). \\xNN "
-         "writes any byte (NN: two hex digits), \\\\ a backslash."},
+         "String 3 not changed: \"ü\" cannot be typed on layout 9 (no key table). \"\\q\": \\ "
+         "starts an escape: write \\\\ for a backslash or \\xNN for a byte (NN: two hex "
+         "digits)."},
+        // An escape left unfinished is no character the layout lacks.
+        {0, "abc", "ab\\", false, "abc",
+         "String 3 not changed: \"\\\": \\ starts an escape: write \\\\ for a backslash or "
+         "\\xNN for a byte (NN: two hex digits)."},
+        {1, "abc", "\\x4", false, "abc",
+         "String 3 not changed: \"\\x\": \\ starts an escape: write \\\\ for a backslash or "
+         "\\xNN for a byte (NN: two hex digits)."},
         {2, "abc", repeated("\\xFF", 255), true, std::string(255, '\xFF'), ""},
         {2, "abc", repeated("\\xFF", 256), false, "abc",
          "String 3 not changed: a string can hold at most 255 bytes, the text makes 256."},
