@@ -61,6 +61,19 @@ TEST_F(AppWindowsTest, SecondaryWindowsAreMadeWhenFirstOpenedAndKeptAfterwards) 
     }
 }
 
+TEST_F(AppWindowsTest, AMinimizedToolWindowComesBackWithItsButton) {
+    for (const OnDemandCase& entry : onDemandCases) {
+        SCOPED_TRACE(entry.button);
+        click(entry.button);
+        QWidget* window = entry.window(windows);
+        ASSERT_NE(window, nullptr);
+        window->setWindowState(window->windowState() | Qt::WindowMinimized);
+        click(entry.button);
+        EXPECT_FALSE(window->windowState() & Qt::WindowMinimized);
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
 TEST_F(AppWindowsTest, APinsWindowMadeLateShowsTheConfigurationAndFollowsIt) {
     setInterval(250, ConfigUpdate::Whole);
     click("ButtonPins");

@@ -31,7 +31,9 @@
 #include "logging/qt/qt_text.h"
 
 namespace {
+// A tool window the user minimized comes back as well: its button is how they ask for it.
 void showAndRaise(QWidget* window) {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
@@ -166,8 +168,7 @@ void Tmainfrm::connectButtons() {
             [this] { ButtonShowSerialCMDsClick(); });
     connect(ui_.ButtonPins, &QPushButton::clicked, &handlers_, [this] {
         QWidget* pins = pinsWindow_.get();
-        pins->show();
-        pins->raise();
+        showAndRaise(pins);
         pins->setFocus();
     });
     connect(ui_.ButtonShowSerTerm, &QPushButton::clicked, &handlers_, [this] {
@@ -183,11 +184,8 @@ void Tmainfrm::connectButtons() {
 void Tmainfrm::connectHistory() {
     connect(ui_.ActionUndo, &QAction::triggered, &handlers_, [this] { state_.editor.undo(); });
     connect(ui_.ActionRedo, &QAction::triggered, &handlers_, [this] { state_.editor.redo(); });
-    connect(ui_.ActionShowChanges, &QAction::triggered, &handlers_, [this] {
-        TFormChanges* changes = changesWindow();
-        changes->show();
-        changes->raise();
-    });
+    connect(ui_.ActionShowChanges, &QAction::triggered, &handlers_,
+            [this] { showAndRaise(changesWindow()); });
     showEditState();
 }
 
