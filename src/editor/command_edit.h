@@ -51,6 +51,9 @@ inline constexpr std::string_view factoryQuestion =
 inline constexpr std::string_view reconnectQuestion =
     "Reconnecting reads the device again and replaces the changes not saved to its flash (Undo "
     "brings them back). Reconnect?";
+inline constexpr std::string_view loadFromDeviceQuestion =
+    "Loading from the device replaces the changes not saved to its flash (Undo brings them "
+    "back). Load from the device?";
 inline constexpr std::string_view closeQuestion =
     "Do you want to flash your changes permanently to the button/box?";
 inline constexpr std::string_view showChangesButton = "Show changes";

@@ -11,6 +11,11 @@ bool MainCommands::readIntoEditor(const char* stepName) {
 }
 
 void MainCommands::loadFromBtn() {
+    if (editor_.unflashedChanges() &&
+        effects_.ask({.text = loadFromDeviceQuestion, .defaultAnswer = QuestionAnswer::No}) !=
+            QuestionAnswer::Yes) {
+        return;
+    }
     readIntoEditor("read from device");
 }
 

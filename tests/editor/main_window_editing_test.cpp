@@ -18,11 +18,13 @@
 #include <algorithm>
 
 #include "config/config_string.h"
+#include "editor/command_edit.h"
 #include "editor/edit_history.h"
 #include "editor/qt/command_table_model.h"
 #include "editor/qt/main_window.h"
 #include "keycodes/interpretation.h"
 #include "main_window_fixture.h"
+#include "message_boxes.h"
 #include "temp_folder.h"
 
 namespace {
@@ -192,6 +194,30 @@ TEST_F(MainWindowEditingTest, AfterARefusedWordAClickedCellIsTheCellThatIsEdited
     EXPECT_EQ(command(3), third) << "the command below is untouched";
     EXPECT_EQ(command(0), first) << "the refused word never landed";
     EXPECT_EQ(grid()->currentIndex().row(), 3) << "Enter goes one down from the edited cell";
+}
+
+TEST_F(MainWindowEditingTest, LoadFromTheDeviceAsksBeforeItReplacesUnflashedEdits) {
+    mainWindow->FirstTimeUpdate();
+    const ButtonConfig onDevice = config;
+    edit("an edit", [](ButtonConfig& c) { c.lists[1][0] = Action{CMD_DELAY_MS, {5, 0, 0}}; });
+    const ButtonConfig edited = config;
+    link->sentBytes.clear();
+    {
+        MessageBoxAnswerer answers;  // Enter: the default
+        control<QPushButton>("ButtonLoadFromBtn")->click();
+        ASSERT_EQ(answers.shown.size(), 1u);
+        EXPECT_EQ(answers.shown[0].text.toStdString(), loadFromDeviceQuestion);
+        EXPECT_EQ(answers.shown[0].defaultButton, QMessageBox::No);
+    }
+    EXPECT_TRUE(link->sentBytes.empty());
+    EXPECT_TRUE(config == edited);
+
+    answerNextBox(QMessageBox::Yes);
+    control<QPushButton>("ButtonLoadFromBtn")->click();
+    EXPECT_EQ(link->sentBytes, std::vector<std::string>{"o;"});
+    EXPECT_TRUE(config == onDevice);
+    undo();
+    EXPECT_TRUE(config == edited) << "undo brings the edits back";
 }
 
 TEST_F(MainWindowEditingTest, ADisabledFlagsGroupShowsNoTicks) {
