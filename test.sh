@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Debug with sanitizers and runs every test; where clang is
-# installed, also builds the fuzz targets and runs each over its seed corpus.
+# Installs what is missing, builds Debug with sanitizers and runs every test, then builds the fuzz
+# targets with clang and runs each over its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-deps.sh
+./scripts/install-deps.sh --fuzz
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAPPER_SANITIZE=ON "${launcher[@]}"

@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets of fuzz/ with clang into build/fuzz and runs each for SECONDS
 # (default 60), printing its executions and findings; with --corpus, runs each once over its
 # seed corpus instead (./test.sh does that). Without clang and its fuzzer runtime
-# (Debian: clang, libclang-rt-14-dev) it says so and does nothing.
+# (scripts/install-deps.sh --fuzz installs them) it says so and does nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

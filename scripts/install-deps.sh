@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs; with --packaging also those that build the .deb
-# and check it on a clean system, with --windows those of the Windows check. apt-get runs only
-# when one is missing.
+# Installs the Debian packages the build needs; with --fuzz also clang and its libFuzzer runtime
+# (the default clang's), with --packaging those that build the .deb and check it on a clean
+# system, with --windows those of the Windows check. apt-get runs only when one is missing.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libfmt-dev libgtest-dev libcli11-dev
@@ -9,10 +9,11 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libfmt-dev libgt
           appstream)
 for option in "$@"; do
     case $option in
+    --fuzz) packages+=(clang libclang-rt-dev) ;;
     --packaging) packages+=(dpkg-dev file debootstrap) ;;
     # MinGW-w64 with posix threads, GoogleTest's sources, Wine to run it all.
     --windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine64 wine) ;;
-    *) echo "install-deps: unknown option $option (--packaging, --windows)" >&2; exit 2 ;;
+    *) echo "install-deps: unknown option $option (--fuzz, --packaging, --windows)" >&2; exit 2 ;;
     esac
 done
 missing=()

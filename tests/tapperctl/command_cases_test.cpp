@@ -168,6 +168,9 @@ const CommandCase commandCases[] = {
 class CommandCasesTest : public CtlFixture {
   protected:
     void SetUp() override {
+        // A "@" left unreplaced names a file in the current folder: let that be the test's own,
+        // never the tree the test was started from.
+        std::filesystem::current_path(dir.path());
         writeBytes(deep, std::string(100000, '[') + std::string(100000, ']'));
         std::string counts = "{\"counts\": [1";
         for (int i = 0; i < 20000; ++i) {
@@ -188,6 +191,8 @@ class CommandCasesTest : public CtlFixture {
         saveConfig(same, virtualFactoryConfig());
         saveConfig(other, changed);
     }
+
+    void TearDown() override { std::filesystem::current_path(startFolder); }
 
     // The text with "@" replaced by the test's folder.
     std::string inFolder(std::string text) const {
@@ -228,6 +233,7 @@ class CommandCasesTest : public CtlFixture {
         }
     }
 
+    const std::filesystem::path startFolder = std::filesystem::current_path();
     const std::string deep = dir.file("deep.json");
     const std::string longArray = dir.file("long.json");
     const std::string slots = dir.file("slots.qtb");

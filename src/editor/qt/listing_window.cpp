@@ -5,13 +5,12 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QVBoxLayout>
 
 #include "logging/qt/qt_text.h"
 
 namespace {
 constexpr int MARGIN = 8;
-constexpr int MEMO_TOP = 32;
-constexpr int MEMO_WIDTH = 741;
 }  // namespace
 
 TFormSerialExplorer::TFormSerialExplorer(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -24,15 +23,20 @@ TFormSerialExplorer::TFormSerialExplorer(QWidget* parent) : QWidget(parent, Qt::
         "with CTRL+V.",
         this);
     Label1->setObjectName("Label1");
-    Label1->move(MARGIN, MARGIN);
-    Label1->adjustSize();
+    // Cut off rather than keep the window from being narrowed.
+    Label1->setSizePolicy(QSizePolicy::Ignored, Label1->sizePolicy().verticalPolicy());
 
     Memo_ = new QPlainTextEdit(this);
     Memo_->setObjectName("Memo");
     Memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Memo_->setGeometry(MARGIN, MEMO_TOP, MEMO_WIDTH, height() - MEMO_TOP - MARGIN);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(MARGIN, MARGIN, MARGIN, MARGIN);
+    layout->setSpacing(MARGIN);
+    layout->addWidget(Label1);
+    layout->addWidget(Memo_, 1);
 
     FormCreate();
 }
@@ -62,10 +66,4 @@ void TFormSerialExplorer::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A hidden memo has not measured its lines yet.
     scrollToNewest();
-}
-
-// The memo keeps its left edge and width and follows the window's bottom edge.
-void TFormSerialExplorer::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    Memo_->resize(Memo_->width(), std::max(0, height() - MEMO_TOP - MARGIN));
 }

@@ -7,7 +7,7 @@
 class QPlainTextEdit;
 
 // Shows the configuration as serial commands for the user to copy into a terminal. Its controls
-// are Label1 and Memo.
+// are Label1 and, filling the rest of the window below it, Memo.
 class TFormSerialExplorer : public QWidget {
     Q_OBJECT
   public:
@@ -18,7 +18,6 @@ class TFormSerialExplorer : public QWidget {
     void appendListing(std::string_view listing);
 
   protected:
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
