@@ -220,6 +220,18 @@ TEST_F(MainWindowEditingTest, LoadFromTheDeviceAsksBeforeItReplacesUnflashedEdit
     EXPECT_TRUE(config == edited) << "undo brings the edits back";
 }
 
+TEST_F(MainWindowEditingTest, ATypedListNumberIsSentOnce) {
+    auto* lists = control<QSpinBox>("SpinEditCMDLstNo");
+    lists->setFocus();
+    lists->selectAll();
+    link->sentBytes.clear();
+    type("3");
+    press(Qt::Key_Return);
+    EXPECT_EQ(link->sentBytes, std::vector<std::string>{"cli=3;"});
+    press(Qt::Key_Up);
+    EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"cli=3;", "cli=4;"}));
+}
+
 TEST_F(MainWindowEditingTest, ADisabledFlagsGroupShowsNoTicks) {
     setUp([](ButtonConfig& c) {
         c.lists[1][0] = Action{CMD_KEYBOARD, {0xE004, 0, 0}};

@@ -88,6 +88,10 @@ void Tmainfrm::connectEditor() {
                 [this, i] { CheckGroupFlagsItemClick(i); });
     }
     connect(ui_.SpinEditCMDLstNo, &QSpinBox::valueChanged, &handlers_, [this](int value) {
+        // The box reports one typed number more than once; the device hears of it once.
+        if (value == listShown_) {
+            return;
+        }
         WaitCursor busy;
         state_.commands.listNumberChanged(value);
         updateGUI();
@@ -298,7 +302,8 @@ void Tmainfrm::updateGUI() {
                     state_.editor.config().ACTION_COUNT, state_.editor.config().strLst_Count);
     try {
         const QModelIndex current = ui_.gridact->currentIndex();
-        commandModel_->setCurrentList(currentList());
+        listShown_ = currentList();
+        commandModel_->setCurrentList(listShown_);
         stringModel_->refresh();
         if (current.isValid() && current.row() < commandModel_->rowCount()) {
             ui_.gridact->selectionModel()->setCurrentIndex(

@@ -86,6 +86,7 @@ class Tmainfrm : public QWidget {
     ProgramState& state_;
     MainWindowEffects& effects_;
     std::string exeDir_;
+    int listShown_ = -1;
     CommandTableModel* commandModel_ = nullptr;
     StringTableModel* stringModel_ = nullptr;
     MainWindowControls ui_;

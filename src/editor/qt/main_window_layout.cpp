@@ -125,6 +125,8 @@ QLayout* buildListRow(MainWindowControls& c, QWidget* parent) {
     c.SpinEditCMDLstNo->setObjectName(QStringLiteral("SpinEditCMDLstNo"));
     c.SpinEditCMDLstNo->setRange(0, ACTLIST_COUNT_MAX - 1);
     c.SpinEditCMDLstNo->setValue(1);
+    // A typed number is taken on Enter or when the box is left, not digit by digit.
+    c.SpinEditCMDLstNo->setKeyboardTracking(false);
     c.ButtonClearList = new QPushButton(QStringLiteral("Clear command list"), parent);
     c.ButtonClearList->setObjectName(QStringLiteral("ButtonClearList"));
     c.ButtonClearList->setToolTip(QStringLiteral(
