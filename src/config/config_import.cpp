@@ -15,14 +15,16 @@ std::uint8_t capped(int count, int max) {
     return static_cast<std::uint8_t>(std::min(count, max));
 }
 
-// One import run over the file's bytes into a working copy of the model.
+// One import run over the file's bytes into a working copy of the model. A check run reads the
+// whole file as an import of everything would, asking nothing and logging only what fails.
 struct FileImport {
-    FileImport(ConfigBytes bytes, ButtonConfig& model, FileFlowEffects& prompts)
-        : s(std::move(bytes)), cfg(model), effects(prompts) {}
+    FileImport(ConfigBytes bytes, ButtonConfig& model, FileFlowEffects& prompts, bool check)
+        : s(std::move(bytes)), cfg(model), effects(prompts), checkOnly(check) {}
 
     ConfigBytes s;
     ButtonConfig& cfg;
     FileFlowEffects& effects;
+    bool checkOnly;
     int pos = 5;
     ConfigFileCounts counts{};
     // Why the import stopped, for the user.
@@ -30,9 +32,21 @@ struct FileImport {
 
     template <typename... Args>
     bool ask(const char* format, const Args&... args) {
+        if (checkOnly) {
+            return true;
+        }
         const std::string text = fmt::sprintf(format, args...);
         return effects.ask({.title = QUESTION_TITLE, .text = text}) == QuestionAnswer::Yes;
     }
+
+    template <typename... Args>
+    void note(const char* format, const Args&... args) const {
+        if (!checkOnly) {
+            logger().logFmt(LogLevel::INFO, format, args...);
+        }
+    }
+
+    bool all() { return commandLists() && pins() && strings() && variables(); }
 
     bool fail(const char* logLine, const char* reason) {
         logger().log(LogLevel::ERROR, logLine);
@@ -53,9 +67,9 @@ struct FileImport {
         const int lf = s.at(2);
         const int af = s.at(3);
         const int df = s.at(4);
-        logger().logFmt(LogLevel::INFO, "actList_cnt_file=%d", lf);
-        logger().logFmt(LogLevel::INFO, "action_cnt_file=%d", af);
-        logger().logFmt(LogLevel::INFO, "data_cnt_file=%d", df);
+        note("actList_cnt_file=%d", lf);
+        note("action_cnt_file=%d", af);
+        note("data_cnt_file=%d", df);
         counts.lists = capped(lf, ACTLIST_COUNT_MAX);
         counts.commands = capped(af, ACTION_COUNT_MAX);
         counts.dataWords = capped(df, DATA_COUNT_MAX);
@@ -86,7 +100,7 @@ struct FileImport {
 
     bool pins() {
         const int pf = s.at(pos);
-        logger().logFmt(LogLevel::INFO, "btnPinsCnt_file=%d", pf);
+        note("btnPinsCnt_file=%d", pf);
         counts.pins = capped(pf, btnPinsCnt_max);
         ++pos;
         if (ask("This file contains %d pin configurations- do you want to import them?", pf)) {
@@ -103,7 +117,7 @@ struct FileImport {
     bool strings() {
         const int sf = s.at(pos);
         ++pos;
-        logger().logFmt(LogLevel::INFO, "strLst_Count_file=%d", sf);
+        note("strLst_Count_file=%d", sf);
         counts.strings = capped(sf, strLst_Count_max);
         const bool import = ask("This file contains %d strings- do you want to import them?", sf);
         for (int k = 0; k < sf; ++k) {
@@ -145,9 +159,15 @@ LoadFailure tryImportConfigFile(std::string_view s, ButtonConfig& cfg, FileFlowE
         logger().log(LogLevel::ERROR, "Wrong magic id $EE (start)");
         return "it does not begin with the mark of a configuration file ($EE)";
     }
+    // The questions are only for a file that can be imported.
+    ButtonConfig scratch = cfg;
+    FileImport check(ConfigBytes(s), scratch, effects, true);
+    if (!check.all()) {
+        return check.failure;
+    }
     ButtonConfig work = cfg;
-    FileImport run(ConfigBytes(s), work, effects);
-    if (!run.commandLists() || !run.pins() || !run.strings() || !run.variables()) {
+    FileImport run(ConfigBytes(s), work, effects, false);
+    if (!run.all()) {
         return run.failure;
     }
     cfg = std::move(work);

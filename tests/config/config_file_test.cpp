@@ -304,7 +304,7 @@ TEST_F(ConfigFileTest, LargestConfigurationLoadsAndOneByteMoreIsRefused) {
     EXPECT_TRUE(untouched == ButtonConfig{});
 }
 
-TEST_F(ConfigFileTest, MissingEndSignatureChangesNothing) {
+TEST_F(ConfigFileTest, MissingEndSignatureChangesNothingAndAsksNothing) {
     ButtonConfig source = randomConfig(rng);
     std::string s = getConfigStr(source);
     s.back() = '\0';
@@ -315,7 +315,7 @@ TEST_F(ConfigFileTest, MissingEndSignatureChangesNothing) {
     EXPECT_FALSE(loadInto(target, temp.path(), temp.path()));
     EXPECT_TRUE(log.has(LogLevel::ERROR, "No magic id $EF (end of file) found"));
     EXPECT_TRUE(target == before);
-    EXPECT_EQ(effects.questions.size(), 4U);
+    EXPECT_TRUE(effects.questions.empty()) << "a file that cannot be imported is refused first";
     const std::string refusal = "The file " + file("x.qtb").string() +
                                 " could not be loaded: its end mark ($EF) is missing. Nothing was "
                                 "changed.";

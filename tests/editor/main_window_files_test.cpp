@@ -118,7 +118,10 @@ TEST_F(MainWindowFilesTest, WhatSaveWritesLoadFindsAndLoadsAgain) {
     EXPECT_EQ(config.lists[1][0], (Action{CMD_DELAY_S, {3, 0, 0}}));
     EXPECT_EQ(config.buttonStatePollingInterval, 250);
     EXPECT_EQ(intervalBox(), 250) << "the box follows an import";
-    ASSERT_FALSE(boxes.shown.empty());
+    ASSERT_EQ(boxes.shown.size(), 6u) << "saved; four questions, then loaded";
+    for (std::size_t i = 1; i < 5; ++i) {
+        EXPECT_EQ(boxes.shown[i].defaultButton, QMessageBox::Yes) << i;
+    }
     EXPECT_TRUE(
         boxes.shown.back().text.startsWith(QStringLiteral("Configuration successfully loaded: ")));
 }
@@ -147,10 +150,7 @@ TEST_F(MainWindowFilesTest, AFailedImportSaysWhyAndThatNothingChanged) {
 
     dialogs.names = {QStringLiteral("broken.qtf")};
     loadFile();
-    ASSERT_EQ(boxes.shown.size(), 5u) << "four questions, then the failure";
-    for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(boxes.shown[i].defaultButton, QMessageBox::Yes) << i;
-    }
+    ASSERT_EQ(boxes.shown.size(), 1u) << "no question about a file that cannot be imported";
     const MessageBoxAnswerer::Shown& failure = boxes.shown.back();
     EXPECT_EQ(failure.title, QStringLiteral("Information"));
     EXPECT_EQ(failure.text, QStringLiteral("The file %1 could not be loaded: its end mark ($EF) is "
