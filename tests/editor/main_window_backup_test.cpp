@@ -117,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Operations, ReplacingOperationTest, ::testing::ValuesIn
 
 TEST_F(MainWindowBackupTest, AFailedBackupAsksAndNoSendsNothing) {
     blockBackupsFolder();
+    // What an earlier flash said.
+    control<QLabel>("LabelStatus")->setText(QStringLiteral("Device successfully flashed."));
     {
         MessageBoxAnswerer answers;  // Enter answers the question
         control<QPushButton>("ButtonWriteToBtnFlash")->click();
@@ -127,6 +129,8 @@ TEST_F(MainWindowBackupTest, AFailedBackupAsksAndNoSendsNothing) {
     }
     EXPECT_TRUE(link->sentBytes.empty());
     EXPECT_EQ(device->workingConfigStr(), original);
+    EXPECT_EQ(control<QLabel>("LabelStatus")->text(), QString())
+        << "the status belongs to this flash, not the one before";
     {
         MessageBoxAnswerer answers;
         answers.buttons = {QMessageBox::Yes, QMessageBox::Ok};

@@ -232,6 +232,25 @@ TEST_F(MainWindowEditingTest, ATypedListNumberIsSentOnce) {
     EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"cli=3;", "cli=4;"}));
 }
 
+TEST_F(MainWindowEditingTest, AnAcceptedEditEndsWhatARefusedOneSaid) {
+    auto* status = control<QLabel>("LabelStatus");
+    select(0, CommandTableModel::Data2Column);
+    type("1F");
+    press(Qt::Key_Return);
+    ASSERT_FALSE(status->text().isEmpty());
+    press(Qt::Key_Escape);
+    select(1, CommandTableModel::Data1Column);
+    type("7");
+    press(Qt::Key_Return);
+    EXPECT_EQ(status->text(), QString());
+
+    auto* strings = control<QTableView>("gridStr")->model();
+    EXPECT_FALSE(strings->setData(strings->index(3, 0), QStringLiteral("a\\q"), Qt::EditRole));
+    ASSERT_TRUE(status->text().startsWith(QStringLiteral("String 3 not changed")));
+    EXPECT_TRUE(strings->setData(strings->index(3, 0), QStringLiteral("abc"), Qt::EditRole));
+    EXPECT_EQ(status->text(), QString());
+}
+
 TEST_F(MainWindowEditingTest, ADisabledFlagsGroupShowsNoTicks) {
     setUp([](ButtonConfig& c) {
         c.lists[1][0] = Action{CMD_KEYBOARD, {0xE004, 0, 0}};

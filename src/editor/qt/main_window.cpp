@@ -114,6 +114,8 @@ void Tmainfrm::connectEditor() {
 void Tmainfrm::followEditor(ConfigUpdate update) {
     switch (update) {
         case ConfigUpdate::Field:
+            // An accepted edit ends what a refused one said.
+            ui_.LabelStatus->clear();
             commandModel_->refresh();
             stringModel_->refresh();
             break;
@@ -141,11 +143,18 @@ void Tmainfrm::showListCount() {
 }
 
 void Tmainfrm::connectButtons() {
-    const auto busy = [this](void (MainCommands::*step)()) {
-        return [this, step] {
+    // Every status text belongs to the latest action: an operation starts without one.
+    const auto fresh = [this](std::function<void()> action) {
+        return [this, action = std::move(action)] {
+            ui_.LabelStatus->clear();
+            action();
+        };
+    };
+    const auto busy = [this, fresh](void (MainCommands::*step)()) {
+        return fresh([this, step] {
             WaitCursor wait;
             (state_.commands.*step)();
-        };
+        });
     };
     connect(ui_.ButtonLoadFromBtn, &QPushButton::clicked, &handlers_,
             busy(&MainCommands::loadFromBtn));
@@ -156,18 +165,19 @@ void Tmainfrm::connectButtons() {
     connect(ui_.ButtonFactory, &QPushButton::clicked, &handlers_,
             busy(&MainCommands::factorySettings));
     connect(ui_.ButtonClearList, &QPushButton::clicked, &handlers_,
-            [this] { state_.commands.clearList(currentList()); });
-    connect(ui_.ButtonSaveToFile, &QPushButton::clicked, &handlers_, [this] {
-        saveConfigToFileFlow(state_.editor.config(), effects_, userTemplatesFolder());
-    });
-    connect(ui_.ButtonLoadfromfile, &QPushButton::clicked, &handlers_, [this] {
-        loadConfigFromFileFlow(state_.editor.config(), effects_, templatesFolder(exeDir_),
-                               userTemplatesFolder(), [this](const ButtonConfig& imported) {
-                                   state_.editor.edit(
-                                       "load file", ConfigUpdate::Whole,
-                                       [&imported](ButtonConfig& config) { config = imported; });
-                               });
-    });
+            fresh([this] { state_.commands.clearList(currentList()); }));
+    connect(ui_.ButtonSaveToFile, &QPushButton::clicked, &handlers_, fresh([this] {
+                saveConfigToFileFlow(state_.editor.config(), effects_, userTemplatesFolder());
+            }));
+    connect(ui_.ButtonLoadfromfile, &QPushButton::clicked, &handlers_, fresh([this] {
+                loadConfigFromFileFlow(state_.editor.config(), effects_, templatesFolder(exeDir_),
+                                       userTemplatesFolder(), [this](const ButtonConfig& imported) {
+                                           state_.editor.edit("load file", ConfigUpdate::Whole,
+                                                              [&imported](ButtonConfig& config) {
+                                                                  config = imported;
+                                                              });
+                                       });
+            }));
     connect(ui_.ButtonShowSerialCMDs, &QPushButton::clicked, &handlers_,
             [this] { ButtonShowSerialCMDsClick(); });
     connect(ui_.ButtonPins, &QPushButton::clicked, &handlers_, [this] {
@@ -181,7 +191,7 @@ void Tmainfrm::connectButtons() {
     });
     connect(ui_.ButtonKeyProbTables, &QPushButton::clicked, &handlers_,
             [this] { showAndRaise(keyProbingWindow_.get()); });
-    connect(ui_.ButtonReconnect, &QPushButton::clicked, &handlers_, [this] { reconnect(); });
+    connect(ui_.ButtonReconnect, &QPushButton::clicked, &handlers_, fresh([this] { reconnect(); }));
     connect(ui_.ButtonBackups, &QPushButton::clicked, &handlers_, [this] { showBackups(); });
 }
 
