@@ -65,10 +65,15 @@ class Differ {
         }
     }
 
+    // A string is its bytes: a new layout shows the same bytes as other text, which is no
+    // change of the string.
     void strings() {
         const int count = std::max(a_.strLst_Count, b_.strLst_Count);
         for (int k = 0; k < count; ++k) {
-            note(fmt::format("string {}", k), string(a_, k), string(b_, k));
+            const bool inBoth = k < a_.strLst_Count && k < b_.strLst_Count;
+            if (!inBoth || a_.strings[k] != b_.strings[k]) {
+                note(fmt::format("string {}", k), string(a_, k), string(b_, k));
+            }
         }
     }
 
@@ -102,8 +107,14 @@ class Differ {
         const std::string what = fmt::format("list {} command {}", i, j);
         if (text(left, a_, false) == text(right, b_, false)) {
             note(what, text(left, a_, true), text(right, b_, true));
-        } else {
-            note(what, text(left, a_, false), text(right, b_, false));
+            return;
+        }
+        note(what, text(left, a_, false), text(right, b_, false));
+        if (left != nullptr && right != nullptr &&
+            (changes.back().before != text(left, a_, true) ||
+             changes.back().after != text(right, b_, true))) {
+            changes.back().beforeWords = *text(left, a_, true);
+            changes.back().afterWords = *text(right, b_, true);
         }
     }
 

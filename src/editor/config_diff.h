@@ -10,12 +10,16 @@ struct ConfigChange {
     std::string what;    // "list 3 command 4", "pin 5 repeatDelay", "string 1", ...
     std::string before;  // "(not in use)" for an entry beyond that side's counts
     std::string after;
+    // A command whose Interpretation changed: its type and words on each side, which show the
+    // words that changed; empty otherwise.
+    std::string beforeWords{};
+    std::string afterWords{};
 
     bool operator==(const ConfigChange&) const = default;
 };
 
-// Command by command (the Interpretation text), then pins by field, strings, layout and
-// interval; empty when both hold the same configuration.
+// Command by command (the Interpretation text), then pins by field, strings (by their bytes,
+// shown as text), layout and interval; empty when both hold the same configuration.
 std::vector<ConfigChange> configChanges(const ButtonConfig& before, const ButtonConfig& after);
 
 // "what: before -> after"

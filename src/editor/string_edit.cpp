@@ -32,9 +32,10 @@ std::string refusalText(const std::vector<std::string>& refused, std::uint8_t la
         }
     }
     if (!escapes.empty()) {
-        text += fmt::format("{}{}: \\ starts an escape: write \\\\ for a backslash or \\xNN for a "
-                            "byte (NN: two hex digits).",
-                            text.empty() ? "" : " ", quotedList(escapes));
+        text += fmt::format(
+            "{}{}: \\ starts an escape: write \\\\ for a backslash or \\xNN for a "
+            "byte (NN: two hex digits).",
+            text.empty() ? "" : " ", quotedList(escapes));
     }
     return text;
 }

@@ -55,6 +55,32 @@ TEST(ConfigDiff, AChangeTheInterpretationDoesNotShowComesAsTypeAndWords) {
                         "11 0x2 (2) 0x0 (0) 0x0 (0)"}}));
 }
 
+TEST(ConfigDiff, StringsAreComparedByTheirBytesNotTheirText) {
+    ButtonConfig a = fullConfig();
+    a.strings[0] = "\xFC\xE4";  // text that differs between the layouts
+    ButtonConfig b = a;
+    b.keyboardLayout = static_cast<std::uint8_t>(a.keyboardLayout == 0 ? 2 : 0);
+    const auto changes = configChanges(a, b);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].what, "keyboard layout");
+}
+
+TEST(ConfigDiff, AChangedInterpretationComesWithTheWordsOfBothSides) {
+    ButtonConfig a;
+    a.lists[0][0] = Action{CMD_DELAY_MS, {300, 0, 0}};
+    ButtonConfig b = a;
+    b.lists[0][0].data[0] = 250;
+    const auto changes = configChanges(a, b);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].before, "Delay 300 milliseconds");
+    EXPECT_EQ(changes[0].after, "Delay 250 milliseconds");
+    EXPECT_EQ(changes[0].beforeWords, "DelayMS 0x12C (300) 0x0 (0) 0x0 (0)");
+    EXPECT_EQ(changes[0].afterWords, "DelayMS 0xFA (250) 0x0 (0) 0x0 (0)");
+    EXPECT_EQ(changeLine(changes[0]),
+              "list 0 command 0: Delay 300 milliseconds -> Delay 250 milliseconds")
+        << "the line form stays as the command line prints it";
+}
+
 TEST(ConfigDiff, EntriesBeyondOneSidesCountsAreNotInUse) {
     ButtonConfig a;
     ButtonConfig b = a;

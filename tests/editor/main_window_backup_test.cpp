@@ -191,8 +191,10 @@ TEST_F(MainWindowBackupTest, TheBackupsWindowListsComparesAndLoadsIntoTheEditor)
     auto* differences = findControl<QTableWidget>(*window, "griddifferences");
     const auto changes = configChanges(config, backup);
     ASSERT_EQ(differences->rowCount(), static_cast<int>(changes.size()));
-    EXPECT_EQ(differences->item(0, 1)->text(), toQString(changes[0].before));
-    EXPECT_EQ(differences->item(0, 2)->text(), toQString(changes[0].after));
+    EXPECT_EQ(differences->item(0, 1)->text(),
+              toQString(changes[0].before + "  [" + changes[0].beforeWords + "]"));
+    EXPECT_EQ(differences->item(0, 2)->text(),
+              toQString(changes[0].after + "  [" + changes[0].afterWords + "]"));
 
     link->sentBytes.clear();
     findControl<QPushButton>(*window, "ButtonLoadIntoEditor")->click();

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 
+#include "config/command_text.h"
 #include "config/config_string.h"
 #include "editor/command_edit.h"
 #include "editor/edit_history.h"
@@ -320,7 +322,8 @@ TEST_F(MainWindowEditingTest, UndoOfAFileImportRestoresEverySectionInOneStep) {
 
 TEST_F(MainWindowEditingTest, ShowChangesListsExactlyTheEditedCommandAndFollowsUndo) {
     mainWindow->FirstTimeUpdate();
-    const std::string was = interpretAction(config.lists[1][2], config);
+    const Action wasCommand = config.lists[1][2];
+    const std::string was = interpretAction(wasCommand, config);
     select(2, CommandTableModel::Data1Column);
     type("250");
     press(Qt::Key_Return);
@@ -330,14 +333,32 @@ TEST_F(MainWindowEditingTest, ShowChangesListsExactlyTheEditedCommandAndFollowsU
     ASSERT_NE(changes, nullptr);
     ASSERT_EQ(changes->rowCount(), 1);
     EXPECT_EQ(changes->item(0, 0)->text(), QStringLiteral("list 1 command 2"));
-    EXPECT_EQ(changes->item(0, 1)->text().toStdString(), was);
+    // The Interpretation, and beside it the words that show what changed.
+    EXPECT_EQ(changes->item(0, 1)->text().toStdString(),
+              was + "  [" + rawCommandText(wasCommand, config) + "]");
     EXPECT_EQ(changes->item(0, 2)->text().toStdString(),
-              interpretAction(config.lists[1][2], config));
+              interpretAction(config.lists[1][2], config) + "  [" +
+                  rawCommandText(config.lists[1][2], config) + "]");
+    EXPECT_EQ(changes->item(0, 2)->toolTip(), changes->item(0, 2)->text());
 
     undo();
     EXPECT_EQ(changes->rowCount(), 0);
     EXPECT_EQ(mainWindow->findChild<QLabel*>(QStringLiteral("LabelSummary"))->text(),
               QStringLiteral("No changes: the device holds what the editor shows."));
+}
+
+TEST_F(MainWindowEditingTest, ALongStringLeavesBothSidesOfTheChangesInView) {
+    edit("a long string", [](ButtonConfig& c) { c.strings[0] = std::string(255, 'x'); });
+    control<QAction>("ActionShowChanges")->trigger();
+    auto* changes = mainWindow->findChild<QTableWidget*>(QStringLiteral("gridchanges"));
+    ASSERT_NE(changes, nullptr);
+    QApplication::processEvents();
+    const QHeaderView* header = changes->horizontalHeader();
+    const int right = header->sectionPosition(2) + header->sectionSize(2);
+    EXPECT_LE(right, changes->viewport()->width() + 1) << "\"In the editor\" is in view";
+    EXPECT_GE(header->sectionSize(1), header->fontMetrics().horizontalAdvance("On the device"));
+    ASSERT_EQ(changes->rowCount(), 1);
+    EXPECT_TRUE(changes->item(0, 2)->toolTip().contains(QString(255, QLatin1Char('x'))));
 }
 
 TEST_F(MainWindowEditingTest, TheClosingQuestionOffersToShowTheChangesFirst) {

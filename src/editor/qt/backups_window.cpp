@@ -78,7 +78,7 @@ void TFormBackups::buildControls() {
     folder_ = new QLabel(this);
     folder_->setObjectName(QStringLiteral("LabelFolder"));
     folder_->setWordWrap(true);
-    grid_ = makeChangesGrid(columnTitles, this);
+    grid_ = makeListGrid(columnTitles, this);
     grid_->setObjectName(QStringLiteral("gridbackups"));
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(grid_, &QTableWidget::itemSelectionChanged, this, [this] { selectionChanged(); });

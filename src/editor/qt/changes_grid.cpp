@@ -5,7 +5,7 @@
 
 #include "logging/qt/qt_text.h"
 
-QTableWidget* makeChangesGrid(const QStringList& titles, QWidget* parent) {
+QTableWidget* makeListGrid(const QStringList& titles, QWidget* parent) {
     auto* grid = new QTableWidget(0, static_cast<int>(titles.size()), parent);
     grid->setHorizontalHeaderLabels(titles);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -16,13 +16,32 @@ QTableWidget* makeChangesGrid(const QStringList& titles, QWidget* parent) {
     return grid;
 }
 
+QTableWidget* makeChangesGrid(const QStringList& titles, QWidget* parent) {
+    QTableWidget* grid = makeListGrid(titles, parent);
+    grid->setWordWrap(false);
+    grid->setTextElideMode(Qt::ElideRight);
+    // The sides share the width the names leave; a long text is cut and whole in its tooltip.
+    QHeaderView* header = grid->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    return grid;
+}
+
+namespace {
+QTableWidgetItem* cell(const std::string& text, const std::string& words) {
+    const QString shown = toQString(words.empty() ? text : text + "  [" + words + "]");
+    auto* item = new QTableWidgetItem(shown);
+    item->setToolTip(shown);
+    return item;
+}
+}  // namespace
+
 void fillChangesGrid(QTableWidget* grid, const std::vector<ConfigChange>& changes) {
     grid->setRowCount(static_cast<int>(changes.size()));
     for (int row = 0; row < static_cast<int>(changes.size()); ++row) {
         const ConfigChange& change = changes[static_cast<std::size_t>(row)];
-        int column = 0;
-        for (const std::string* text : {&change.what, &change.before, &change.after}) {
-            grid->setItem(row, column++, new QTableWidgetItem(toQString(*text)));
-        }
+        grid->setItem(row, 0, cell(change.what, {}));
+        grid->setItem(row, 1, cell(change.before, change.beforeWords));
+        grid->setItem(row, 2, cell(change.after, change.afterWords));
     }
 }
