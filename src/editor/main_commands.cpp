@@ -23,7 +23,7 @@ MainCommands::~MainCommands() {
 }
 
 bool MainCommands::readIntoEditor(const char* stepName) {
-    const bool ok = protocol_.Readconfig(config_);
+    const bool ok = protocol_.Readconfig(config_).ok();
     editor_.commit(stepName);
     return ok;
 }
@@ -38,7 +38,8 @@ void MainCommands::saveToDevMem() {
     if (!backup_.beforeReplacing(BEFORE_WRITE)) {
         return;
     }
-    protocol_.WriteConfigToSer(config_);
+    // A failed write is on the status label; the window shows the editor's model either way.
+    [[maybe_unused]] const ProtocolOutcome written = protocol_.WriteConfigToSer(config_);
     view_.updateGUI();
 }
 
@@ -50,11 +51,14 @@ bool MainCommands::flashEditor() {
     if (!backup_.beforeReplacing(BEFORE_FLASH)) {
         return false;
     }
-    protocol_.WriteConfigToSer(config_);
+    // Goes on after a failed write: the read-back shows what the device holds, and "s;" is
+    // still sent, as it has always been.
+    [[maybe_unused]] const ProtocolOutcome written = protocol_.WriteConfigToSer(config_);
     readIntoEditor("read from device");
     view_.updateGUI();
     view_.pinsToGrid();
-    if (protocol_.SendFlashCMD()) {
+    if (protocol_.SendFlashCMD().ok()) {
+        effects_.showInformation(INFORMATION_TITLE, FLASHED_TEXT);
         editor_.markFlashed();
     }
     return true;
@@ -68,7 +72,10 @@ void MainCommands::factorySettings() {
     if (!backup_.beforeReplacing(BEFORE_FACTORY)) {
         return;
     }
-    const bool reset = protocol_.SendFactoryCMD();
+    const bool reset = protocol_.SendFactoryCMD().ok();
+    if (reset) {
+        effects_.showInformation(INFORMATION_TITLE, FACTORY_SETTINGS_TEXT);
+    }
     const bool read = readIntoEditor("factory settings");
     view_.updateGUI();
     view_.pinsToGrid();
@@ -88,13 +95,16 @@ void MainCommands::clearList(int listNumber) {
 }
 
 void MainCommands::listNumberChanged(int listNumber) {
-    protocol_.SendCLI_CMD(static_cast<std::uint8_t>(listNumber));
+    // A list index the device missed is on the status label; the editor shows the list anyway.
+    [[maybe_unused]] const ProtocolOutcome sent =
+        protocol_.SendCLI_CMD(static_cast<std::uint8_t>(listNumber));
     view_.updateGUI();
 }
 
 void MainCommands::firstTimeUpdate(int listNumber) {
     logger().log(LogLevel::INFO, "FirstTimeUpdate");
-    protocol_.Readconfig(config_);
+    // A failed read is on the status label; the editor starts from what the model holds.
+    [[maybe_unused]] const ProtocolOutcome read = protocol_.Readconfig(config_);
     // The history starts with the first device; a later one (a reconnect) is a step of it.
     if (readBefore_) {
         editor_.commit("read from device");
@@ -104,7 +114,9 @@ void MainCommands::firstTimeUpdate(int listNumber) {
     }
     readBefore_ = true;
     view_.updateGUI();
-    protocol_.SendCLI_CMD(static_cast<std::uint8_t>(listNumber));
+    // As above: the status label tells of a list index the device missed.
+    [[maybe_unused]] const ProtocolOutcome sent =
+        protocol_.SendCLI_CMD(static_cast<std::uint8_t>(listNumber));
     effects_.processEvents();
     logger().log(LogLevel::INFO, "FirstTimeUpdate: done");
 }

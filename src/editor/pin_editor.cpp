@@ -101,7 +101,7 @@ void PinEditor::GridCellToPin(int row, int column) {
     editor_.commit(fmt::sprintf("pin %d %s", row - 1,
                                 std::string(PIN_COLUMNS[static_cast<std::size_t>(column)].title)));
     showStatus_(PIN_SAVING_TEXT);
-    const bool written = protocol_.WriteConfigToSer(config_);
+    const bool written = protocol_.WriteConfigToSer(config_).ok();
     showStatus_(written ? PIN_SAVED_TEXT : PIN_NOT_SAVED_TEXT);
 }
 
@@ -136,7 +136,7 @@ int PinEditor::SpinEditBspEditingDone(int typed) {
     const int interval = clampPollingInterval(typed);
     config_.buttonStatePollingInterval = static_cast<std::uint16_t>(interval);
     editor_.commit("polling interval");
-    const bool sent = protocol_.SendBSP_CMD(static_cast<std::uint16_t>(interval));
+    const bool sent = protocol_.SendBSP_CMD(static_cast<std::uint16_t>(interval)).ok();
     showStatus_(intervalText(typed, interval, sent));
     return interval;
 }

@@ -31,7 +31,7 @@ class MainWindowBackupTest : public MainWindowFixture {
         // The device holds a configuration of its own, not the factory one.
         ButtonConfig own = device->workingMemory();
         own.lists[2][0] = Action{CMD_DELAY_MS, {77, 0, 0}};
-        mainWindow->protocol().WriteConfigToSer(own);
+        EXPECT_TRUE(mainWindow->protocol().WriteConfigToSer(own));
         mainWindow->FirstTimeUpdate();
         original = device->workingConfigStr();
         edit();

@@ -66,20 +66,22 @@ void handleDevice(Shared& shared, DeviceOutcome& outcome, CtlIo& io) {
     auto session = std::make_unique<DeviceSession>();
     ConsoleEffects effects(io.err, io.in, {}, shared.env.wait, "");
     const std::string& port = outcome.port;
-    const PortProbe probe =
-        probePort(*session, port, shared.plan.makeLink, effects, shared.options.skipVersionCheck);
+    const ProbedPort probed = probeOnNewLink(*session, effects, port, shared.plan.makeLink,
+                                             shared.options.skipVersionCheck);
+    const PortProbe& probe = probed.probe;
     if (!probe.found) {
-        if (!probe.opened) {
-            outcome.openFailure = PortOpenFailure{port, probe.openCode, probe.openError};
+        if (!probe.opened()) {
+            outcome.openFailure = PortOpenFailure{port, probe.open.code, probe.open.describe()};
         }
-        outcome.message =
-            outcome.openFailure ? openFailureText(*outcome.openFailure) : noDeviceText({port}, {});
+        outcome.message = outcome.openFailure
+                              ? openFailureText(*outcome.openFailure)
+                              : noDeviceText({port}, {}, NoDeviceReader::CommandLine);
         const bool named = !shared.options.ports.empty() || shared.options.demo;
         outcome.result = named ? DeviceResult::Failed : DeviceResult::NoDevice;
         return;
     }
     outcome.firmware = firmwareVersionOf(probe.versionText);
-    if (!probe.accepted) {
+    if (!probed.accepted) {
         throw CtlFailure(firmwareTooOldText(port, probe.versionText));
     }
     const Options mine = optionsFor(shared, port);
@@ -166,7 +168,7 @@ std::string nothingAnsweredText(const std::vector<std::string>& ports,
             failures.push_back(*outcome.openFailure);
         }
     }
-    return noDeviceText(ports, failures);
+    return noDeviceText(ports, failures, NoDeviceReader::CommandLine);
 }
 
 // "1 of 3 devices failed: /dev/pts/6"; empty when none failed.
@@ -239,7 +241,7 @@ int runOnEveryDevice(RunCommand action, const Options& options, CtlIo& io,
     const SearchPlan plan = searchPlanOf(options, env);
     const std::vector<std::string> ports = plan.listPorts();
     if (ports.empty()) {
-        throw CtlFailure(noDeviceText(ports, {}));
+        throw CtlFailure(noDeviceText(ports, {}, NoDeviceReader::CommandLine));
     }
     if (action == &Run::factory) {
         confirmFactoryReset(options, io, env, ports);

@@ -18,31 +18,33 @@
 
 namespace {
 
-std::string probeText(const PortProbe& p) {
-    if (!p.opened) {
-        return "cannot open: " + jsonText(p.openError);
+std::string probeText(const ProbedPort& probed) {
+    const PortProbe& p = probed.probe;
+    if (!p.opened()) {
+        return "cannot open: " + jsonText(p.open.describe());
     }
     if (!p.found) {
         return "no Tapperdoon or Clunkel";
     }
     return "found, version text \"" + jsonText(p.versionText) + "\", " +
-           (p.accepted ? "accepted"
-                       : "firmware too old (needs " + std::string(MIN_FIRMWARE_VERSION) + ")");
+           (probed.accepted ? "accepted"
+                            : "firmware too old (needs " + std::string(MIN_FIRMWARE_VERSION) + ")");
 }
 
-Json probeJson(const PortProbe& p) {
+Json probeJson(const ProbedPort& probed) {
+    const PortProbe& p = probed.probe;
     return Json{{"port", jsonText(p.port)},
-                {"opened", p.opened},
-                {"openError", jsonText(p.openError)},
+                {"opened", p.opened()},
+                {"openError", jsonText(p.opened() ? "" : p.open.describe())},
                 {"found", p.found},
                 {"versionText", jsonText(p.versionText)},
-                {"accepted", p.accepted}};
+                {"accepted", probed.accepted}};
 }
 
 // Every port at once, each on its own link: silent ports cost the time of one.
-std::vector<PortProbe> probeAll(const std::vector<std::string>& names, const SearchPlan& plan,
-                                const CtlEnvironment& env, bool skipVersionCheck) {
-    std::vector<PortProbe> probes(names.size());
+std::vector<ProbedPort> probeAll(const std::vector<std::string>& names, const SearchPlan& plan,
+                                 const CtlEnvironment& env, bool skipVersionCheck) {
+    std::vector<ProbedPort> probes(names.size());
     std::vector<std::function<void()>> tasks;
     for (std::size_t i = 0; i < names.size(); ++i) {
         tasks.emplace_back([&, i] {
@@ -50,7 +52,7 @@ std::vector<PortProbe> probeAll(const std::vector<std::string>& names, const Sea
             std::istringstream noAnswers;
             ConsoleEffects effects(unused, noAnswers, {}, env.wait);
             DeviceSession session;
-            probes[i] = probePort(session, names[i], plan.makeLink, effects, skipVersionCheck);
+            probes[i] = probeOnNewLink(session, effects, names[i], plan.makeLink, skipVersionCheck);
         });
     }
     env.runTogether(tasks);
@@ -99,9 +101,9 @@ void Run::printJson(const Json& json) {
 int Run::ports() {
     const SearchPlan plan = searchPlanOf(options_, env_);
     const std::vector<std::string> names = plan.listPorts();
-    const std::vector<PortProbe> probes =
+    const std::vector<ProbedPort> probes =
         options_.probe ? probeAll(names, plan, env_, options_.skipVersionCheck)
-                       : std::vector<PortProbe>{};
+                       : std::vector<ProbedPort>{};
     if (options_.json) {
         Json json = Json::array();
         for (std::size_t i = 0; i < names.size(); ++i) {

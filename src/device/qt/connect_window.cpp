@@ -59,7 +59,8 @@ TFormConnect::TFormConnect(DeviceSession& session, DeviceEffects& effects, Searc
       session_(session),
       effects_(std::make_unique<Effects>(effects, *this)),
       plan_(std::move(plan)),
-      args_(std::move(args)) {
+      args_(std::move(args)),
+      skipVersionCheck_(skipsVersionCheck(args_)) {
     setObjectName("FormConnect");
     setWindowTitle("USB Tapperdoon and Clunkel - Morq GmbH Hardware & Software Solutions");
     setFixedSize(CLIENT_WIDTH, CLIENT_HEIGHT);
@@ -150,8 +151,9 @@ void TFormConnect::SearchDevice() {
 void TFormConnect::search(const SearchPlan& plan) {
     closeOnClick_ = false;
     ButtonDemo_->hide();
-    const SearchOutcome outcome = ::SearchDevice(session_, *effects_, plan.listPorts(),
-                                                 plan.makeLink, args_, nullptr, plan.memory());
+    SearchRequest request = plan.request(skipVersionCheck_);
+    request.loggedArguments = args_;
+    const SearchOutcome outcome = ::SearchDevice(session_, *effects_, request);
     switch (outcome) {
         case SearchOutcome::FirmwareTooOld:
             closeOnClick_ = true;
