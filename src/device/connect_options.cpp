@@ -1,26 +1,21 @@
 #include "device/connect_options.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "device/virtual_device_link.h"
 #include "logging/logger.h"
+#include "logging/path_text.h"
 
-namespace {
-bool sameSwitch(std::string_view arg, std::string_view name) {
-    return arg.size() == name.size() &&
-           std::equal(arg.begin(), arg.end(), name.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
+bool skipsVersionCheck(const std::vector<std::string>& args) {
+    return !args.empty() && asciiLower(args.front()) == "-skipversionchk";
 }
-}  // namespace
 
 ConnectOptions parseConnectOptions(const std::vector<std::string>& args) {
     ConnectOptions options;
+    options.skipVersionCheck = skipsVersionCheck(args);
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (sameSwitch(args[i], "-demo")) {
+        const std::string name = asciiLower(args[i]);
+        if (name == "-demo") {
             options.demo = true;
-        } else if (sameSwitch(args[i], "-port")) {
+        } else if (name == "-port") {
             if (i + 1 < args.size()) {
                 options.port = args[++i];
             } else {
@@ -59,6 +54,13 @@ SearchPlan makeSearchPlan(const ConnectOptions& options, PortLister systemPorts,
 SearchPlan virtualDeviceSearchPlan() {
     return {[] { return std::vector<std::string>{std::string(DEMO_PORT_NAME)}; }, makeDemoLink,
             true};
+}
+
+SearchRequest SearchPlan::request(bool skipVersionCheck) const {
+    return {.ports = listPorts(),
+            .makeLink = makeLink,
+            .skipVersionCheck = skipVersionCheck,
+            .memory = memory()};
 }
 
 bool offersVirtualDevice(const SearchPlan& plan, SearchOutcome outcome) {

@@ -9,14 +9,18 @@
 #include "device/discovery.h"
 #include "device/port_memory.h"
 
-// The switches that choose where the device is searched.
+// The switches that choose where the device is searched and what it may be.
 struct ConnectOptions {
     bool demo = false;  // "-demo": the built-in virtual device
     std::string port;   // "-port NAME": only this port; empty searches all
+    // "-skipversionchk" as the first argument: firmware older than 2.2.0 is accepted too.
+    bool skipVersionCheck = false;
 };
 
 // `args` are the command-line arguments after the program's path.
 ConnectOptions parseConnectOptions(const std::vector<std::string>& args);
+// Whether "-skipversionchk" is the first of `args` (any case); nowhere else does it count.
+bool skipsVersionCheck(const std::vector<std::string>& args);
 
 // "COM1" .. "COM63".
 std::vector<std::string> windowsPortNames();
@@ -32,6 +36,9 @@ struct SearchPlan {
     std::optional<PortMemory> portMemory = std::nullopt;
 
     const PortMemory* memory() const { return portMemory ? &*portMemory : nullptr; }
+
+    // A search of the ports listed now, with this plan's links and port memory.
+    SearchRequest request(bool skipVersionCheck) const;
 };
 
 // "-demo" the virtual device, "-port" that port alone, otherwise the system's ports with the

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <fmt/format.h>
+
 #include "config/config_frame.h"
 #include "config/config_string.h"
 #include "device/quiet_receive.h"
@@ -10,6 +12,7 @@
 namespace {
 constexpr std::size_t TRIM_ABOVE_LENGTH = 500;
 using std::chrono::milliseconds;
+constexpr milliseconds READ_COMMAND_DEADLINE{100};
 constexpr milliseconds READ_WAIT{100};
 
 class TerminalPollingPause {
@@ -27,28 +30,39 @@ class TerminalPollingPause {
     bool saved_;
 };
 
-void logLinkError(const SerialLink& link, std::string_view timeoutLine,
+void logLinkError(const LinkResult& result, std::string_view timeoutLine,
                   std::string_view errorLine) {
-    if (link.LastErrorCode() == LinkError::Timeout) {
+    if (result.timedOut()) {
         logger().log(LogLevel::ERROR, timeoutLine);
     } else {
-        logger().logFmt(LogLevel::ERROR, "%s %s", std::string(errorLine), link.LastErrorDesc());
+        logger().logFmt(LogLevel::ERROR, "%s %s", std::string(errorLine), result.describe());
     }
+}
+
+constexpr std::string_view NOT_CONNECTED = "not connected";
+
+ProtocolOutcome failed(std::string reason, LinkResult link = {}) {
+    return {std::move(reason), std::move(link)};
+}
+
+// `what` did not leave; the failure is logged with the operation's own lines.
+ProtocolOutcome notSent(std::string_view what, LinkResult link) {
+    return failed(fmt::format("{} was not sent: {}", what, link.describe()), std::move(link));
 }
 }  // namespace
 
 struct DeviceProtocol::ShortCommand {
     std::string_view errorLine;
     std::string_view failureText;
-    milliseconds deadlockTimeout;
+    milliseconds sendDeadline;
     milliseconds waitAfter;
 };
 
 struct DeviceProtocol::ConfigSend {
     std::string_view operation;
     std::string_view what;
-    milliseconds commandTimeout;
-    milliseconds stringTimeout;
+    milliseconds commandDeadline;
+    milliseconds stringDeadline;
     milliseconds waitBetween;
     milliseconds waitAfter;
 };
@@ -78,153 +92,133 @@ bool configAnswerComplete(std::string_view answer) {
     return length && answer.size() >= start + *length + ANSWER_TAIL_LENGTH;
 }
 
-bool DeviceProtocol::sendFailed(std::string_view timeoutLine, std::string_view errorLine) {
-    const SerialLink& link = *session_.link;
-    if (link.LastErrorCode() == LinkError::Ok) {
-        return false;
-    }
-    logLinkError(link, timeoutLine, errorLine);
-    return true;
-}
-
-bool DeviceProtocol::getCfgStrFromBtn(std::string& configStr) {
+ProtocolOutcome DeviceProtocol::getCfgStrFromBtn(std::string& configStr) {
     configStr.clear();
     if (!session_.ready()) {
-        return false;
+        return failed(std::string(NOT_CONNECTED));
     }
     TerminalPollingPause pause(effects_);
     SerialLink& link = *session_.link;
-    link.DeadlockTimeout = milliseconds{100};
-    link.SendText("o;");
-    if (sendFailed("o; command send timeout", "o; command send error:")) {
-        return false;
+    if (LinkResult sent = link.Send("o;", READ_COMMAND_DEADLINE); !sent.ok()) {
+        logLinkError(sent, "o; command send timeout", "o; command send error:");
+        return notSent("\"o;\"", std::move(sent));
     }
     effects_.wait(READ_WAIT);
-    LinkError errorCode = LinkError::Ok;
-    const std::string kept = trimConfigAnswer(
-        receiveUntilQuiet(link, ANSWER_READ_LIMIT, errorCode, configAnswerComplete));
-    if (errorCode != LinkError::Ok) {
-        if (errorCode == LinkError::Timeout) {
+    Received answer = receiveUntilQuiet(link, ANSWER_READ_LIMIT, configAnswerComplete);
+    if (!answer.result.ok()) {
+        if (answer.result.timedOut()) {
             logger().log(LogLevel::ERROR, "o; command data receive timeout");
         } else {
             logger().logFmt(LogLevel::ERROR, "o; command data receive error: %s",
-                            serialErrorText(errorCode));
+                            serialErrorText(answer.result.code));
         }
-        return false;
+        return failed("no answer to \"o;\": " + answer.result.describe(), std::move(answer.result));
     }
+    const std::string kept = trimConfigAnswer(answer.data);
     logger().logHex("getCfgStrFromBtn - configStr", kept);
     session_.lastConfigStr = kept;
     configStr = kept;
-    return true;
+    return {};
 }
 
-bool DeviceProtocol::Readconfig(ButtonConfig& cfg) {
+ProtocolOutcome DeviceProtocol::Readconfig(ButtonConfig& cfg) {
     std::string configStr;
+    ProtocolOutcome read = getCfgStrFromBtn(configStr);
     // The parser logs the success line itself.
-    const bool ok =
-        session_.ready() && getCfgStrFromBtn(configStr) && parseConfigStr(configStr, cfg);
-    effects_.showStatus(ok ? READ_OK_TEXT : READ_ERROR_TEXT);
-    return ok;
+    if (read.ok() && !parseConfigStr(configStr, cfg)) {
+        read = failed("the device's answer is no valid configuration");
+    }
+    effects_.showStatus(read.ok() ? READ_OK_TEXT : READ_ERROR_TEXT);
+    return read;
 }
 
-bool DeviceProtocol::sendConfigStr(const ConfigSend& send, std::string_view configStr) {
+ProtocolOutcome DeviceProtocol::sendConfigStr(const ConfigSend& send, std::string_view configStr) {
     const std::string op(send.operation);
     logger().logFmt(LogLevel::INFO, "%s:  %s len=%d", op, std::string(send.what), configStr.size());
     logger().logHex(op + " - " + std::string(send.what), configStr);
     SerialLink& link = *session_.link;
-    link.DeadlockTimeout = send.commandTimeout;
-    link.SendText("i;");
-    if (sendFailed(op + ": Send timeout 0", op + ": Send error 0:")) {
-        return false;
+    if (LinkResult sent = link.Send("i;", send.commandDeadline); !sent.ok()) {
+        logLinkError(sent, op + ": Send timeout 0", op + ": Send error 0:");
+        return notSent("\"i;\"", std::move(sent));
     }
     if (send.waitBetween > milliseconds::zero()) {
         effects_.wait(send.waitBetween);
     }
-    link.DeadlockTimeout = send.stringTimeout;
-    link.SendText(configStr);
-    if (sendFailed(op + ": Send timeout 1", op + ": Send error 1:")) {
-        return false;
+    if (LinkResult sent = link.Send(configStr, send.stringDeadline); !sent.ok()) {
+        logLinkError(sent, op + ": Send timeout 1", op + ": Send error 1:");
+        return notSent("the configuration string", std::move(sent));
     }
     effects_.wait(send.waitAfter);
-    return true;
+    return {};
 }
 
-bool DeviceProtocol::WriteConfigToSer(const ButtonConfig& cfg) {
+ProtocolOutcome DeviceProtocol::WriteConfigToSer(const ButtonConfig& cfg) {
     static constexpr ConfigSend send{"WriteConfigToSer", "getConfigStr",    milliseconds{100},
                                      milliseconds{1000}, milliseconds{100}, milliseconds{300}};
-    const bool ok = session_.ready() && sendConfigStr(send, getConfigStr(cfg));
-    const std::string_view text = ok ? WRITE_OK_TEXT : WRITE_ERROR_TEXT;
+    ProtocolOutcome written = session_.ready() ? sendConfigStr(send, getConfigStr(cfg))
+                                               : failed(std::string(NOT_CONNECTED));
+    const std::string_view text = written.ok() ? WRITE_OK_TEXT : WRITE_ERROR_TEXT;
     effects_.showStatus(text);
     logger().logFmt(LogLevel::INFO, "%s", std::string(text));
-    return ok;
+    return written;
 }
 
-bool DeviceProtocol::WriteConfigStrToSer(std::string_view configStr) {
+ProtocolOutcome DeviceProtocol::WriteConfigStrToSer(std::string_view configStr) {
     static constexpr ConfigSend send{"WriteConfigStrToSer", "configStr",     milliseconds{200},
                                      milliseconds{2000},    milliseconds{0}, milliseconds{500}};
-    const bool ok = session_.ready() && sendConfigStr(send, configStr);
-    if (ok) {
+    ProtocolOutcome written =
+        session_.ready() ? sendConfigStr(send, configStr) : failed(std::string(NOT_CONNECTED));
+    if (written.ok()) {
         // No answer is read here: the line names the command that went before the string.
         logger().log(LogLevel::INFO, "WriteConfigStrToSer: Serial data received:");
         logger().log(LogLevel::INFO, "i;");
         logger().log(LogLevel::INFO, "-------------");
     }
-    logger().logFmt(LogLevel::INFO, "WriteConfigStrToSer: res=%d", ok ? 1 : 0);
-    return ok;
+    logger().logFmt(LogLevel::INFO, "WriteConfigStrToSer: res=%d", written.ok() ? 1 : 0);
+    return written;
 }
 
-bool DeviceProtocol::sendShortCommand(const ShortCommand& cmd, const std::string& command,
-                                      const std::string& successText) {
+ProtocolOutcome DeviceProtocol::sendShortCommand(const ShortCommand& cmd,
+                                                 const std::string& command,
+                                                 const std::string& successText) {
     if (session_.link == nullptr) {
-        return false;
+        return failed(std::string(NOT_CONNECTED));
     }
-    SerialLink& link = *session_.link;
-    link.DeadlockTimeout = cmd.deadlockTimeout;
-    link.SendText(command);
-    if (sendFailed(cmd.errorLine, cmd.errorLine)) {
+    if (LinkResult sent = session_.link->Send(command, cmd.sendDeadline); !sent.ok()) {
+        logLinkError(sent, cmd.errorLine, cmd.errorLine);
         effects_.showStatus(cmd.failureText);
         logger().logFmt(LogLevel::INFO, "%s", std::string(cmd.failureText));
-        return false;
+        return notSent("\"" + command + "\"", std::move(sent));
     }
     if (cmd.waitAfter > milliseconds::zero()) {
         effects_.wait(cmd.waitAfter);
     }
     effects_.showStatus(successText);
     logger().logFmt(LogLevel::INFO, "%s", successText);
-    return true;
+    return {};
 }
 
-bool DeviceProtocol::SendFlashCMD() {
+ProtocolOutcome DeviceProtocol::SendFlashCMD() {
     static constexpr ShortCommand cmd{"SendFlashCMD: error!",
                                       "Error flashing button memory to EEPROM", milliseconds{100},
                                       milliseconds{300}};
-    static constexpr std::string_view done = "Device successfully flashed.";
-    if (!sendShortCommand(cmd, "s;", std::string(done))) {
-        return false;
-    }
-    effects_.showInformation(INFORMATION_TITLE, done);
-    return true;
+    return sendShortCommand(cmd, "s;", std::string(FLASHED_TEXT));
 }
 
-bool DeviceProtocol::SendFactoryCMD() {
+ProtocolOutcome DeviceProtocol::SendFactoryCMD() {
     static constexpr ShortCommand cmd{"SendFactoryCMD: error!", "Error sending factory command",
                                       milliseconds{100}, milliseconds{300}};
-    static constexpr std::string_view done = "Device successfully set back to factory settings.";
-    if (!sendShortCommand(cmd, "factory;", std::string(done))) {
-        return false;
-    }
-    effects_.showInformation(INFORMATION_TITLE, done);
-    return true;
+    return sendShortCommand(cmd, "factory;", std::string(FACTORY_SETTINGS_TEXT));
 }
 
-bool DeviceProtocol::SendCLI_CMD(std::uint8_t listIdx) {
+ProtocolOutcome DeviceProtocol::SendCLI_CMD(std::uint8_t listIdx) {
     static constexpr ShortCommand cmd{"SendCLI_CMD: error!", "Error sending CLI command",
                                       milliseconds{50}, milliseconds{0}};
     return sendShortCommand(cmd, fmt::sprintf("cli=%d;", int{listIdx}),
                             fmt::sprintf("CurrentListIdx=%d set", int{listIdx}));
 }
 
-bool DeviceProtocol::SendBSP_CMD(std::uint16_t intervalMs) {
+ProtocolOutcome DeviceProtocol::SendBSP_CMD(std::uint16_t intervalMs) {
     static constexpr ShortCommand cmd{"SendBSP_CMD: error!", "Error sending BSP command",
                                       milliseconds{50}, milliseconds{0}};
     return sendShortCommand(cmd, fmt::sprintf("bsp=%d;", int{intervalMs}),

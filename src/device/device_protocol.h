@@ -8,8 +8,25 @@
 #include "device/device_effects.h"
 #include "device/device_session.h"
 
+// What a protocol operation did: nothing to say when it succeeded, else why not, in words that
+// fit after "could not ...: ", with the link's result when the link failed.
+struct [[nodiscard]] ProtocolOutcome {
+    std::string reason = {};
+    LinkResult link = {};
+
+    bool ok() const { return reason.empty(); }
+    explicit operator bool() const { return ok(); }
+};
+
+// What the windows show in a box after the flash and the factory command succeeded; the status
+// says the same.
+inline constexpr std::string_view FLASHED_TEXT = "Device successfully flashed.";
+inline constexpr std::string_view FACTORY_SETTINGS_TEXT =
+    "Device successfully set back to factory settings.";
+
 // Every command the program sends to the device, with its send limits, waits, log lines and
-// status texts. Each operation returns true on success and never throws.
+// status texts. No operation throws; each says what happened in its outcome and leaves it to
+// the caller to show more than the status text.
 class DeviceProtocol {
   public:
     DeviceProtocol(DeviceSession& session, DeviceEffects& effects)
@@ -17,26 +34,26 @@ class DeviceProtocol {
 
     // Sends "o;" and returns the configuration string the device answers with (trimmed of the
     // text around it in long answers). Pauses the terminal's polling meanwhile.
-    bool getCfgStrFromBtn(std::string& configStr);
+    ProtocolOutcome getCfgStrFromBtn(std::string& configStr);
     // Reads the configuration from the device into `cfg` and reports on the status label.
-    bool Readconfig(ButtonConfig& cfg);
+    ProtocolOutcome Readconfig(ButtonConfig& cfg);
     // Sends "i;" and then the configuration string of `cfg`.
-    bool WriteConfigToSer(const ButtonConfig& cfg);
+    ProtocolOutcome WriteConfigToSer(const ButtonConfig& cfg);
     // Sends "i;" and then `configStr` as it is; leaves the status label alone.
-    bool WriteConfigStrToSer(std::string_view configStr);
-    // Sends "s;"; on success shows "Device successfully flashed.".
-    bool SendFlashCMD();
-    bool SendFactoryCMD();
-    bool SendCLI_CMD(std::uint8_t listIdx);
-    bool SendBSP_CMD(std::uint16_t intervalMs);
+    ProtocolOutcome WriteConfigStrToSer(std::string_view configStr);
+    // Sends "s;"; on success the status says FLASHED_TEXT.
+    ProtocolOutcome SendFlashCMD();
+    // Sends "factory;"; on success the status says FACTORY_SETTINGS_TEXT.
+    ProtocolOutcome SendFactoryCMD();
+    ProtocolOutcome SendCLI_CMD(std::uint8_t listIdx);
+    ProtocolOutcome SendBSP_CMD(std::uint16_t intervalMs);
 
   private:
     struct ShortCommand;
     struct ConfigSend;
-    bool sendShortCommand(const ShortCommand& cmd, const std::string& command,
-                          const std::string& successText);
-    bool sendConfigStr(const ConfigSend& send, std::string_view configStr);
-    bool sendFailed(std::string_view timeoutLine, std::string_view errorLine);
+    ProtocolOutcome sendShortCommand(const ShortCommand& cmd, const std::string& command,
+                                     const std::string& successText);
+    ProtocolOutcome sendConfigStr(const ConfigSend& send, std::string_view configStr);
 
     DeviceSession& session_;
     DeviceEffects& effects_;

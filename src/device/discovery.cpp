@@ -4,9 +4,10 @@
 
 #include "device/quiet_receive.h"
 #include "logging/logger.h"
+#include "logging/path_text.h"
 
 namespace {
-constexpr std::chrono::milliseconds IDENTIFY_SEND_TIMEOUT{100};
+constexpr std::chrono::milliseconds IDENTIFY_SEND_DEADLINE{100};
 constexpr std::chrono::milliseconds IDENTIFY_WAIT{100};
 constexpr std::chrono::milliseconds IDENTIFY_RECEIVE{100};
 constexpr int MIN_MAJOR = 2;
@@ -16,113 +17,36 @@ constexpr std::string_view TOO_OLD_TEXT =
     ".\r\rThe tapperdoon/clunkel firmware version must be >=2.2.0 to work with this software."
     " Please update the firmware. Note: Please write down/copy the screen of your current "
     "configuration (\"?;\" cmd) in your serial terminal.";
-constexpr std::string_view NO_DEVICE_TEXT =
-    ": no USB tapperdoon or clunkel found. Please plug in your USB tapperdoon or clunkel and "
-    "click on connect.";
-
-#if defined(_WIN32)
-constexpr std::string_view PERMISSION_HINT = "Close the program that is using it and try again.";
-#elif defined(__APPLE__)
-constexpr std::string_view PERMISSION_HINT =
-    "Give your user read and write access to the port, then try again.";
-#else
-constexpr std::string_view PERMISSION_HINT =
-    "Add your user to the group that owns the port, usually \"dialout\" (sudo usermod -aG "
-    "dialout $USER), then log out and in again.";
-#endif
-
-#if defined(__linux__)
-// ModemManager opens every new ttyACM port to ask it for a modem, and the port is busy meanwhile.
-constexpr std::string_view BUSY_HINT =
-    " On Linux, ModemManager often holds a new ttyACM port for a while: wait a minute, or stop it "
-    "(sudo systemctl stop ModemManager).";
-constexpr std::string_view NEW_PORT_HINT =
-    "\r\nJust plugged in? ModemManager may hold a new ttyACM port for a few seconds: wait ten "
-    "seconds and click on connect again. If it keeps the port, stop it (sudo systemctl stop "
-    "ModemManager) or tell it to ignore the device (a udev rule with "
-    "ENV{ID_MM_DEVICE_IGNORE}=\"1\").";
-#else
-constexpr std::string_view BUSY_HINT = "";
-constexpr std::string_view NEW_PORT_HINT;
-#endif
-
-std::string asciiLower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; });
-    return lower;
-}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string joined(const std::vector<std::string>& names) {
-    std::string text;
-    for (const auto& name : names) {
-        text += (text.empty() ? "" : ", ") + name;
-    }
-    return text;
-}
-
-std::string noDeviceText(const std::vector<std::string>& ports,
-                         const std::vector<std::string>& refused) {
-    std::string text = portRangeText(ports) + std::string(NO_DEVICE_TEXT);
-    if (!refused.empty()) {
-        text +=
-            "\r\nNo permission to open " + joined(refused) + ". " + std::string(PERMISSION_HINT);
-    }
-    return text + std::string(NEW_PORT_HINT);
-}
-
-// One port of a search: opened, configured and asked for the device; closed unless it answers.
-struct PortTrial {
-    DeviceSession& session;
-    DeviceEffects& effects;
-    std::vector<PortOpenFailure>* openFailures;
-    std::vector<std::string> refused;
-
-    bool identifies(const std::string& port) {
-        SerialLink& link = *session.link;
-        effects.processEvents();
-        effects.showConnectStatus("checking " + port);
-        effects.processEvents();
-        link.Open(port);
-        if (link.LastErrorCode() != LinkError::Ok) {
-            if (link.LastErrorCode() == LinkError::PermissionDenied) {
-                refused.push_back(port);
-            }
-            if (openFailures != nullptr) {
-                openFailures->push_back({port, link.LastErrorCode(), link.LastErrorDesc()});
-            }
-            link.Close();
-            return false;
-        }
-        link.Configure(DEVICE_LINE_SETTINGS);
-        if (!IdentifyDevice(session, effects)) {
-            link.Close();
-            return false;
-        }
-        return true;
-    }
-};
-
 // Returns whether the firmware passed the version check.
 bool reportConnected(const DeviceSession& session, DeviceEffects& effects,
-                     const std::vector<std::string>& args) {
+                     const SearchRequest& request) {
     const std::string caption =
         session.versionText + " successfully connected on " + session.portName;
     effects.showConnectStatus(caption);
     logger().log(LogLevel::INFO, caption);
+    const std::vector<std::string>& args = request.loggedArguments;
     for (std::size_t i = 0; i < args.size(); ++i) {
         logger().logFmt(LogLevel::INFO, "Paramstr%d=%s", i + 1, args[i]);
     }
     effects.showStatus(caption);
-    if (firmwareAccepted(session.versionText, args)) {
+    if (firmwareAccepted(session.versionText, request.skipVersionCheck)) {
         return true;
     }
     effects.showConnectStatus(caption + std::string(TOO_OLD_TEXT));
     return false;
+}
+
+// The ports in the order the search tries them.
+std::vector<std::string> searchOrder(const SearchRequest& request,
+                                     const std::optional<std::string>& remembered) {
+    std::vector<std::string> order = rememberedFirst(request.ports, remembered);
+    order.resize(std::min(order.size(), MAX_SEARCHED_PORTS));
+    return order;
 }
 }  // namespace
 
@@ -138,29 +62,26 @@ bool IdentifyDevice(DeviceSession& session, DeviceEffects& effects) {
         return false;
     }
     SerialLink& link = *session.link;
-    link.DeadlockTimeout = IDENTIFY_SEND_TIMEOUT;
-    link.SendText("h;");
-    if (link.LastErrorCode() != LinkError::Ok) {
+    if (!link.Send("h;", IDENTIFY_SEND_DEADLINE).ok()) {
         return false;
     }
     effects.wait(IDENTIFY_WAIT);
-    LinkError errorCode = LinkError::Ok;
-    const std::string answer = receiveUntilQuiet(link, IDENTIFY_RECEIVE, errorCode, bannerComplete);
-    if (errorCode != LinkError::Ok) {
+    const Received answer = receiveUntilQuiet(link, IDENTIFY_RECEIVE, bannerComplete);
+    if (!answer.result.ok()) {
         return false;
     }
-    const auto found = answer.find(COMPANY_STRING);
+    const auto found = answer.data.find(COMPANY_STRING);
     if (found == std::string::npos) {
         return false;
     }
     const auto start = found + COMPANY_STRING.size();
-    const auto cr = answer.find('\r', start);
-    session.versionText = cr == std::string::npos ? "" : answer.substr(start, cr - start);
+    const auto cr = answer.data.find('\r', start);
+    session.versionText = cr == std::string::npos ? "" : answer.data.substr(start, cr - start);
     session.connected = true;
     return true;
 }
 
-bool firmwareAccepted(std::string_view versionText, const std::vector<std::string>& args) {
+bool firmwareAccepted(std::string_view versionText, bool skipVersionCheck) {
     const auto at = asciiLower(versionText).find("version");
     if (at == std::string::npos || at + 8 + 2 >= versionText.size()) {
         return true;
@@ -171,7 +92,7 @@ bool firmwareAccepted(std::string_view versionText, const std::vector<std::strin
     if (!isDigit(major) || !isDigit(minor)) {
         return true;
     }
-    if (!args.empty() && asciiLower(args.front()) == "-skipversionchk") {
+    if (skipVersionCheck) {
         logger().log(LogLevel::INFO, "Skipping button version check");
         return true;
     }
@@ -194,70 +115,59 @@ std::string firmwareVersionOf(std::string_view versionText) {
     return std::string(rest.substr(first, rest.find_last_not_of(' ') - first + 1));
 }
 
-std::string openFailureText(const PortOpenFailure& failure) {
-    const std::string& port = failure.port;
-    switch (failure.code) {
-        case LinkError::NoSuchPort:
-            return "there is no port " + port;
-        case LinkError::PortBusy:
-            return port + " is in use by another program: close it and try again." +
-                   std::string(BUSY_HINT);
-        case LinkError::PermissionDenied:
-            return "no permission to open " + port + ". " + std::string(PERMISSION_HINT);
-        default:
-            return "cannot open " + port + ": " + failure.description;
+PortProbe probePort(DeviceSession& session, DeviceEffects& effects, const std::string& port) {
+    PortProbe probe{port, {LinkError::NotOpen}};
+    if (session.link == nullptr) {
+        return probe;
     }
+    SerialLink& link = *session.link;
+    effects.processEvents();
+    effects.showConnectStatus("checking " + port);
+    effects.processEvents();
+    probe.open = link.Open(port);
+    // A port that cannot be configured fails the identification as well.
+    probe.found = probe.opened() && link.Configure(DEVICE_LINE_SETTINGS).ok() &&
+                  IdentifyDevice(session, effects);
+    if (!probe.found) {
+        link.Close();
+        return probe;
+    }
+    session.portName = port;
+    probe.versionText = session.versionText;
+    return probe;
 }
 
 SearchOutcome SearchDevice(DeviceSession& session, DeviceEffects& effects,
-                           const std::vector<std::string>& ports, const LinkFactory& makeLink,
-                           const std::vector<std::string>& args,
-                           std::vector<PortOpenFailure>* openFailures, const PortMemory* memory) {
+                           const SearchRequest& request) {
     session.connected = false;
     session.versionText.clear();
     session.portName.clear();
     session.link.reset();
-    session.link = makeLink();
+    session.link = request.makeLink();
     const std::optional<std::string> remembered =
-        memory != nullptr ? memory->recall() : std::nullopt;
-    std::vector<std::string> order = rememberedFirst(ports, remembered);
-    order.resize(std::min(order.size(), MAX_SEARCHED_PORTS));
-    PortTrial trial{session, effects, openFailures, {}};
-    for (const std::string& port : order) {
-        if (!trial.identifies(port)) {
+        request.memory != nullptr ? request.memory->recall() : std::nullopt;
+    std::vector<PortOpenFailure> failures;
+    for (const std::string& port : searchOrder(request, remembered)) {
+        const PortProbe probe = probePort(session, effects, port);
+        if (!probe.opened()) {
+            failures.push_back({port, probe.open.code, probe.open.describe()});
+            if (request.openFailures != nullptr) {
+                request.openFailures->push_back(failures.back());
+            }
+        }
+        if (!probe.found) {
             continue;
         }
-        session.portName = port;
-        if (memory != nullptr && remembered != port) {
-            memory->remember(port);
+        if (request.memory != nullptr && remembered != port) {
+            request.memory->remember(port);
         }
-        if (!reportConnected(session, effects, args)) {
+        if (!reportConnected(session, effects, request)) {
             session.link->Close();
             return SearchOutcome::FirmwareTooOld;
         }
         return SearchOutcome::DeviceAccepted;
     }
     session.link->Close();
-    effects.showConnectStatus(noDeviceText(ports, trial.refused));
+    effects.showConnectStatus(noDeviceText(request.ports, failures, NoDeviceReader::ConnectWindow));
     return SearchOutcome::NoDevice;
-}
-
-std::string portRangeText(const std::vector<std::string>& ports) {
-    if (ports.empty()) {
-        return "No serial ports";
-    }
-    const std::string& first = ports.front();
-    const std::string& last = ports[std::min(ports.size(), MAX_SEARCHED_PORTS) - 1];
-    if (ports.size() == 1) {
-        return first;
-    }
-    std::size_t common = 0;
-    while (common < first.size() && common < last.size() && first[common] == last[common] &&
-           !isDigit(first[common])) {
-        ++common;
-    }
-    const std::string_view lastRest = std::string_view(last).substr(common);
-    const bool numbered =
-        !lastRest.empty() && std::all_of(lastRest.begin(), lastRest.end(), isDigit);
-    return first + ".." + (numbered ? std::string(lastRest) : last);
 }

@@ -9,6 +9,7 @@
 #include "device/device_effects.h"
 #include "device/device_session.h"
 #include "device/port_memory.h"
+#include "device/search_texts.h"
 
 inline constexpr std::string_view COMPANY_STRING = "Morq GmbH Hardware&Software Solutions";
 inline constexpr std::size_t MAX_SEARCHED_PORTS = 63;
@@ -30,35 +31,46 @@ bool bannerComplete(std::string_view answer);
 // `connected` and the version text that followed the company string.
 bool IdentifyDevice(DeviceSession& session, DeviceEffects& effects);
 
-// The firmware check on the text after the company string; `args` are the command-line
-// arguments after the program's path ("-skipversionchk" counts only as the first).
-bool firmwareAccepted(std::string_view versionText, const std::vector<std::string>& args);
+// The firmware check on the text after the company string; `skipVersionCheck` accepts any
+// version, and says so in the log.
+bool firmwareAccepted(std::string_view versionText, bool skipVersionCheck);
 
 // "2.1.0" out of " firmware version 2.1.0 (virtual device)": the word after "version" (any
 // case), or the whole text, trimmed, when it names no version.
 std::string firmwareVersionOf(std::string_view versionText);
 
-// A port that could not be opened, with the link's code and description.
-struct PortOpenFailure {
+// What one port answered to "h;".
+struct PortProbe {
     std::string port;
-    LinkError code = LinkError::Ok;
-    std::string description;
+    LinkResult open = {};  // how opening the port ended
+    bool found = false;
+    std::string versionText = {};
+
+    bool opened() const { return open.ok(); }
 };
 
-// Why the port could not be used and what helps: no such port, held by another program, no
-// permission (with the fix for this system), or the link's own description.
-std::string openFailureText(const PortOpenFailure& failure);
+// Opens `port` on the session's link, configures it and asks it for a device, after telling
+// `effects` which port it checks. The link stays open, and `session` names the port, only when
+// a device answered. Whether its firmware will do is the caller's to ask (firmwareAccepted).
+PortProbe probePort(DeviceSession& session, DeviceEffects& effects, const std::string& port);
 
-// Tries `ports` in order (at most 63) on a new link from `makeLink` and stops at the first
-// device. Reports on both status labels; the link stays open only when the device is accepted.
-// `openFailures`, when given, receives the ports that could not be opened. With a `memory`, the
-// port it recalls is tried first when it is among `ports`, and the port a device identified
-// itself on is kept in it.
+// What a search tries and what it keeps.
+struct SearchRequest {
+    // Tried in order, at most MAX_SEARCHED_PORTS of them, on one new link from `makeLink`.
+    std::vector<std::string> ports = {};
+    LinkFactory makeLink = {};
+    // Accepts firmware older than MIN_FIRMWARE_VERSION.
+    bool skipVersionCheck = false;
+    // When given, the port it recalls is tried first when it is among `ports`, and the port a
+    // device identified itself on is kept in it.
+    const PortMemory* memory = nullptr;
+    // When given, receives the ports that could not be opened.
+    std::vector<PortOpenFailure>* openFailures = nullptr;
+    // The program's command-line arguments, logged once a device has answered.
+    std::vector<std::string> loggedArguments = {};
+};
+
+// Tries the request's ports and stops at the first device. Reports on both status texts; the
+// link stays open only when the device is accepted.
 SearchOutcome SearchDevice(DeviceSession& session, DeviceEffects& effects,
-                           const std::vector<std::string>& ports, const LinkFactory& makeLink,
-                           const std::vector<std::string>& args,
-                           std::vector<PortOpenFailure>* openFailures = nullptr,
-                           const PortMemory* memory = nullptr);
-
-// "COM1..63" for the Windows names, "first..last" elsewhere.
-std::string portRangeText(const std::vector<std::string>& ports);
+                           const SearchRequest& request);

@@ -17,7 +17,7 @@ using AnswerComplete = std::function<bool(std::string_view answer)>;
 
 // Receives an answer that may arrive in pieces: what comes within `first`, then more while the
 // line still carries data, until `complete` says the answer is whole, or else until the line
-// has been quiet for ANSWER_QUIET or ANSWER_READ_LIMIT has passed. `errorCode` is Ok, Timeout
+// has been quiet for ANSWER_QUIET or ANSWER_READ_LIMIT has passed. The result is Ok, Timeout
 // when nothing came at all, or the link's error.
-std::string receiveUntilQuiet(SerialLink& link, std::chrono::milliseconds first,
-                              LinkError& errorCode, const AnswerComplete& complete = {});
+Received receiveUntilQuiet(SerialLink& link, std::chrono::milliseconds first,
+                           const AnswerComplete& complete = {});

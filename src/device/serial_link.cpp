@@ -38,7 +38,3 @@ std::string serialErrorText(LinkError code, std::string_view systemDetail) {
     }
     return text;
 }
-
-std::string SerialLink::LastErrorDesc() const {
-    return serialErrorText(lastError_);
-}

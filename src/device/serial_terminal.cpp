@@ -50,12 +50,15 @@ std::string withCrLf(std::string_view text) {
 }
 
 std::optional<std::string> SerialTerminal::poll() {
+    using std::chrono::milliseconds;
     if (!effects_.terminalPolling() || !session_.ready() ||
-        !session_.link->WaitReadable(std::chrono::milliseconds{0})) {
+        !session_.link->WaitReadable(milliseconds{0}).ok()) {
         return std::nullopt;
     }
     logger().log(LogLevel::INFO, "Received from btn:");
-    std::string text = receivedText(session_.link->ReceiveAvailable(std::chrono::milliseconds{0}));
+    // Whatever came is shown; a failure shows at the next send.
+    const Received received = session_.link->ReceiveAvailable(milliseconds{0});
+    std::string text = receivedText(received.data);
     logger().log(LogLevel::REPORT, text);
     // The appended line ends there anyway; a closing break would leave an empty line.
     if (text.ends_with('\n')) {
@@ -69,25 +72,27 @@ TerminalSend SerialTerminal::send(std::string_view text) {
         if (backup_ != nullptr && !backup_->beforeReplacing(BEFORE_LOOPTEST)) {
             return TerminalSend::NotSent;
         }
-        protocol_.WriteConfigStrToSer(session_.lastConfigStr);
+        // The loop test goes on after a failed write: the log has its lines, and the typed text
+        // still goes out for the user to see what the device answers.
+        [[maybe_unused]] const ProtocolOutcome written =
+            protocol_.WriteConfigStrToSer(session_.lastConfigStr);
     }
     if (!effects_.terminalPolling() || !session_.ready()) {
         return TerminalSend::NotSent;
     }
     SerialLink& link = *session_.link;
-    if (!link.WaitWritable(TERMINAL_WRITABLE_TIMEOUT)) {
+    if (!link.WaitWritable(TERMINAL_WRITABLE_TIMEOUT).ok()) {
         return TerminalSend::NotSent;
     }
-    link.DeadlockTimeout = TERMINAL_SEND_DEADLOCK_TIMEOUT;
-    link.SendText(withCrLf(text));
-    switch (link.LastErrorCode()) {
+    const LinkResult sent = link.Send(withCrLf(text), TERMINAL_SEND_DEADLINE);
+    switch (sent.code) {
         case LinkError::Ok:
             return TerminalSend::Sent;
         case LinkError::Timeout:
             failureText_ = SERIAL_SEND_TIMEOUT_TEXT;
             return TerminalSend::TimedOut;
         default:
-            failureText_ = std::string(SERIAL_SEND_ERROR_TEXT) + link.LastErrorDesc();
+            failureText_ = std::string(SERIAL_SEND_ERROR_TEXT) + sent.describe();
             logger().log(LogLevel::ERROR, failureText_);
             return TerminalSend::Failed;
     }

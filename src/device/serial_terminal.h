@@ -11,7 +11,7 @@
 
 inline constexpr std::chrono::milliseconds TERMINAL_POLL_INTERVAL{100};
 inline constexpr std::chrono::milliseconds TERMINAL_WRITABLE_TIMEOUT{3000};
-inline constexpr std::chrono::milliseconds TERMINAL_SEND_DEADLOCK_TIMEOUT{100};
+inline constexpr std::chrono::milliseconds TERMINAL_SEND_DEADLINE{100};
 inline constexpr std::string_view LOOP_TEST_WORD = "LOOPTEST";
 inline constexpr std::string_view SERIAL_SEND_TIMEOUT_TEXT = "Serial send timeout error";
 inline constexpr std::string_view SERIAL_SEND_ERROR_TEXT = "Serial send error: ";

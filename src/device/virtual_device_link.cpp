@@ -3,67 +3,66 @@
 VirtualDeviceLink::VirtualDeviceLink(std::shared_ptr<VirtualDevice> device)
     : device_(std::move(device)) {}
 
-void VirtualDeviceLink::Open(const std::string&) {
+LinkResult VirtualDeviceLink::Open(const std::string&) {
     if (unplugged_) {
-        setLastError(LinkError::NoSuchPort);
-        return;
+        return {LinkError::NoSuchPort};
     }
     open_ = true;
     device_->discardOutput();
-    setLastError(LinkError::Ok);
+    return {};
 }
 
-void VirtualDeviceLink::Configure(const LineSettings&) {
-    setLastError(open_ ? LinkError::Ok : LinkError::NotOpen);
+LinkResult VirtualDeviceLink::Configure(const LineSettings&) {
+    return {open_ ? LinkError::Ok : LinkError::NotOpen};
 }
 
-bool VirtualDeviceLink::usable() {
+LinkResult VirtualDeviceLink::usable() {
     if (unplugged_ && open_) {
         open_ = false;
-        setLastError(LinkError::DeviceGone);
-        return false;
+        return {LinkError::DeviceGone};
     }
     if (!open_) {
-        setLastError(unplugged_ ? LinkError::DeviceGone : LinkError::NotOpen);
-        return false;
+        return {unplugged_ ? LinkError::DeviceGone : LinkError::NotOpen};
     }
-    setLastError(LinkError::Ok);
-    return true;
+    return {};
 }
 
-void VirtualDeviceLink::SendText(std::string_view data) {
-    if (!usable()) {
-        return;
+LinkResult VirtualDeviceLink::Send(std::string_view data, std::chrono::milliseconds) {
+    if (LinkResult state = usable(); !state.ok()) {
+        return state;
     }
     if (device_->faults.stalled) {
-        setLastError(LinkError::Timeout);
-        return;
+        return {LinkError::Timeout};
     }
     device_->receive(data);
+    return {};
 }
 
-std::string VirtualDeviceLink::ReceiveAvailable(std::chrono::milliseconds) {
-    if (!usable()) {
-        return {};
+Received VirtualDeviceLink::ReceiveAvailable(std::chrono::milliseconds) {
+    if (LinkResult state = usable(); !state.ok()) {
+        return {{}, std::move(state)};
     }
     std::string bytes = device_->takeOutput();
-    if (bytes.empty()) {
-        setLastError(LinkError::Timeout);
+    const LinkError code = bytes.empty() ? LinkError::Timeout : LinkError::Ok;
+    return {std::move(bytes), {code}};
+}
+
+LinkResult VirtualDeviceLink::WaitReadable(std::chrono::milliseconds) {
+    if (LinkResult state = usable(); !state.ok()) {
+        return state;
     }
-    return bytes;
+    return {device_->hasOutput() ? LinkError::Ok : LinkError::Timeout};
 }
 
-bool VirtualDeviceLink::WaitReadable(std::chrono::milliseconds) {
-    return usable() && device_->hasOutput();
-}
-
-bool VirtualDeviceLink::WaitWritable(std::chrono::milliseconds) {
-    return usable() && !device_->faults.stalled;
+LinkResult VirtualDeviceLink::WaitWritable(std::chrono::milliseconds) {
+    if (LinkResult state = usable(); !state.ok()) {
+        return state;
+    }
+    return {device_->faults.stalled ? LinkError::Timeout : LinkError::Ok};
 }
 
 void VirtualDeviceLink::Close() {
     open_ = false;
-    setLastError(LinkError::Ok);
 }
 
 std::unique_ptr<SerialLink> makeDemoLink() {

@@ -15,12 +15,12 @@ class VirtualDeviceLink : public SerialLink {
     // The link keeps the device for its lifetime.
     explicit VirtualDeviceLink(std::shared_ptr<VirtualDevice> device);
 
-    void Open(const std::string& port) override;
-    void Configure(const LineSettings& settings) override;
-    void SendText(std::string_view data) override;
-    std::string ReceiveAvailable(std::chrono::milliseconds timeout) override;
-    bool WaitReadable(std::chrono::milliseconds timeout) override;
-    bool WaitWritable(std::chrono::milliseconds timeout) override;
+    LinkResult Open(const std::string& port) override;
+    LinkResult Configure(const LineSettings& settings) override;
+    LinkResult Send(std::string_view data, std::chrono::milliseconds deadline) override;
+    Received ReceiveAvailable(std::chrono::milliseconds timeout) override;
+    LinkResult WaitReadable(std::chrono::milliseconds timeout) override;
+    LinkResult WaitWritable(std::chrono::milliseconds timeout) override;
     void Close() override;
 
     VirtualDevice& device() { return *device_; }
@@ -29,7 +29,8 @@ class VirtualDeviceLink : public SerialLink {
     void unplug() { unplugged_ = true; }
 
   private:
-    bool usable();
+    // Ok while open; a pulled plug closes it.
+    LinkResult usable();
 
     std::shared_ptr<VirtualDevice> device_;
     bool open_ = false;

@@ -7,7 +7,7 @@
 
 bool MainCommands::readIntoEditor(const char* stepName) {
     return editor_.edit(stepName, ConfigUpdate::Whole,
-                        [this](ButtonConfig& config) { return protocol_.Readconfig(config); });
+                        [this](ButtonConfig& config) { return protocol_.Readconfig(config).ok(); });
 }
 
 void MainCommands::loadFromBtn() {
@@ -23,20 +23,26 @@ void MainCommands::saveToDevMem() {
     if (!backup_.beforeReplacing(BEFORE_WRITE)) {
         return;
     }
-    protocol_.WriteConfigToSer(editor_.config());
+    // A failed write is on the status label.
+    [[maybe_unused]] const ProtocolOutcome written = protocol_.WriteConfigToSer(editor_.config());
 }
 
 void MainCommands::writeToBtnFlash() {
-    flashEditor();
+    flashEditor(true);
 }
 
-bool MainCommands::flashEditor() {
+bool MainCommands::flashEditor(bool announce) {
     if (!backup_.beforeReplacing(BEFORE_FLASH)) {
         return false;
     }
-    protocol_.WriteConfigToSer(editor_.config());
+    // Goes on after a failed write: the read-back shows what the device holds, and "s;" is
+    // still sent, as it has always been.
+    [[maybe_unused]] const ProtocolOutcome written = protocol_.WriteConfigToSer(editor_.config());
     readIntoEditor("read from device");
-    if (protocol_.SendFlashCMD()) {
+    if (protocol_.SendFlashCMD().ok()) {
+        if (announce) {
+            effects_.showInformation(INFORMATION_TITLE, FLASHED_TEXT);
+        }
         editor_.markFlashed();
     }
     return true;
@@ -50,7 +56,10 @@ void MainCommands::factorySettings() {
     if (!backup_.beforeReplacing(BEFORE_FACTORY)) {
         return;
     }
-    const bool reset = protocol_.SendFactoryCMD();
+    const bool reset = protocol_.SendFactoryCMD().ok();
+    if (reset) {
+        effects_.showInformation(INFORMATION_TITLE, FACTORY_SETTINGS_TEXT);
+    }
     const bool read = readIntoEditor("factory settings");
     if (reset && read) {
         editor_.markFlashed();
@@ -67,12 +76,15 @@ void MainCommands::clearList(int listNumber) {
 }
 
 void MainCommands::listNumberChanged(int listNumber) {
-    protocol_.SendCLI_CMD(static_cast<std::uint8_t>(listNumber));
+    // A list index the device missed is on the status label; the editor shows the list anyway.
+    [[maybe_unused]] const ProtocolOutcome sent =
+        protocol_.SendCLI_CMD(static_cast<std::uint8_t>(listNumber));
 }
 
 void MainCommands::firstTimeUpdate(int listNumber) {
     logger().log(LogLevel::INFO, "FirstTimeUpdate");
-    const auto read = [this](ButtonConfig& config) { return protocol_.Readconfig(config); };
+    // A failed read is on the status label; the editor starts from what it holds.
+    const auto read = [this](ButtonConfig& config) { return protocol_.Readconfig(config).ok(); };
     // The history starts with the first device; a later one (a reconnect) is a step of it.
     if (readBefore_) {
         editor_.edit("read from device", ConfigUpdate::Whole, read);
@@ -81,7 +93,9 @@ void MainCommands::firstTimeUpdate(int listNumber) {
         editor_.restart(read);
     }
     readBefore_ = true;
-    protocol_.SendCLI_CMD(static_cast<std::uint8_t>(listNumber));
+    // As above: the status label tells of a list index the device missed.
+    [[maybe_unused]] const ProtocolOutcome sent =
+        protocol_.SendCLI_CMD(static_cast<std::uint8_t>(listNumber));
     effects_.processEvents();
     logger().log(LogLevel::INFO, "FirstTimeUpdate: done");
 }
@@ -99,8 +113,9 @@ bool MainCommands::closeQuery(const std::function<void()>& showChanges) {
             case QuestionAnswer::Cancel:
                 return false;
             case QuestionAnswer::Yes:
-                // Without its backup nothing was written, and the edits would be lost.
-                return flashEditor();
+                // Without its backup nothing was written, and the edits would be lost. The
+                // program ends: the status and the log say how the flash went, no box.
+                return flashEditor(false);
             case QuestionAnswer::No:
                 return true;
         }

@@ -33,8 +33,9 @@ class MainCommands {
   private:
     // Reads the device into the editor as one step.
     bool readIntoEditor(const char* stepName);
-    // False when it stopped before writing for want of a backup.
-    bool flashEditor();
+    // False when it stopped before writing for want of a backup. `announce` shows the success
+    // in a box besides the status.
+    bool flashEditor(bool announce);
 
     bool readBefore_ = false;
     ConfigEditor& editor_;

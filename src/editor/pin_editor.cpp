@@ -100,7 +100,7 @@ void PinEditor::GridCellToPin(int row, int column) {
     // The cell shows what the record now holds, so an out-of-range entry does not linger.
     cell(row, column) = pinFieldText(config().pins[index], column);
     showStatus_(PIN_SAVING_TEXT);
-    const bool written = protocol_.WriteConfigToSer(config());
+    const bool written = protocol_.WriteConfigToSer(config()).ok();
     showStatus_(written ? PIN_SAVED_TEXT : PIN_NOT_SAVED_TEXT);
 }
 
@@ -136,7 +136,7 @@ int PinEditor::SpinEditBspEditingDone(int typed) {
     editor_.edit("polling interval", ConfigUpdate::Field, [interval](ButtonConfig& config) {
         config.buttonStatePollingInterval = static_cast<std::uint16_t>(interval);
     });
-    const bool sent = protocol_.SendBSP_CMD(static_cast<std::uint16_t>(interval));
+    const bool sent = protocol_.SendBSP_CMD(static_cast<std::uint16_t>(interval)).ok();
     showStatus_(intervalText(typed, interval, sent));
     return interval;
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "config/config_string.h"
@@ -235,4 +236,55 @@ TEST_F(ConfigReadTest, ReadconfigWithoutConnectionSendsNothing) {
     EXPECT_FALSE(protocol.Readconfig(cfg));
     EXPECT_EQ(trace, Trace{"status: Button configuration read error"});
 }
+}  // namespace
+
+namespace {
+// Each way a read fails, with the reason the outcome gives for it.
+struct ReadFailureCase {
+    const char* name;
+    std::function<void(TracedDeviceSession&)> arrange;
+    std::string reason;
+    LinkError code;
+};
+
+const ReadFailureCase readFailureCases[] = {
+    {"Silent", [](TracedDeviceSession& s) { s.device->faults.silent = true; },
+     "no answer to \"o;\": Timeout during operation", LinkError::Timeout},
+    {"SendTimeout",
+     [](TracedDeviceSession& s) {
+         s.link->failedSends = {{0, LinkError::Timeout}};
+     },
+     "\"o;\" was not sent: Timeout during operation", LinkError::Timeout},
+    {"NotConnected", [](TracedDeviceSession& s) { s.session.connected = false; }, "not connected",
+     LinkError::Ok},
+    {"GoneWhileAnswering",
+     [](TracedDeviceSession& s) {
+         auto canned = std::make_unique<CannedLink>(std::deque<std::string>{"o;\r\n\xEE\x08"});
+         canned->goneWhenEmpty = true;
+         s.connectTo(std::move(canned));
+     },
+     "no answer to \"o;\": Device disconnected", LinkError::DeviceGone},
+    {"NoConfiguration",
+     [](TracedDeviceSession& s) {
+         s.connectTo(std::make_unique<CannedLink>(std::deque<std::string>{"o;\r\nunknown\r\n"}));
+     },
+     "the device's answer is no valid configuration", LinkError::Ok},
+};
+
+class ReadFailureTest : public ProtocolFixture,
+                        public ::testing::WithParamInterface<ReadFailureCase> {};
+
+TEST_P(ReadFailureTest, OutcomeSaysWhy) {
+    const ReadFailureCase& c = GetParam();
+    c.arrange(*this);
+    ButtonConfig cfg;
+    const ProtocolOutcome outcome = protocol.Readconfig(cfg);
+    EXPECT_FALSE(outcome);
+    EXPECT_EQ(outcome.reason, c.reason);
+    EXPECT_EQ(outcome.link.code, c.code);
+    EXPECT_EQ(effects.mainStatus, "Button configuration read error");
+}
+
+INSTANTIATE_TEST_SUITE_P(Protocol, ReadFailureTest, ::testing::ValuesIn(readFailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 }  // namespace

@@ -10,6 +10,7 @@ struct OptionsCase {
     std::vector<std::string> args;
     bool demo;
     std::string port;
+    bool skipVersionCheck = false;
 };
 
 const OptionsCase optionsCases[] = {
@@ -17,8 +18,10 @@ const OptionsCase optionsCases[] = {
     {"Demo", {"-demo"}, true, ""},
     {"DemoAnyCase", {"-log", "DEBUG", "-DEMO"}, true, ""},
     {"Port", {"-port", "/dev/pts/7"}, false, "/dev/pts/7"},
-    {"PortAfterOthers", {"-skipversionchk", "-Port", "COM5", "-console"}, false, "COM5"},
+    {"PortAfterOthers", {"-skipversionchk", "-Port", "COM5", "-console"}, false, "COM5", true},
     {"PortWithoutName", {"-port"}, false, ""},
+    {"SkipFirstAnyCase", {"-SKIPVERSIONCHK"}, false, "", true},
+    {"SkipSecondDoesNotCount", {"-demo", "-skipversionchk"}, true, "", false},
 };
 
 class OptionsTest : public ::testing::TestWithParam<OptionsCase> {};
@@ -29,6 +32,8 @@ TEST_P(OptionsTest, Parses) {
     const ConnectOptions options = parseConnectOptions(c.args);
     EXPECT_EQ(options.demo, c.demo);
     EXPECT_EQ(options.port, c.port);
+    EXPECT_EQ(options.skipVersionCheck, c.skipVersionCheck);
+    EXPECT_EQ(skipsVersionCheck(c.args), c.skipVersionCheck);
 }
 
 INSTANTIATE_TEST_SUITE_P(Connect, OptionsTest, ::testing::ValuesIn(optionsCases),
@@ -92,8 +97,7 @@ TEST(SearchPlanDemoTest, DemoSearchConnectsToTheVirtualDevice) {
     RecordingEffects effects{trace};
     DeviceSession session;
     const SearchPlan p = makeSearchPlan({true, ""}, {}, {});
-    ASSERT_EQ(SearchDevice(session, effects, p.listPorts(), p.makeLink, {}),
-              SearchOutcome::DeviceAccepted);
+    ASSERT_EQ(SearchDevice(session, effects, p.request(false)), SearchOutcome::DeviceAccepted);
     EXPECT_EQ(effects.mainStatus,
               " firmware version 2.3.0 (virtual device) successfully connected on virtual device");
 }

@@ -23,10 +23,19 @@ const std::string NEW_PORT_HINT;
 const std::string NO_DEVICE_TEXT = NOT_FOUND_TEXT + NEW_PORT_HINT;
 const std::string VIRTUAL_VERSION_TEXT = " firmware version 2.3.0 (virtual device)";
 
+SearchRequest requestFor(const std::vector<std::string>& ports, const LinkFactory& makeLink,
+                         const std::vector<std::string>& args) {
+    return {.ports = ports,
+            .makeLink = makeLink,
+            .skipVersionCheck = skipsVersionCheck(args),
+            .loggedArguments = args};
+}
+
 class SearchTest : public ::testing::Test {
   protected:
+    // As the connect window asks: `args` is the command line, which may skip the version check.
     SearchOutcome search(const std::vector<std::string>& args = {}) {
-        return SearchDevice(session, effects, ports, makeLink, args);
+        return SearchDevice(session, effects, requestFor(ports, makeLink, args));
     }
     std::shared_ptr<VirtualDevice> plugIn(const std::string& port) {
         auto device = std::make_shared<VirtualDevice>();
@@ -129,7 +138,8 @@ TEST_F(SearchTest, PortsThatCannotBeOpenedAreReportedWithTheLinksCode) {
     plugIn("COM3")->faults.silent = true;
     ports = {"COM1", "COM2", "COM3"};
     std::vector<PortOpenFailure> failures;
-    EXPECT_EQ(SearchDevice(session, effects, ports, makeLink, {}, &failures),
+    EXPECT_EQ(SearchDevice(session, effects,
+                           {.ports = ports, .makeLink = makeLink, .openFailures = &failures}),
               SearchOutcome::NoDevice);
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_EQ(failures[0].port, "COM1");
@@ -263,7 +273,7 @@ TEST_P(BannerTest, DecidesOnTheAnswer) {
     const LinkFactory makeLink = [&c] {
         return std::make_unique<CannedLink>(std::deque<std::string>{c.answer});
     };
-    EXPECT_EQ(SearchDevice(session, effects, {"COM4"}, makeLink, c.args), c.outcome);
+    EXPECT_EQ(SearchDevice(session, effects, requestFor({"COM4"}, makeLink, c.args)), c.outcome);
     EXPECT_EQ(session.versionText, c.versionText);
     if (c.outcome != SearchOutcome::NoDevice) {
         EXPECT_TRUE(
@@ -312,7 +322,7 @@ TEST_P(BannerPiecesTest, ReadEndsWithTheBannersLastPiece) {
     const LinkFactory makeLink = [&] {
         return std::make_unique<TracingLink>(std::make_unique<CannedLink>(pieces), trace);
     };
-    SearchDevice(session, effects, {"COM4"}, makeLink, {});
+    SearchDevice(session, effects, {.ports = {"COM4"}, .makeLink = makeLink});
     EXPECT_EQ(session.versionText, c.versionText);
     Trace expected{"open COM4", "send h; dl=100", "wait 100", "recv 100"};
     expected.insert(expected.end(), pieces.size() - 1 + c.quietReads, "recv 50");
@@ -331,7 +341,7 @@ TEST(IdentifyTest, VirtualDeviceLeavesNothingBehindItsBanner) {
     device->faults.slowPieces = true;
     DeviceSession session;
     session.link = std::make_unique<VirtualDeviceLink>(device);
-    session.link->Open("COM4");
+    ASSERT_TRUE(session.link->Open("COM4").ok());
     Trace trace;
     RecordingEffects effects{trace};
     ASSERT_TRUE(IdentifyDevice(session, effects));
@@ -370,5 +380,82 @@ TEST(IdentifyTest, SendTimeoutFailsWithoutWaiting) {
     session.link = std::move(link);
     EXPECT_FALSE(IdentifyDevice(session, effects));
     EXPECT_EQ(trace, Trace{"send h; dl=100"});
+}
+
+// One port asked for a device, as the search and tapperctl's probes ask it.
+struct ProbeCase {
+    const char* name;
+    std::string port;
+    LinkError openCode;
+    bool found;
+    std::string versionText;
+    Trace trace;
+};
+
+const ProbeCase probeCases[] = {
+    {"Device",
+     "COM1",
+     LinkError::Ok,
+     true,
+     VIRTUAL_VERSION_TEXT,
+     {"events", "connect: checking COM1", "events", "open COM1", "send h; dl=100", "wait 100",
+      "recv 100"}},
+    {"OldFirmwareIsFoundAndLeftToTheCaller",
+     "COM2",
+     LinkError::Ok,
+     true,
+     " firmware version 2.1.0 (virtual device)",
+     {"events", "connect: checking COM2", "events", "open COM2", "send h; dl=100", "wait 100",
+      "recv 100"}},
+    {"Silent",
+     "COM3",
+     LinkError::Ok,
+     false,
+     "",
+     {"events", "connect: checking COM3", "events", "open COM3", "send h; dl=100", "wait 100",
+      "recv 100", "close"}},
+    {"Refused",
+     "COM4",
+     LinkError::PermissionDenied,
+     false,
+     "",
+     {"events", "connect: checking COM4", "events", "open COM4", "close"}},
+    {"Missing",
+     "COM5",
+     LinkError::NoSuchPort,
+     false,
+     "",
+     {"events", "connect: checking COM5", "events", "open COM5", "close"}},
+};
+
+class ProbeTest : public SearchTest, public ::testing::WithParamInterface<ProbeCase> {};
+
+TEST_P(ProbeTest, OpensAsksAndKeepsTheLinkOnlyForADevice) {
+    const ProbeCase& c = GetParam();
+    plugIn("COM1");
+    plugIn("COM2")->faults.oldFirmware = true;
+    plugIn("COM3")->faults.silent = true;
+    board.denied = {"COM4"};
+    session.link = makeLink();
+    const PortProbe probe = probePort(session, effects, c.port);
+    EXPECT_EQ(probe.port, c.port);
+    EXPECT_EQ(probe.open.code, c.openCode);
+    EXPECT_EQ(probe.opened(), c.openCode == LinkError::Ok);
+    EXPECT_EQ(probe.found, c.found);
+    EXPECT_EQ(probe.versionText, c.versionText);
+    EXPECT_EQ(session.portName, c.found ? c.port : "");
+    EXPECT_EQ(trace, c.trace);
+    EXPECT_FALSE(log.contains("Skipping button version check"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Discovery, ProbeTest, ::testing::ValuesIn(probeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FirmwareAcceptedTest, SkippingAcceptsOldFirmwareAndSaysSo) {
+    LogCapture log;
+    EXPECT_FALSE(firmwareAccepted(" firmware version 2.1.0", false));
+    EXPECT_FALSE(log.contains("Skipping button version check"));
+    EXPECT_TRUE(firmwareAccepted(" firmware version 2.1.0", true));
+    EXPECT_TRUE(log.has(LogLevel::INFO, "Skipping button version check"));
 }
 }  // namespace

@@ -35,7 +35,8 @@ class PortMemoryTest : public ::testing::Test {
   protected:
     SearchOutcome search(const PortMemory& with) {
         trace.clear();
-        return SearchDevice(session, effects, ports, makeLink, {}, nullptr, &with);
+        return SearchDevice(session, effects,
+                            {.ports = ports, .makeLink = makeLink, .memory = &with});
     }
     SearchOutcome search() { return search(memory); }
     void plugIn(const std::string& port) {

@@ -149,7 +149,7 @@ TEST_F(SerialTerminalTest, LoopTestUsesTheConfigurationWriteThenTheTerminalsOwnL
         sendEntry("i;", 200ms),
         sendEntry(session.lastConfigStr, 2000ms),
         "wait 500",
-        sendEntry("LOOPTEST", TERMINAL_SEND_DEADLOCK_TIMEOUT),
+        sendEntry("LOOPTEST", TERMINAL_SEND_DEADLINE),
     };
     EXPECT_EQ(trace, expected);
     EXPECT_TRUE(log.has(LogLevel::INFO, "WriteConfigStrToSer: res=1"));

@@ -5,23 +5,24 @@
 namespace {
 struct ShortCommandCase {
     const char* name;
-    std::function<bool(DeviceProtocol&)> run;
+    std::function<ProtocolOutcome(DeviceProtocol&)> run;
     std::string bytes;
-    int deadlockTimeout;
+    int sendDeadline;
     int waitAfter;
     std::string successText;
     std::string failureText;
     std::string errorLine;
-    std::string informationBox;
+    // What the windows show in a box after a success; the protocol leaves the box to them.
+    std::string_view informationBox;
 };
 
 const ShortCommandCase shortCommandCases[] = {
     {"Flash", [](DeviceProtocol& p) { return p.SendFlashCMD(); }, "s;", 100, 300,
      "Device successfully flashed.", "Error flashing button memory to EEPROM",
-     "SendFlashCMD: error!", "Device successfully flashed."},
+     "SendFlashCMD: error!", FLASHED_TEXT},
     {"Factory", [](DeviceProtocol& p) { return p.SendFactoryCMD(); }, "factory;", 100, 300,
      "Device successfully set back to factory settings.", "Error sending factory command",
-     "SendFactoryCMD: error!", "Device successfully set back to factory settings."},
+     "SendFactoryCMD: error!", FACTORY_SETTINGS_TEXT},
     {"ListIndex3", [](DeviceProtocol& p) { return p.SendCLI_CMD(3); }, "cli=3;", 50, 0,
      "CurrentListIdx=3 set", "Error sending CLI command", "SendCLI_CMD: error!", ""},
     {"ListIndex15", [](DeviceProtocol& p) { return p.SendCLI_CMD(15); }, "cli=15;", 50, 0,
@@ -37,17 +38,19 @@ class ShortCommandTest : public ProtocolFixture,
 
 TEST_P(ShortCommandTest, SendsCommandWaitsAndReportsSuccess) {
     const auto& c = GetParam();
-    ASSERT_TRUE(c.run(protocol));
+    const ProtocolOutcome outcome = c.run(protocol);
+    ASSERT_TRUE(outcome) << outcome.reason;
+    EXPECT_EQ(outcome.reason, "");
 
-    Trace expected{sendEntry(c.bytes, std::chrono::milliseconds{c.deadlockTimeout})};
+    Trace expected{sendEntry(c.bytes, std::chrono::milliseconds{c.sendDeadline})};
     if (c.waitAfter > 0) {
         expected.push_back("wait " + std::to_string(c.waitAfter));
     }
     expected.push_back("status: " + c.successText);
-    if (!c.informationBox.empty()) {
-        expected.push_back("info: " + c.informationBox);
-    }
     EXPECT_EQ(trace, expected);
+    if (!c.informationBox.empty()) {
+        EXPECT_EQ(c.informationBox, c.successText);
+    }
     EXPECT_EQ(link->sentBytes, std::vector<std::string>{c.bytes});
     EXPECT_TRUE(log.has(LogLevel::INFO, c.successText)) << log.dump();
 }
@@ -55,8 +58,11 @@ TEST_P(ShortCommandTest, SendsCommandWaitsAndReportsSuccess) {
 TEST_P(ShortCommandTest, SendTimeoutReportsFailure) {
     const auto& c = GetParam();
     link->failedSends = {{0, LinkError::Timeout}};
-    EXPECT_FALSE(c.run(protocol));
-    EXPECT_EQ(trace, (Trace{sendEntry(c.bytes, std::chrono::milliseconds{c.deadlockTimeout}),
+    const ProtocolOutcome outcome = c.run(protocol);
+    EXPECT_FALSE(outcome);
+    EXPECT_EQ(outcome.reason, "\"" + c.bytes + "\" was not sent: Timeout during operation");
+    EXPECT_EQ(outcome.link.code, LinkError::Timeout);
+    EXPECT_EQ(trace, (Trace{sendEntry(c.bytes, std::chrono::milliseconds{c.sendDeadline}),
                             "status: " + c.failureText}));
     EXPECT_TRUE(log.has(LogLevel::ERROR, c.errorLine)) << log.dump();
     EXPECT_TRUE(log.has(LogLevel::INFO, c.failureText)) << log.dump();
@@ -64,7 +70,9 @@ TEST_P(ShortCommandTest, SendTimeoutReportsFailure) {
 
 TEST_P(ShortCommandTest, WithoutLinkDoesNothing) {
     session.link.reset();
-    EXPECT_FALSE(GetParam().run(protocol));
+    const ProtocolOutcome outcome = GetParam().run(protocol);
+    EXPECT_FALSE(outcome);
+    EXPECT_EQ(outcome.reason, "not connected");
     EXPECT_TRUE(trace.empty());
 }
 
@@ -73,7 +81,10 @@ TEST_P(ShortCommandTest, VanishedDeviceIsAFailureWithItsReason) {
     auto gone = std::make_unique<VirtualDeviceLink>(device);
     gone->unplug();
     connectTo(std::move(gone));
-    EXPECT_FALSE(c.run(protocol));
+    const ProtocolOutcome outcome = c.run(protocol);
+    EXPECT_FALSE(outcome);
+    EXPECT_EQ(outcome.link.code, LinkError::DeviceGone);
+    EXPECT_TRUE(outcome.reason.ends_with(": Device disconnected")) << outcome.reason;
     EXPECT_EQ(effects.mainStatus, c.failureText);
     EXPECT_TRUE(log.has(LogLevel::ERROR, c.errorLine + " Device disconnected")) << log.dump();
 }

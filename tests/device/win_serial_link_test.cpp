@@ -32,19 +32,21 @@ class WinSerialLinkTest : public testing::Test {
         }
     }
     void open(WinSerialLink& link, const std::string& name) const {
-        link.Open(name);
-        ASSERT_EQ(link.LastErrorCode(), LinkError::Ok) << link.LastErrorDesc();
-        link.Configure(DEVICE_LINE_SETTINGS);
+        const LinkResult opened = link.Open(name);
+        ASSERT_EQ(opened.code, LinkError::Ok) << opened.describe();
+        ASSERT_TRUE(link.Configure(DEVICE_LINE_SETTINGS).ok());
     }
-    // Everything up to the banner's carriage return, in the pieces the device sends.
-    static std::string banner(WinSerialLink& link) {
-        std::string answer;
-        while (answer.find('\r') == std::string::npos) {
-            const std::string piece = link.ReceiveAvailable(milliseconds{2000});
-            if (piece.empty()) {
+    // Everything up to the banner's carriage return, in the pieces the device sends, and how
+    // the last receive ended.
+    static Received banner(WinSerialLink& link) {
+        Received answer;
+        while (answer.data.find('\r') == std::string::npos) {
+            Received piece = link.ReceiveAvailable(milliseconds{2000});
+            answer.result = std::move(piece.result);
+            if (piece.data.empty()) {
                 break;
             }
-            answer += piece;
+            answer.data += piece.data;
         }
         return answer;
     }
@@ -55,48 +57,42 @@ class WinSerialLinkTest : public testing::Test {
 
 TEST_F(WinSerialLinkTest, SilenceTimesOutAndTheBannerArrivesAfterIdentification) {
     WinSerialLink link;
-    open(link, port);
-    EXPECT_EQ(link.ReceiveAvailable(milliseconds{0}), "");
-    EXPECT_EQ(link.LastErrorCode(), LinkError::Timeout);
-    EXPECT_EQ(link.ReceiveAvailable(milliseconds{100}), "");
-    EXPECT_EQ(link.LastErrorCode(), LinkError::Timeout);
-    EXPECT_FALSE(link.WaitReadable(milliseconds{0}));
-    EXPECT_EQ(link.LastErrorCode(), LinkError::Timeout);
+    ASSERT_NO_FATAL_FAILURE(open(link, port));
+    for (const milliseconds timeout : {milliseconds{0}, milliseconds{100}}) {
+        const Received nothing = link.ReceiveAvailable(timeout);
+        EXPECT_EQ(nothing.data, "");
+        EXPECT_EQ(nothing.result.code, LinkError::Timeout);
+    }
+    EXPECT_EQ(link.WaitReadable(milliseconds{0}).code, LinkError::Timeout);
 
-    link.DeadlockTimeout = milliseconds{100};
-    link.SendText("h;");
-    EXPECT_EQ(link.LastErrorCode(), LinkError::Ok);
-    EXPECT_TRUE(link.WaitWritable(milliseconds{3000}));
-    EXPECT_TRUE(link.WaitReadable(milliseconds{2000}));
-    const std::string answer = banner(link);
-    EXPECT_EQ(link.LastErrorCode(), LinkError::Ok);
-    EXPECT_NE(answer.find(COMPANY_STRING), std::string::npos) << answer;
+    EXPECT_EQ(link.Send("h;", milliseconds{100}).code, LinkError::Ok);
+    EXPECT_TRUE(link.WaitWritable(milliseconds{3000}).ok());
+    EXPECT_TRUE(link.WaitReadable(milliseconds{2000}).ok());
+    const Received answer = banner(link);
+    EXPECT_EQ(answer.result.code, LinkError::Ok);
+    EXPECT_NE(answer.data.find(COMPANY_STRING), std::string::npos) << answer.data;
 }
 
 TEST_F(WinSerialLinkTest, SendThatCannotLeaveTimesOutAndTheLinkStaysUsable) {
     WinSerialLink link;
-    open(link, stalledPort);
-    link.DeadlockTimeout = milliseconds{100};
+    ASSERT_NO_FATAL_FAILURE(open(link, stalledPort));
     for (const std::string& data : {std::string("h;"), std::string(1 << 16, 'x')}) {
-        link.SendText(data);
-        EXPECT_EQ(link.LastErrorCode(), LinkError::Timeout) << data.size();
+        EXPECT_EQ(link.Send(data, milliseconds{100}).code, LinkError::Timeout) << data.size();
     }
-    EXPECT_FALSE(link.WaitReadable(milliseconds{0}));
-    EXPECT_EQ(link.LastErrorCode(), LinkError::Timeout);
+    EXPECT_EQ(link.WaitReadable(milliseconds{0}).code, LinkError::Timeout);
 }
 
 TEST_F(WinSerialLinkTest, PortsThatCannotBeUsedSayWhy) {
     WinSerialLink unopened;
-    unopened.SendText("h;");
-    EXPECT_EQ(unopened.LastErrorCode(), LinkError::NotOpen);
-    EXPECT_EQ(unopened.ReceiveAvailable(milliseconds{0}), "");
-    EXPECT_EQ(unopened.LastErrorCode(), LinkError::NotOpen);
+    EXPECT_EQ(unopened.Send("h;", milliseconds{100}).code, LinkError::NotOpen);
+    const Received nothing = unopened.ReceiveAvailable(milliseconds{0});
+    EXPECT_EQ(nothing.data, "");
+    EXPECT_EQ(nothing.result.code, LinkError::NotOpen);
 
     WinSerialLink missing;
-    missing.Open("COM63");
-    EXPECT_EQ(missing.LastErrorCode(), LinkError::NoSuchPort);
-    EXPECT_EQ(missing.LastErrorDesc().rfind("Port does not exist (", 0), 0U)
-        << missing.LastErrorDesc();
+    const LinkResult opened = missing.Open("COM63");
+    EXPECT_EQ(opened.code, LinkError::NoSuchPort);
+    EXPECT_EQ(opened.describe().rfind("Port does not exist (", 0), 0U) << opened.describe();
 }
 
 TEST_F(WinSerialLinkTest, OpenPortIsHeldForThisProgramAlone) {
@@ -104,22 +100,19 @@ TEST_F(WinSerialLinkTest, OpenPortIsHeldForThisProgramAlone) {
         GTEST_SKIP() << "Wine lets a second handle open a COM port that is in use";
     }
     WinSerialLink first;
-    open(first, port);
+    ASSERT_NO_FATAL_FAILURE(open(first, port));
     WinSerialLink second;
-    second.Open(port);
-    EXPECT_EQ(second.LastErrorCode(), LinkError::PortBusy) << second.LastErrorDesc();
+    const LinkResult refused = second.Open(port);
+    EXPECT_EQ(refused.code, LinkError::PortBusy) << refused.describe();
 }
 
 TEST_F(WinSerialLinkTest, ClosedLinkOpensAgain) {
     WinSerialLink link;
-    open(link, port);
+    ASSERT_NO_FATAL_FAILURE(open(link, port));
     link.Close();
-    EXPECT_EQ(link.LastErrorCode(), LinkError::Ok);
-    link.SendText("h;");
-    EXPECT_EQ(link.LastErrorCode(), LinkError::NotOpen);
-    open(link, port);
-    link.DeadlockTimeout = milliseconds{100};
-    link.SendText("h;");
-    EXPECT_NE(banner(link).find(COMPANY_STRING), std::string::npos);
+    EXPECT_EQ(link.Send("h;", milliseconds{100}).code, LinkError::NotOpen);
+    ASSERT_NO_FATAL_FAILURE(open(link, port));
+    EXPECT_TRUE(link.Send("h;", milliseconds{100}).ok());
+    EXPECT_NE(banner(link).data.find(COMPANY_STRING), std::string::npos);
 }
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -48,6 +49,28 @@ TEST_F(ConnectFormTest, StartsWithItsCaptionAndControls) {
     EXPECT_TRUE(demoButton(*form)->isHidden());
     EXPECT_TRUE(form->awaitingFirstActivation());
     EXPECT_TRUE(form->buttonEndsProgram());
+}
+
+// At its first size the window keeps the places its controls always had; a larger window gives
+// the status the room.
+TEST_F(ConnectFormTest, ControlsKeepTheirPlacesAndTheStatusTakesTheRoom) {
+    const auto form = makeForm({"-port", "/dev/tapper-no-such-port"});
+    form->SearchDevice();
+    form->show();
+    QCoreApplication::processEvents();
+    const std::pair<const char*, QRect> places[] = {
+        {"Label1", {12, 12, 600, 30}},
+        {"LabelStatus", {12, 50, 600, 168}},
+        {"ButtonDemo", {12, 226, 600, 44}},
+        {"ButtonConnect", {12, 286, 600, 56}},
+    };
+    for (const auto& [name, place] : places) {
+        EXPECT_EQ(findControl<QWidget>(*form, name)->geometry(), place) << name;
+    }
+    form->resize(900, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(status(*form)->geometry(), QRect(12, 50, 875, 310));
+    EXPECT_EQ(button(*form)->geometry(), QRect(12, 428, 875, 56));
 }
 
 TEST_F(ConnectFormTest, DemoConnectsAndHandsOver) {

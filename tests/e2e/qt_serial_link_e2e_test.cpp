@@ -8,7 +8,15 @@
 using namespace std::chrono_literals;
 
 namespace {
-using QtSerialLinkTest = E2EFixture;
+class QtSerialLinkTest : public E2EFixture {
+  protected:
+    // Opens and configures `link` on the device's terminal.
+    void open(QtSerialLink& link) {
+        const LinkResult opened = link.Open(vdev->path());
+        ASSERT_TRUE(opened.ok()) << opened.describe();
+        ASSERT_TRUE(link.Configure(DEVICE_LINE_SETTINGS).ok());
+    }
+};
 
 TEST_F(QtSerialLinkTest, SearchSkipsMissingPortAndIdentifiesDevice) {
     start();
@@ -61,8 +69,8 @@ TEST_F(QtSerialLinkTest, FlashReachesTheDevice) {
     connect();
     ASSERT_TRUE(protocol.SendFlashCMD()) << log.dump();
     SerialLink& link = *session.link;
-    ASSERT_TRUE(link.WaitReadable(2000ms));
-    EXPECT_NE(link.ReceiveAvailable(0ms).find("saved to flash"), std::string::npos);
+    ASSERT_TRUE(link.WaitReadable(2000ms).ok());
+    EXPECT_NE(link.ReceiveAvailable(0ms).data.find("saved to flash"), std::string::npos);
 }
 
 TEST_F(QtSerialLinkTest, DeviceGoingAwayGivesClearErrors) {
@@ -72,43 +80,39 @@ TEST_F(QtSerialLinkTest, DeviceGoingAwayGivesClearErrors) {
     EXPECT_FALSE(protocol.getCfgStrFromBtn(configStr));
     EXPECT_TRUE(log.has(LogLevel::ERROR, "o; command send error: Device disconnected"))
         << log.dump();
-    EXPECT_FALSE(protocol.SendFlashCMD());
+    const ProtocolOutcome flashed = protocol.SendFlashCMD();
+    EXPECT_FALSE(flashed);
+    EXPECT_EQ(flashed.reason, "\"s;\" was not sent: Device disconnected");
     EXPECT_EQ(effects.mainStatus, "Error flashing button memory to EEPROM");
-    EXPECT_FALSE(protocol.WriteConfigToSer(virtualFactoryConfig()));
-    EXPECT_EQ(session.link->LastErrorCode(), LinkError::DeviceGone);
+    const ProtocolOutcome written = protocol.WriteConfigToSer(virtualFactoryConfig());
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.link.code, LinkError::DeviceGone);
 }
 
 TEST_F(QtSerialLinkTest, ClosedLinkOpensAgain) {
     connect();
     SerialLink& link = *session.link;
     link.Close();
-    link.Open(vdev->path());
-    ASSERT_EQ(link.LastErrorCode(), LinkError::Ok) << link.LastErrorDesc();
+    const LinkResult opened = link.Open(vdev->path());
+    ASSERT_TRUE(opened.ok()) << opened.describe();
     EXPECT_TRUE(IdentifyDevice(session, effects));
 }
 
 TEST_F(QtSerialLinkTest, ReceiveOnSilentDeviceTimesOut) {
     start({"--silent"});
     QtSerialLink link;
-    link.Open(vdev->path());
-    ASSERT_EQ(link.LastErrorCode(), LinkError::Ok) << link.LastErrorDesc();
-    link.Configure(DEVICE_LINE_SETTINGS);
-    link.DeadlockTimeout = 100ms;
-    link.SendText("h;");
-    EXPECT_EQ(link.LastErrorCode(), LinkError::Ok);
-    EXPECT_EQ(link.ReceiveAvailable(100ms), "");
-    EXPECT_EQ(link.LastErrorCode(), LinkError::Timeout);
-    EXPECT_FALSE(link.WaitReadable(0ms));
+    ASSERT_NO_FATAL_FAILURE(open(link));
+    EXPECT_EQ(link.Send("h;", 100ms).code, LinkError::Ok);
+    const Received received = link.ReceiveAvailable(100ms);
+    EXPECT_EQ(received.data, "");
+    EXPECT_EQ(received.result.code, LinkError::Timeout);
+    EXPECT_FALSE(link.WaitReadable(0ms).ok());
 }
 TEST_F(QtSerialLinkTest, StalledDeviceBacksUpTheFirstCommandAndIsNotFound) {
     start({"--stalled"});
     QtSerialLink link;
-    link.Open(vdev->path());
-    ASSERT_EQ(link.LastErrorCode(), LinkError::Ok) << link.LastErrorDesc();
-    link.Configure(DEVICE_LINE_SETTINGS);
-    link.DeadlockTimeout = 100ms;
-    link.SendText("h;");
-    EXPECT_EQ(link.LastErrorCode(), LinkError::Timeout);
+    ASSERT_NO_FATAL_FAILURE(open(link));
+    EXPECT_EQ(link.Send("h;", 100ms).code, LinkError::Timeout);
     link.Close();
     EXPECT_EQ(search({vdev->path()}), SearchOutcome::NoDevice);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "wait 100"), 0)
@@ -118,45 +122,38 @@ TEST_F(QtSerialLinkTest, StalledDeviceBacksUpTheFirstCommandAndIsNotFound) {
 TEST_F(QtSerialLinkTest, SendThatCannotCompleteGivesUpAtTheDeadline) {
     start({"--stalled"});
     QtSerialLink link;
-    link.Open(vdev->path());
-    ASSERT_EQ(link.LastErrorCode(), LinkError::Ok) << link.LastErrorDesc();
-    link.Configure(DEVICE_LINE_SETTINGS);
-    link.DeadlockTimeout = 200ms;
+    ASSERT_NO_FATAL_FAILURE(open(link));
     const auto before = std::chrono::steady_clock::now();
-    link.SendText(std::string(1 << 20, 'x'));
+    const LinkResult sent = link.Send(std::string(1 << 20, 'x'), 200ms);
     const auto took = std::chrono::steady_clock::now() - before;
-    EXPECT_EQ(link.LastErrorCode(), LinkError::Timeout);
+    EXPECT_EQ(sent.code, LinkError::Timeout);
     EXPECT_GE(took, std::chrono::milliseconds(200));
     EXPECT_LT(took, std::chrono::milliseconds(2000));
-    EXPECT_TRUE(link.WaitWritable(0ms));
+    EXPECT_TRUE(link.WaitWritable(0ms).ok());
 }
 
 TEST_F(QtSerialLinkTest, PortHeldByAnotherLinkIsBusy) {
     start();
     QtSerialLink first;
-    first.Open(vdev->path());
-    ASSERT_EQ(first.LastErrorCode(), LinkError::Ok) << first.LastErrorDesc();
+    ASSERT_NO_FATAL_FAILURE(open(first));
     QtSerialLink second;
-    second.Open(vdev->path());
-    EXPECT_EQ(second.LastErrorCode(), LinkError::PortBusy) << second.LastErrorDesc();
+    const LinkResult refused = second.Open(vdev->path());
+    EXPECT_EQ(refused.code, LinkError::PortBusy) << refused.describe();
 }
 TEST_F(QtSerialLinkTest, DeviceGoingAwayWhileAnsweringEndsTheRead) {
     start({"--slow"});
     QtSerialLink link;
-    link.Open(vdev->path());
-    ASSERT_EQ(link.LastErrorCode(), LinkError::Ok) << link.LastErrorDesc();
-    link.Configure(DEVICE_LINE_SETTINGS);
-    link.SendText("o;");
-    ASSERT_FALSE(link.ReceiveAvailable(2000ms).empty());
+    ASSERT_NO_FATAL_FAILURE(open(link));
+    ASSERT_TRUE(link.Send("o;", 30000ms).ok());
+    ASSERT_FALSE(link.ReceiveAvailable(2000ms).data.empty());
     vdev->kill();
     std::string rest;
-    for (std::string piece = link.ReceiveAvailable(100ms); !piece.empty();
-         piece = link.ReceiveAvailable(100ms)) {
-        rest += piece;
+    Received piece = link.ReceiveAvailable(100ms);
+    for (; !piece.data.empty(); piece = link.ReceiveAvailable(100ms)) {
+        rest += piece.data;
     }
-    EXPECT_EQ(link.LastErrorCode(), LinkError::DeviceGone) << link.LastErrorDesc();
+    EXPECT_EQ(piece.result.code, LinkError::DeviceGone) << piece.result.describe();
     EXPECT_LT(rest.size(), getConfigStr(virtualFactoryConfig()).size());
-    link.SendText("h;");
-    EXPECT_EQ(link.LastErrorCode(), LinkError::DeviceGone);
+    EXPECT_EQ(link.Send("h;", 30000ms).code, LinkError::DeviceGone);
 }
 }  // namespace

@@ -31,7 +31,7 @@ class MainWindowBackupTest : public MainWindowFixture {
         // The device holds a configuration of its own, not the factory one.
         ButtonConfig own = device->workingMemory();
         own.lists[2][0] = Action{CMD_DELAY_MS, {77, 0, 0}};
-        state.protocol.WriteConfigToSer(own);
+        EXPECT_TRUE(state.protocol.WriteConfigToSer(own));
         mainWindow->FirstTimeUpdate();
         original = device->workingConfigStr();
         edit();
@@ -82,7 +82,8 @@ const ReplacingCase replacingCases[] = {
     {"SaveToFlash", "ButtonWriteToBtnFlash", {QMessageBox::Ok}, "flash"},
     {"Factory", "ButtonFactory", {QMessageBox::Yes, QMessageBox::Ok}, "factory"},
     {"FactoryAnsweredNo", "ButtonFactory", {QMessageBox::No}, nullptr},
-    {"ClosingWithYes", nullptr, {QMessageBox::Yes, QMessageBox::Ok}, "flash"},
+    // The program ends: the flash is told on the status line and in the log, with no box.
+    {"ClosingWithYes", nullptr, {QMessageBox::Yes}, "flash"},
     {"ClosingWithNo", nullptr, {QMessageBox::No}, nullptr},
 };
 
@@ -100,6 +101,7 @@ TEST_P(ReplacingOperationTest, LeavesABackupOfWhatTheDeviceHeldBefore) {
         EXPECT_TRUE(mainWindow->close());
     }
     EXPECT_TRUE(answers.buttons.empty());
+    EXPECT_EQ(answers.shown.size(), c.answers.size()) << "no box beyond the answered ones";
     if (c.operation == nullptr) {
         EXPECT_TRUE(store.list().empty());
         EXPECT_FALSE(sent("i;") || sent("factory;"));

@@ -23,7 +23,7 @@ class MainWindowFixture : public ::testing::Test {
             std::make_unique<TracingLink>(std::make_unique<VirtualDeviceLink>(device), trace);
         link = tracing.get();
         session.link = std::move(tracing);
-        session.link->Open("virtual");
+        EXPECT_TRUE(session.link->Open("virtual").ok());
         session.connected = true;
         mainWindow = std::make_unique<Tmainfrm>(state, effects, "/nonexistent/");
         effects.setWaiter([this](std::chrono::milliseconds time) {

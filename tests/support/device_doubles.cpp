@@ -4,12 +4,12 @@
 
 #include <fmt/format.h>
 
-std::string sendEntry(std::string_view bytes, std::chrono::milliseconds deadlock) {
-    const auto deadlockTimeout = deadlock.count();
+std::string sendEntry(std::string_view bytes, std::chrono::milliseconds deadline) {
+    const auto deadlineMs = deadline.count();
     const bool printable =
         std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
-    return printable ? fmt::format("send {} dl={}", bytes, deadlockTimeout)
-                     : fmt::format("send <{} bytes> dl={}", bytes.size(), deadlockTimeout);
+    return printable ? fmt::format("send {} dl={}", bytes, deadlineMs)
+                     : fmt::format("send <{} bytes> dl={}", bytes.size(), deadlineMs);
 }
 
 void RecordingEffects::showStatus(std::string_view text) {
@@ -44,120 +44,84 @@ void RecordingEffects::wait(std::chrono::milliseconds time) {
     trace_.push_back(fmt::format("wait {}", time.count()));
 }
 
-void TracingLink::Open(const std::string& port) {
+LinkResult TracingLink::Open(const std::string& port) {
     trace_.push_back("open " + port);
-    inner_->Open(port);
-    takeError();
+    return inner_->Open(port);
 }
 
-void TracingLink::Configure(const LineSettings& settings) {
-    inner_->Configure(settings);
-    takeError();
+LinkResult TracingLink::Configure(const LineSettings& settings) {
+    return inner_->Configure(settings);
 }
 
-void TracingLink::SendText(std::string_view data) {
-    trace_.push_back(sendEntry(data, DeadlockTimeout));
+LinkResult TracingLink::Send(std::string_view data, std::chrono::milliseconds deadline) {
+    trace_.push_back(sendEntry(data, deadline));
     if (const auto failed = failedSends.find(sendCount_++); failed != failedSends.end()) {
-        setLastError(failed->second);
-        return;
+        return {failed->second};
     }
     sentBytes.emplace_back(data);
-    inner_->DeadlockTimeout = DeadlockTimeout;
-    inner_->SendText(data);
-    takeError();
+    return inner_->Send(data, deadline);
 }
 
-std::string TracingLink::ReceiveAvailable(std::chrono::milliseconds timeout) {
+Received TracingLink::ReceiveAvailable(std::chrono::milliseconds timeout) {
     trace_.push_back(fmt::format("recv {}", timeout.count()));
-    std::string bytes = inner_->ReceiveAvailable(timeout);
-    takeError();
-    return bytes;
+    return inner_->ReceiveAvailable(timeout);
 }
 
-bool TracingLink::WaitReadable(std::chrono::milliseconds timeout) {
-    const bool readable = inner_->WaitReadable(timeout);
-    takeError();
-    return readable;
+LinkResult TracingLink::WaitReadable(std::chrono::milliseconds timeout) {
+    return inner_->WaitReadable(timeout);
 }
 
-bool TracingLink::WaitWritable(std::chrono::milliseconds timeout) {
-    const bool writable = inner_->WaitWritable(timeout);
-    takeError();
-    return writable;
+LinkResult TracingLink::WaitWritable(std::chrono::milliseconds timeout) {
+    return inner_->WaitWritable(timeout);
 }
 
 void TracingLink::Close() {
     trace_.push_back("close");
     inner_->Close();
-    takeError();
 }
 
-std::string CannedLink::ReceiveAvailable(std::chrono::milliseconds) {
+Received CannedLink::ReceiveAvailable(std::chrono::milliseconds) {
     if (pieces_.empty()) {
-        setLastError(goneWhenEmpty ? LinkError::DeviceGone : LinkError::Timeout);
-        return {};
+        return {{}, {goneWhenEmpty ? LinkError::DeviceGone : LinkError::Timeout}};
     }
     std::string piece = std::move(pieces_.front());
     pieces_.pop_front();
-    setLastError(LinkError::Ok);
-    return piece;
+    return {std::move(piece), {}};
 }
 
-void BoardLink::Open(const std::string& port) {
+LinkResult BoardLink::Open(const std::string& port) {
     open_.reset();
     if (board_.denied.contains(port)) {
-        setLastError(LinkError::PermissionDenied);
-        return;
+        return {LinkError::PermissionDenied};
     }
     const auto found = board_.devices.find(port);
     if (found == board_.devices.end()) {
-        setLastError(LinkError::NoSuchPort);
-        return;
+        return {LinkError::NoSuchPort};
     }
     open_ = std::make_unique<VirtualDeviceLink>(found->second);
-    open_->Open(port);
-    setLastError(open_->LastErrorCode());
+    return open_->Open(port);
 }
 
-bool BoardLink::ready() {
-    if (open_ == nullptr) {
-        setLastError(LinkError::NotOpen);
-    }
-    return open_ != nullptr;
+LinkResult BoardLink::Configure(const LineSettings& settings) {
+    return open_ ? open_->Configure(settings) : LinkResult{LinkError::NotOpen};
 }
 
-void BoardLink::Configure(const LineSettings& settings) {
-    if (ready()) {
-        open_->Configure(settings);
-        setLastError(open_->LastErrorCode());
-    }
+LinkResult BoardLink::Send(std::string_view data, std::chrono::milliseconds deadline) {
+    return open_ ? open_->Send(data, deadline) : LinkResult{LinkError::NotOpen};
 }
 
-void BoardLink::SendText(std::string_view data) {
-    if (ready()) {
-        open_->SendText(data);
-        setLastError(open_->LastErrorCode());
-    }
+Received BoardLink::ReceiveAvailable(std::chrono::milliseconds timeout) {
+    return open_ ? open_->ReceiveAvailable(timeout) : Received{{}, {LinkError::NotOpen}};
 }
 
-std::string BoardLink::ReceiveAvailable(std::chrono::milliseconds timeout) {
-    if (!ready()) {
-        return {};
-    }
-    std::string bytes = open_->ReceiveAvailable(timeout);
-    setLastError(open_->LastErrorCode());
-    return bytes;
+LinkResult BoardLink::WaitReadable(std::chrono::milliseconds timeout) {
+    return open_ ? open_->WaitReadable(timeout) : LinkResult{LinkError::NotOpen};
 }
 
-bool BoardLink::WaitReadable(std::chrono::milliseconds timeout) {
-    return ready() && open_->WaitReadable(timeout);
-}
-
-bool BoardLink::WaitWritable(std::chrono::milliseconds timeout) {
-    return ready() && open_->WaitWritable(timeout);
+LinkResult BoardLink::WaitWritable(std::chrono::milliseconds timeout) {
+    return open_ ? open_->WaitWritable(timeout) : LinkResult{LinkError::NotOpen};
 }
 
 void BoardLink::Close() {
     open_.reset();
-    setLastError(LinkError::Ok);
 }

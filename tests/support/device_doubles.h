@@ -38,32 +38,26 @@ class RecordingEffects : public DeviceEffects {
     Trace& trace_;
 };
 
-// Wraps a link and writes each operation into the trace: sends with their bytes and the
-// DeadlockTimeout in force, receives with their time-out. A send can be made to fail.
+// Wraps a link and writes each operation into the trace: sends with their bytes and deadline,
+// receives with their time-out. A send can be made to fail.
 class TracingLink : public SerialLink {
   public:
     TracingLink(std::unique_ptr<SerialLink> inner, Trace& trace)
         : inner_(std::move(inner)), trace_(trace) {}
 
-    void Open(const std::string& port) override;
-    void Configure(const LineSettings& settings) override;
-    void SendText(std::string_view data) override;
-    std::string ReceiveAvailable(std::chrono::milliseconds timeout) override;
-    bool WaitReadable(std::chrono::milliseconds timeout) override;
-    bool WaitWritable(std::chrono::milliseconds timeout) override;
+    LinkResult Open(const std::string& port) override;
+    LinkResult Configure(const LineSettings& settings) override;
+    LinkResult Send(std::string_view data, std::chrono::milliseconds deadline) override;
+    Received ReceiveAvailable(std::chrono::milliseconds timeout) override;
+    LinkResult WaitReadable(std::chrono::milliseconds timeout) override;
+    LinkResult WaitWritable(std::chrono::milliseconds timeout) override;
     void Close() override;
-    std::string LastErrorDesc() const override {
-        return LastErrorCode() == inner_->LastErrorCode() ? inner_->LastErrorDesc()
-                                                          : serialErrorText(LastErrorCode());
-    }
 
     // Sends counted from 0 that report this error without reaching the device.
     std::map<int, LinkError> failedSends;
     std::vector<std::string> sentBytes;
 
   private:
-    void takeError() { setLastError(inner_->LastErrorCode()); }
-
     std::unique_ptr<SerialLink> inner_;
     Trace& trace_;
     int sendCount_ = 0;
@@ -74,12 +68,14 @@ class CannedLink : public SerialLink {
   public:
     explicit CannedLink(std::deque<std::string> pieces) : pieces_(std::move(pieces)) {}
 
-    void Open(const std::string&) override { setLastError(LinkError::Ok); }
-    void Configure(const LineSettings&) override {}
-    void SendText(std::string_view) override { setLastError(LinkError::Ok); }
-    std::string ReceiveAvailable(std::chrono::milliseconds timeout) override;
-    bool WaitReadable(std::chrono::milliseconds) override { return !pieces_.empty(); }
-    bool WaitWritable(std::chrono::milliseconds) override { return true; }
+    LinkResult Open(const std::string&) override { return {}; }
+    LinkResult Configure(const LineSettings&) override { return {}; }
+    LinkResult Send(std::string_view, std::chrono::milliseconds) override { return {}; }
+    Received ReceiveAvailable(std::chrono::milliseconds timeout) override;
+    LinkResult WaitReadable(std::chrono::milliseconds) override {
+        return {pieces_.empty() ? LinkError::Timeout : LinkError::Ok};
+    }
+    LinkResult WaitWritable(std::chrono::milliseconds) override { return {}; }
     void Close() override {}
 
     // Once the pieces are used up, the device is gone instead of silent.
@@ -101,19 +97,18 @@ class BoardLink : public SerialLink {
   public:
     explicit BoardLink(PortBoard& board) : board_(board) {}
 
-    void Open(const std::string& port) override;
-    void Configure(const LineSettings& settings) override;
-    void SendText(std::string_view data) override;
-    std::string ReceiveAvailable(std::chrono::milliseconds timeout) override;
-    bool WaitReadable(std::chrono::milliseconds timeout) override;
-    bool WaitWritable(std::chrono::milliseconds timeout) override;
+    LinkResult Open(const std::string& port) override;
+    LinkResult Configure(const LineSettings& settings) override;
+    LinkResult Send(std::string_view data, std::chrono::milliseconds deadline) override;
+    Received ReceiveAvailable(std::chrono::milliseconds timeout) override;
+    LinkResult WaitReadable(std::chrono::milliseconds timeout) override;
+    LinkResult WaitWritable(std::chrono::milliseconds timeout) override;
     void Close() override;
 
   private:
-    bool ready();
-
     PortBoard& board_;
     std::unique_ptr<VirtualDeviceLink> open_;
 };
 
-std::string sendEntry(std::string_view bytes, std::chrono::milliseconds deadlock);
+// The trace's line for a send of `bytes` with `deadline`.
+std::string sendEntry(std::string_view bytes, std::chrono::milliseconds deadline);

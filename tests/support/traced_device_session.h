@@ -14,7 +14,8 @@ struct TracedDeviceSession {
     TracedDeviceSession() { connectTo(std::make_unique<VirtualDeviceLink>(device)); }
 
     void connectTo(std::unique_ptr<SerialLink> inner) {
-        inner->Open("test port");
+        // A link that does not open is kept too: it stands for a device that has gone away.
+        [[maybe_unused]] const LinkResult opened = inner->Open("test port");
         auto tracing = std::make_unique<TracingLink>(std::move(inner), trace);
         link = tracing.get();
         session.link = std::move(tracing);

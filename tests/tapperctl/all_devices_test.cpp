@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "config_show.h"
+#include "config_source.h"
 #include "ctl_all.h"
 #include "ctl_fixture.h"
 #include "shared_lines.h"
@@ -64,6 +66,23 @@ TEST_F(AllDevicesTest, ASearchOfEveryPortWithoutAnyDeviceFails) {
               "port with --port.\n");
 }
 
+// With --json each device's output is the command's own JSON, or its text where it has none.
+TEST_F(AllDevicesTest, JsonCarriesEachDevicesOutputAsData) {
+    ASSERT_EQ(run({"show", "--all", "--json"}), EXIT_OK) << err.str();
+    EXPECT_EQ(Json::parse(out.str())["devices"][0]["output"], showJson(device->workingMemory()));
+
+    ButtonConfig changed = device->workingMemory();
+    changed.lists[1][3] = Action{};
+    saveConfig(dir.file("c.qtb"), changed);
+    ASSERT_EQ(run({"diff", "--all", "device", dir.file("c.qtb"), "--json"}), EXIT_FAILED)
+        << err.str();
+    const Json diffed = Json::parse(out.str())["devices"][0];
+    EXPECT_EQ(diffed["result"], "differs");
+    EXPECT_EQ(diffed["output"],
+              "list 1 command 3: Serial send: Hello from the virtual Tapperdoon -> None 0x0 (0) "
+              "0x0 (0) 0x0 (0)\n");
+}
+
 TEST(AllDevicesFiles, EachPortGetsAFileNamedAfterIt) {
     const std::pair<std::string, std::string> cases[] = {
         {"/dev/ttyACM0", "ttyACM0.qtb"},
@@ -80,10 +99,10 @@ TEST(AllDevicesFiles, EachPortGetsAFileNamedAfterIt) {
 TEST(AllDevicesSummary, OneRowPerDeviceThatAnswered) {
     std::vector<DeviceOutcome> outcomes(3);
     outcomes[0] = {
-        "/dev/ttyACM0", "2.3.0", DeviceResult::Ok, "", {}, std::chrono::milliseconds(1250), ""};
+        "/dev/ttyACM0", "2.3.0", DeviceResult::Ok, "", {}, std::chrono::milliseconds(1250), {}};
     outcomes[1] = {
-        "/dev/ttyS0", "", DeviceResult::NoDevice, "", {}, std::chrono::milliseconds(200), ""};
-    outcomes[2] = {"COM3", "", DeviceResult::Failed, "gone", {}, std::chrono::milliseconds(50), ""};
+        "/dev/ttyS0", "", DeviceResult::NoDevice, "", {}, std::chrono::milliseconds(200), {}};
+    outcomes[2] = {"COM3", "", DeviceResult::Failed, "gone", {}, std::chrono::milliseconds(50), {}};
     EXPECT_EQ(summaryText(outcomes),
               "\n"
               "port          firmware  result       time\n"

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,61 +16,54 @@
 #include "temp_folder.h"
 
 // A link to the fixture's virtual device that records what is sent and can lose the
-// configuration string that follows "i;", as a device with a broken receive would, or refuse
-// to open with `openError`.
+// configuration string that follows "i;", as a device with a broken receive would, refuse to
+// open with `openError`, or lose the device after `sendsBeforeGone` sends.
 class LossyLink : public SerialLink {
   public:
     LossyLink(std::shared_ptr<VirtualDevice> device, std::vector<std::string>& sent,
-              bool dropConfigStr, LinkError openError = LinkError::Ok)
+              bool dropConfigStr, LinkError openError = LinkError::Ok,
+              std::optional<int> sendsBeforeGone = std::nullopt)
         : inner_(std::move(device)),
           sent_(sent),
           dropConfigStr_(dropConfigStr),
-          openError_(openError) {}
+          openError_(openError),
+          sendsBeforeGone_(sendsBeforeGone) {}
 
-    void Open(const std::string& port) override {
+    LinkResult Open(const std::string& port) override {
         if (openError_ != LinkError::Ok) {
-            setLastError(openError_);
-            return;
+            return {openError_};
         }
-        pass([&] { inner_.Open(port); });
+        return inner_.Open(port);
     }
-    void Configure(const LineSettings& settings) override { inner_.Configure(settings); }
-    void SendText(std::string_view data) override {
+    LinkResult Configure(const LineSettings& settings) override {
+        return inner_.Configure(settings);
+    }
+    LinkResult Send(std::string_view data, std::chrono::milliseconds deadline) override {
+        if (sendsBeforeGone_ && sends_++ >= *sendsBeforeGone_) {
+            return {LinkError::DeviceGone};
+        }
         const bool drop = dropConfigStr_ && !sent_.empty() && sent_.back() == "i;";
         sent_.emplace_back(data);
-        if (drop) {
-            setLastError(LinkError::Ok);
-            return;
-        }
-        inner_.DeadlockTimeout = DeadlockTimeout;
-        pass([&] { inner_.SendText(data); });
+        return drop ? LinkResult{} : inner_.Send(data, deadline);
     }
-    std::string ReceiveAvailable(std::chrono::milliseconds timeout) override {
-        std::string answer;
-        pass([&] { answer = inner_.ReceiveAvailable(timeout); });
-        return answer;
+    Received ReceiveAvailable(std::chrono::milliseconds timeout) override {
+        return inner_.ReceiveAvailable(timeout);
     }
-    bool WaitReadable(std::chrono::milliseconds timeout) override {
+    LinkResult WaitReadable(std::chrono::milliseconds timeout) override {
         return inner_.WaitReadable(timeout);
     }
-    bool WaitWritable(std::chrono::milliseconds timeout) override {
+    LinkResult WaitWritable(std::chrono::milliseconds timeout) override {
         return inner_.WaitWritable(timeout);
     }
-    void Close() override {
-        pass([&] { inner_.Close(); });
-    }
+    void Close() override { inner_.Close(); }
 
   private:
-    template <typename Operation>
-    void pass(Operation operation) {
-        operation();
-        setLastError(inner_.LastErrorCode());
-    }
-
     VirtualDeviceLink inner_;
     std::vector<std::string>& sent_;
     bool dropConfigStr_;
     LinkError openError_;
+    std::optional<int> sendsBeforeGone_;
+    int sends_ = 0;
 };
 
 // Runs the tasks one after the other, in order: what the fixture's one device needs.
@@ -93,8 +87,8 @@ class CtlFixture : public ::testing::Test {
             [this](const ConnectOptions&) {
                 return SearchPlan{[this] { return ports; },
                                   [this] {
-                                      return std::make_unique<LossyLink>(device, sent,
-                                                                         dropConfigStr, openError);
+                                      return std::make_unique<LossyLink>(
+                                          device, sent, dropConfigStr, openError, sendsBeforeGone);
                                   }};
             },
             [](const CtlLogOptions&) {},
@@ -115,6 +109,7 @@ class CtlFixture : public ::testing::Test {
     std::vector<std::string> sent;
     std::vector<int> waits;
     bool dropConfigStr = false;
+    std::optional<int> sendsBeforeGone;
     std::ostringstream out;
     std::ostringstream err;
 };

@@ -119,4 +119,30 @@ TEST_F(DeviceWriteTest, ReadSavesWhatTheDeviceHolds) {
     EXPECT_EQ(waits.back(), 300);
 }
 
+// A device that goes away after answering "h;": the line says what could not be done and why.
+TEST_F(DeviceWriteTest, ALostDeviceIsNamedWithTheCause) {
+    const struct {
+        std::vector<std::string> args;
+        std::string line;
+    } cases[] = {
+        {{"show"},
+         "tapperctl: could not read the configuration from the device on ttyV0: \"o;\" was not "
+         "sent: Device disconnected; check the connection and try again"},
+        {{"write", changedFile("c.qtb"), "--no-backup"},
+         "tapperctl: could not write the configuration to the device on ttyV0: \"i;\" was not "
+         "sent: Device disconnected; check the connection and try again"},
+        {{"flash", "--no-backup"},
+         "tapperctl: could not send the flash command to the device on ttyV0: \"s;\" was not "
+         "sent: Device disconnected; check the connection and try again"},
+        {{"factory", "--yes", "--no-backup"},
+         "tapperctl: could not send the factory command to the device on ttyV0: \"factory;\" "
+         "was not sent: Device disconnected; check the connection and try again"},
+    };
+    sendsBeforeGone = 1;
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.args), EXIT_FAILED);
+        EXPECT_NE(err.str().find(c.line + "\n"), std::string::npos) << err.str();
+    }
+}
+
 }  // namespace

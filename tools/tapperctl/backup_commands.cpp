@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <ostream>
 #include <vector>
 
 #include "config/backup_store.h"
@@ -49,34 +48,28 @@ Json entryJson(std::size_t number, const BackupEntry& e, const BackupStore& stor
                 {"file", utf8Of(store.pathOf(e))}};
 }
 
-void listBackups(const BackupStore& store, bool json, std::ostream& out) {
+CommandOutput listBackups(const BackupStore& store) {
     const std::vector<BackupEntry> entries = store.list();
-    if (json) {
-        Json list = Json::array();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            list.push_back(entryJson(i + 1, entries[i], store));
-        }
-        out << readableJson(list);
-        return;
+    Json list = Json::array();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        list.push_back(entryJson(i + 1, entries[i], store));
     }
     if (entries.empty()) {
-        out << "No backups yet in " << folderText(store) << ".\n";
-        return;
+        return {"No backups yet in " + folderText(store) + ".\n", std::move(list)};
     }
-    out << "Backups in " << folderText(store) << ", newest first:\n";
+    std::string text = "Backups in " + folderText(store) + ", newest first:\n";
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        out << entryLine(i + 1, entries[i]);
+        text += entryLine(i + 1, entries[i]);
     }
+    return {std::move(text), std::move(list)};
 }
 
-void showBackup(const BackupStore& store, std::size_t number, bool json, std::ostream& out) {
+CommandOutput showBackup(const BackupStore& store, std::size_t number) {
     const BackupEntry entry = entryNumber(store, number);
     const ButtonConfig cfg = loadConfigFile(store.pathOf(entry));
-    if (json) {
-        out << readableJson(showJson(cfg));
-        return;
-    }
-    out << "Backup " << number << ": " << utf8Of(store.pathOf(entry)) << "\n\n" << showText(cfg);
+    return {"Backup " + std::to_string(number) + ": " + utf8Of(store.pathOf(entry)) + "\n\n" +
+                showText(cfg),
+            showJson(cfg)};
 }
 
 }  // namespace
@@ -118,14 +111,14 @@ void backupDevice(DeviceSession& session, ConsoleEffects& effects, std::string_v
                            : "backup: the newest one already holds this, " + outcome.file);
 }
 
-void runBackupsCommand(const BackupSwitches& switches, bool json, CtlIo& io,
-                       const RestoreWrite& restore) {
+CommandOutput runBackupsCommand(const BackupSwitches& switches, const RestoreWrite& restore) {
     const BackupStore store(backupsFolder());
     if (switches.show->parsed()) {
-        showBackup(store, switches.number, json, io.out);
-    } else if (switches.restore->parsed()) {
-        restore(store.pathOf(entryNumber(store, switches.number)), switches.flash);
-    } else {
-        listBackups(store, json, io.out);
+        return showBackup(store, switches.number);
     }
+    if (switches.restore->parsed()) {
+        restore(store.pathOf(entryNumber(store, switches.number)), switches.flash);
+        return {};
+    }
+    return listBackups(store);
 }

@@ -7,7 +7,7 @@
 
 #include "backup_switches.h"
 #include "console_effects.h"
-#include "ctl_app.h"
+#include "ctl_output.h"
 #include "device/device_session.h"
 
 void addNoBackupSwitch(CLI::App& app, BackupSwitches& switches);
@@ -22,6 +22,5 @@ void backupDevice(DeviceSession& session, ConsoleEffects& effects, std::string_v
 // What `backups restore N` hands to the write command's path: the backup's file and --flash.
 using RestoreWrite = std::function<void(const std::filesystem::path& file, bool flash)>;
 
-// `backups` (the list, as text or JSON), `backups show N`, `backups restore N [--flash]`.
-void runBackupsCommand(const BackupSwitches& switches, bool json, CtlIo& io,
-                       const RestoreWrite& restore);
+// `backups` (the list), `backups show N`, `backups restore N [--flash]`.
+CommandOutput runBackupsCommand(const BackupSwitches& switches, const RestoreWrite& restore);

@@ -1,7 +1,5 @@
 #include "config_source.h"
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <optional>
 
@@ -14,6 +12,7 @@
 #include "ctl_failure.h"
 #include "json_nesting.h"
 #include "json_text.h"
+#include "logging/path_text.h"
 
 namespace {
 
@@ -124,10 +123,7 @@ void refuseDirectoryToWrite(const std::filesystem::path& path) {
 }
 
 bool isJsonName(const std::filesystem::path& path) {
-    std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == ".json";
+    return asciiLower(path.extension().string()) == ".json";
 }
 
 ButtonConfig loadConfigFile(const std::filesystem::path& path) {

@@ -10,6 +10,7 @@
 #include "ctl_all.h"
 #include "ctl_failure.h"
 #include "ctl_options.h"
+#include "ctl_output.h"
 #include "ctl_run.h"
 #include "logging/logger_switches.h"
 #include "logging/program_version.h"
@@ -51,55 +52,80 @@ void addCommonSwitches(CLI::App& app, Options& o) {
     app.add_flag("--constantflush", o.log.constantFlush, "Flush the log file after every line");
 }
 
+// How a subcommand takes --all.
+enum class AllDevices {
+    Refused,
+    Itself,      // already covers every port (ports --probe asks them all at once)
+    EachDevice,  // runs on each device, one worker per port
+};
+
+// What a subcommand's arguments may be under --all.
+enum class AllArguments {
+    Any,
+    DeviceOrNone,   // show: the devices, so FILE is left out (or "device")
+    DeviceAndFile,  // diff: each device against one file
+};
+
 struct Subcommand {
-    CLI::App* app;
-    RunCommand action;
-    bool allowsAll;
-    int failureCode = EXIT_FAILED;
+    CLI::App* app = nullptr;
+    EveryDeviceCommand command;
+    AllDevices all = AllDevices::Refused;
+    AllArguments allArguments = AllArguments::Any;
 };
 
 std::vector<Subcommand> addSubcommands(CLI::App& app, Options& o) {
     std::vector<Subcommand> subs;
-    const auto add = [&](const char* name, const char* help, RunCommand action, bool allowsAll) {
-        subs.push_back({app.add_subcommand(name, help), action, allowsAll});
-        return subs.back().app;
+    const auto add = [&](const char* name, const char* help, Subcommand sub) {
+        sub.app = app.add_subcommand(name, help);
+        subs.push_back(sub);
+        return sub.app;
     };
-    add("ports", "List the serial ports in search order", &Run::ports, true)
+    add("ports", "List the serial ports in search order",
+        {.command = {&Run::ports}, .all = AllDevices::Itself})
         ->add_flag("--probe", o.probe, "Ask every port at once for a device and its version");
-    add("read", "Read the device's configuration into a file", &Run::read, true)
+    add("read", "Read the device's configuration into a file",
+        {.command = {.action = &Run::read, .filePerDevice = true}, .all = AllDevices::EachDevice})
         ->add_option("-o,--output", o.output,
                      "Configuration file (or .json) to write; with --all, a folder")
         ->required();
     auto* write = add("write", "Write a file into the device's working memory and verify it",
-                      &Run::write, true);
+                      {.command = {&Run::write}, .all = AllDevices::EachDevice});
     write->add_option("FILE", o.file, "Configuration file or .json")->required();
     write->add_flag("--flash", o.flash, "Also save it to flash after a good comparison");
-    add("flash", "Save the device's working memory to flash", &Run::flash, true);
-    add("factory", "Reset the device to factory settings", &Run::factory, true);
-    add("show", "Show a configuration (of the device without FILE)", &Run::show, true)
+    add("flash", "Save the device's working memory to flash",
+        {.command = {&Run::flash}, .all = AllDevices::EachDevice});
+    add("factory", "Reset the device to factory settings",
+        {.command = {.action = &Run::factory, .confirmsFactoryReset = true},
+         .all = AllDevices::EachDevice});
+    add("show", "Show a configuration (of the device without FILE)",
+        {.command = {&Run::show},
+         .all = AllDevices::EachDevice,
+         .allArguments = AllArguments::DeviceOrNone})
         ->add_option("FILE", o.file, "Configuration file, .json or \"device\"");
-    add("listing", "Print the configuration as serial commands", &Run::listing, false)
+    add("listing", "Print the configuration as serial commands", {.command = {&Run::listing}})
         ->add_option("FILE", o.file, "Configuration file, .json or \"device\"");
-    add("tables", "Print a key-code table, or the names of the tables", &Run::tables, false)
+    add("tables", "Print a key-code table, or the names of the tables", {.command = {&Run::tables}})
         ->add_option("NAME", o.file, "Table name or number");
-    auto* exp = add("export", "Write a configuration as JSON", &Run::exportJson, false);
+    auto* exp = add("export", "Write a configuration as JSON", {.command = {&Run::exportJson}});
     exp->add_option("FILE", o.file, "Configuration file or \"device\"")->required();
     exp->add_option("-o,--output", o.output, "JSON file to write")->required();
-    auto* imp = add("import", "Turn JSON into a configuration file", &Run::importJson, false);
+    auto* imp =
+        add("import", "Turn JSON into a configuration file", {.command = {&Run::importJson}});
     imp->add_option("IN", o.file, "JSON file")->required();
     imp->add_option("-o,--output", o.output, "Configuration file to write")->required();
     addBackupsSubcommands(*add("backups",
                                "List the backups taken before the device's configuration was "
                                "replaced",
-                               &Run::backups, false),
+                               {.command = {&Run::backups}}),
                           o.backup);
     auto* diff = add("diff",
                      "Show the differences between two configurations; exit code 0 equal, "
                      "1 different, 2 an error",
-                     &Run::diff, true);
+                     {.command = {.action = &Run::diff, .failureCode = EXIT_USAGE},
+                      .all = AllDevices::EachDevice,
+                      .allArguments = AllArguments::DeviceAndFile});
     diff->add_option("A", o.file, "Configuration file, .json or \"device\"")->required();
     diff->add_option("B", o.second, "Configuration file, .json or \"device\"")->required();
-    subs.back().failureCode = EXIT_USAGE;
     return subs;
 }
 
@@ -122,22 +148,22 @@ bool isDevice(const std::string& source) {
     return source == DEVICE_SOURCE;
 }
 
-// What --all cannot mean; the folder `read --all` writes into is made here.
+// What --all cannot mean; the folder a command writes a file per device into is made here.
 void checkAll(const Subcommand& sub, Options& o) {
     const std::string name = sub.app->get_name();
-    if (!sub.allowsAll) {
+    if (sub.all == AllDevices::Refused) {
         throw CtlUsageError(
             "--all works with ports, read, write, flash, factory, show and diff, "
             "not with " +
             name);
     }
-    if (sub.action == &Run::show && !o.file.empty() && !isDevice(o.file)) {
+    if (sub.allArguments == AllArguments::DeviceOrNone && !o.file.empty() && !isDevice(o.file)) {
         throw CtlUsageError("show --all shows the devices; leave out FILE");
     }
-    if (sub.action == &Run::diff && isDevice(o.file) == isDevice(o.second)) {
+    if (sub.allArguments == AllArguments::DeviceAndFile && isDevice(o.file) == isDevice(o.second)) {
         throw CtlUsageError("diff --all compares every device with one file: diff device FILE");
     }
-    if (sub.action == &Run::read) {
+    if (sub.command.filePerDevice) {
         std::error_code ec;
         std::filesystem::create_directories(o.output, ec);
         if (!std::filesystem::is_directory(o.output, ec)) {
@@ -150,18 +176,20 @@ int runSubcommand(const Subcommand& sub, Options& o, CtlIo& io, const CtlEnviron
     try {
         if (o.all) {
             checkAll(sub, o);
-            if (sub.action != &Run::ports) {
-                return runOnEveryDevice(sub.action, o, io, env, sub.failureCode);
+            if (sub.all == AllDevices::EachDevice) {
+                return runOnEveryDevice(sub.command, o, io, env);
             }
         }
-        Run run(o, io, env);
-        return (run.*sub.action)();
+        Run run(o, io.console(), env);
+        const CommandOutput output = (run.*sub.command.action)();
+        printOutput(output, o.json, io.out);
+        return output.exitCode;
     } catch (const CtlUsageError& e) {
         io.err << "tapperctl: " << e.what() << '\n';
         return EXIT_USAGE;
     } catch (const std::exception& e) {
         io.err << "tapperctl: " << e.what() << '\n';
-        return sub.failureCode;
+        return sub.command.failureCode;
     }
 }
 

@@ -12,11 +12,20 @@ inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_FAILED = 1;
 inline constexpr int EXIT_USAGE = 2;
 
+// Where a command's status lines and questions go.
+struct CtlConsole {
+    std::ostream& err;
+    std::istream& in;
+    bool interactive = false;  // `in` is a terminal a question may be asked on
+};
+
 struct CtlIo {
     std::ostream& out;
     std::ostream& err;
     std::istream& in;
     bool interactive = false;  // `in` is a terminal a question may be asked on
+
+    CtlConsole console() const { return {err, in, interactive}; }
 };
 
 // What the executable supplies and tests replace.

@@ -1,7 +1,6 @@
 #include "ctl_run.h"
 
 #include <functional>
-#include <ostream>
 #include <sstream>
 #include <vector>
 
@@ -18,31 +17,33 @@
 
 namespace {
 
-std::string probeText(const PortProbe& p) {
-    if (!p.opened) {
-        return "cannot open: " + jsonText(p.openError);
+std::string probeText(const ProbedPort& probed) {
+    const PortProbe& p = probed.probe;
+    if (!p.opened()) {
+        return "cannot open: " + jsonText(p.open.describe());
     }
     if (!p.found) {
         return "no Tapperdoon or Clunkel";
     }
     return "found, version text \"" + jsonText(p.versionText) + "\", " +
-           (p.accepted ? "accepted"
-                       : "firmware too old (needs " + std::string(MIN_FIRMWARE_VERSION) + ")");
+           (probed.accepted ? "accepted"
+                            : "firmware too old (needs " + std::string(MIN_FIRMWARE_VERSION) + ")");
 }
 
-Json probeJson(const PortProbe& p) {
+Json probeJson(const ProbedPort& probed) {
+    const PortProbe& p = probed.probe;
     return Json{{"port", jsonText(p.port)},
-                {"opened", p.opened},
-                {"openError", jsonText(p.openError)},
+                {"opened", p.opened()},
+                {"openError", jsonText(p.opened() ? "" : p.open.describe())},
                 {"found", p.found},
                 {"versionText", jsonText(p.versionText)},
-                {"accepted", p.accepted}};
+                {"accepted", probed.accepted}};
 }
 
 // Every port at once, each on its own link: silent ports cost the time of one.
-std::vector<PortProbe> probeAll(const std::vector<std::string>& names, const SearchPlan& plan,
-                                const CtlEnvironment& env, bool skipVersionCheck) {
-    std::vector<PortProbe> probes(names.size());
+std::vector<ProbedPort> probeAll(const std::vector<std::string>& names, const SearchPlan& plan,
+                                 const CtlEnvironment& env, bool skipVersionCheck) {
+    std::vector<ProbedPort> probes(names.size());
     std::vector<std::function<void()>> tasks;
     for (std::size_t i = 0; i < names.size(); ++i) {
         tasks.emplace_back([&, i] {
@@ -50,11 +51,16 @@ std::vector<PortProbe> probeAll(const std::vector<std::string>& names, const Sea
             std::istringstream noAnswers;
             ConsoleEffects effects(unused, noAnswers, {}, env.wait);
             DeviceSession session;
-            probes[i] = probePort(session, names[i], plan.makeLink, effects, skipVersionCheck);
+            probes[i] = probeOnNewLink(session, effects, names[i], plan.makeLink, skipVersionCheck);
         });
     }
     env.runTogether(tasks);
     return probes;
+}
+
+// The text and the JSON form of one thing.
+CommandOutput bothForms(std::string text, Json json) {
+    return {std::move(text), std::move(json)};
 }
 
 }  // namespace
@@ -72,12 +78,12 @@ SearchPlan searchPlanOf(const Options& options, const CtlEnvironment& env) {
     return plan;
 }
 
-Run::Run(const Options& options, CtlIo& io, const CtlEnvironment& env,
+Run::Run(const Options& options, CtlConsole console, const CtlEnvironment& env,
          std::unique_ptr<DeviceSession> session, std::string statusPrefix)
     : options_(options),
-      io_(io),
       env_(env),
-      effects_(io.err, io.in, {options.yes, io.interactive}, env.wait, std::move(statusPrefix)),
+      effects_(console.err, console.in, {options.yes, console.interactive}, env.wait,
+               std::move(statusPrefix)),
       session_(std::move(session)) {}
 
 DeviceSession& Run::device() {
@@ -92,125 +98,100 @@ ButtonConfig Run::configOf(const std::string& source) {
                                                      : loadConfig(source);
 }
 
-void Run::printJson(const Json& json) {
-    io_.out << readableJson(json);
-}
-
-int Run::ports() {
+CommandOutput Run::ports() {
     const SearchPlan plan = searchPlanOf(options_, env_);
     const std::vector<std::string> names = plan.listPorts();
-    const std::vector<PortProbe> probes =
+    const std::vector<ProbedPort> probes =
         options_.probe ? probeAll(names, plan, env_, options_.skipVersionCheck)
-                       : std::vector<PortProbe>{};
-    if (options_.json) {
-        Json json = Json::array();
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            json.push_back(options_.probe ? probeJson(probes[i])
-                                          : Json{{"port", jsonText(names[i])}});
-        }
-        printJson(json);
-        return EXIT_OK;
-    }
+                       : std::vector<ProbedPort>{};
+    std::string text;
+    Json json = Json::array();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        io_.out << names[i] << (options_.probe ? "  " + probeText(probes[i]) : "") << '\n';
+        text += names[i] + (options_.probe ? "  " + probeText(probes[i]) : "") + '\n';
+        json.push_back(options_.probe ? probeJson(probes[i]) : Json{{"port", jsonText(names[i])}});
     }
-    return EXIT_OK;
+    return bothForms(std::move(text), std::move(json));
 }
 
-int Run::read() {
+CommandOutput Run::read() {
     refuseDirectoryToWrite(options_.output);
     saveConfig(options_.output, readDevice(device(), effects_));
-    return EXIT_OK;
+    return {};
 }
 
-int Run::write() {
-    return writeFile(options_.file, options_.flash, options_.flash ? BEFORE_FLASH : BEFORE_WRITE);
+CommandOutput Run::write() {
+    writeFile(options_.file, options_.flash, options_.flash ? BEFORE_FLASH : BEFORE_WRITE);
+    return {};
 }
 
-int Run::writeFile(const std::filesystem::path& file, bool flash, std::string_view operation) {
+void Run::writeFile(const std::filesystem::path& file, bool flash, std::string_view operation) {
     const ButtonConfig cfg = loadConfig(file);
     backupBefore(operation);
     writeDevice(device(), effects_, cfg, flash);
-    return EXIT_OK;
 }
 
 void Run::backupBefore(std::string_view operation) {
     backupDevice(device(), effects_, operation, options_.backup);
 }
 
-int Run::flash() {
+CommandOutput Run::flash() {
     backupBefore(BEFORE_FLASH);
     flashDevice(device(), effects_);
-    return EXIT_OK;
+    return {};
 }
 
-int Run::factory() {
+CommandOutput Run::factory() {
     factoryResetDevice(device(), effects_, [this] { backupBefore(BEFORE_FACTORY); });
-    return EXIT_OK;
+    return {};
 }
 
-int Run::backups() {
-    runBackupsCommand(options_.backup, options_.json, io_,
-                      [this](const std::filesystem::path& file, bool flash) {
-                          writeFile(file, flash, BEFORE_RESTORE);
-                      });
-    return EXIT_OK;
+CommandOutput Run::backups() {
+    return runBackupsCommand(options_.backup,
+                             [this](const std::filesystem::path& file, bool flash) {
+                                 writeFile(file, flash, BEFORE_RESTORE);
+                             });
 }
 
-int Run::show() {
+CommandOutput Run::show() {
     const ButtonConfig cfg = configOf(options_.file);
-    if (options_.json) {
-        printJson(showJson(cfg));
-    } else {
-        io_.out << showText(cfg);
-    }
-    return EXIT_OK;
+    return bothForms(showText(cfg), showJson(cfg));
 }
 
-int Run::listing() {
-    io_.out << serialCommandListing(configOf(options_.file));
-    return EXIT_OK;
+CommandOutput Run::listing() {
+    return {serialCommandListing(configOf(options_.file))};
 }
 
-int Run::tables() {
+CommandOutput Run::tables() {
     if (options_.file.empty()) {
-        if (options_.json) {
-            printJson(codeTableNamesJson());
-        } else {
-            io_.out << codeTableNamesText();
-        }
-        return EXIT_OK;
+        return bothForms(codeTableNamesText(), codeTableNamesJson());
     }
     const auto item = codeTableItem(options_.file);
     if (!item) {
         throw CtlUsageError("there is no code table \"" + options_.file +
                             "\"; \"tapperctl tables\" lists their names");
     }
-    if (options_.json) {
-        printJson(codeTableJson(*item));
-    } else {
-        io_.out << codeTableText(*item);
-    }
-    return EXIT_OK;
+    return bothForms(codeTableText(*item), codeTableJson(*item));
 }
 
-int Run::exportJson() {
+CommandOutput Run::exportJson() {
     refuseDirectoryToWrite(options_.output);
     saveJsonFile(options_.output, configOf(options_.file));
-    return EXIT_OK;
+    return {};
 }
 
-int Run::importJson() {
+CommandOutput Run::importJson() {
     saveConfigFile(options_.output, loadJsonFile(options_.file));
-    return EXIT_OK;
+    return {};
 }
 
-int Run::diff() {
+CommandOutput Run::diff() {
     const ButtonConfig a = configOf(options_.file);
     const ButtonConfig b = configOf(options_.second);
     const std::vector<ConfigChange> changes = configChanges(a, b);
+    CommandOutput output;
     for (const ConfigChange& change : changes) {
-        io_.out << changeLine(change) << '\n';
+        output.text += changeLine(change) + '\n';
     }
-    return changes.empty() ? EXIT_OK : EXIT_FAILED;
+    output.exitCode = changes.empty() ? EXIT_OK : EXIT_FAILED;
+    return output;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "config/config_string.h"
 #include "ctl_failure.h"
 #include "device/device_protocol.h"
@@ -12,9 +14,14 @@ namespace {
 
 constexpr std::size_t DIFF_LINES_SHOWN = 5;
 
-std::vector<std::string> searchArgs(bool skipVersionCheck) {
-    return skipVersionCheck ? std::vector<std::string>{"-skipversionchk"}
-                            : std::vector<std::string>{};
+// "could not read the configuration from the device on ttyV0: <why>; check the connection and
+// try again".
+CtlFailure deviceFailure(std::string_view what, const DeviceSession& session,
+                         const ProtocolOutcome& outcome) {
+    return CtlFailure(
+        fmt::format("could not {} the device on {}: {}; check the connection and "
+                    "try again",
+                    what, session.portName, outcome.reason));
 }
 
 std::string differencesText(const std::vector<ConfigChange>& changes) {
@@ -30,25 +37,6 @@ std::string differencesText(const std::vector<ConfigChange>& changes) {
 
 }  // namespace
 
-std::string noDeviceText(const std::vector<std::string>& ports,
-                         const std::vector<PortOpenFailure>& failures) {
-    if (ports.empty()) {
-        return "no serial ports found: plug the device in, or name its port with --port";
-    }
-    if (ports.size() == 1 && failures.size() == 1) {
-        return openFailureText(failures.front());
-    }
-    std::string text = "no Tapperdoon or Clunkel answered on " + portRangeText(ports) +
-                       (ports.size() == 1 ? ": is the device plugged in, and is this its port?"
-                                          : ": plug it in, or name its port with --port.");
-    for (const PortOpenFailure& failure : failures) {
-        if (failure.code != LinkError::NoSuchPort) {
-            text += " " + openFailureText(failure);
-        }
-    }
-    return text;
-}
-
 std::string firmwareTooOldText(const std::string& port, std::string_view versionText) {
     return "the device on " + port + " has firmware " + firmwareVersionOf(versionText) +
            ", older than the " + std::string(MIN_FIRMWARE_VERSION) +
@@ -58,12 +46,11 @@ std::string firmwareTooOldText(const std::string& port, std::string_view version
 std::unique_ptr<DeviceSession> connectDevice(const SearchPlan& plan, ConsoleEffects& effects,
                                              bool skipVersionCheck) {
     auto session = std::make_unique<DeviceSession>();
-    const std::vector<std::string> ports = plan.listPorts();
+    SearchRequest request = plan.request(skipVersionCheck);
     std::vector<PortOpenFailure> failures;
+    request.openFailures = &failures;
     effects.holdStatus();
-    const SearchOutcome outcome =
-        SearchDevice(*session, effects, ports, plan.makeLink, searchArgs(skipVersionCheck),
-                     &failures, plan.memory());
+    const SearchOutcome outcome = SearchDevice(*session, effects, request);
     effects.releaseStatus(outcome == SearchOutcome::DeviceAccepted);
     switch (outcome) {
         case SearchOutcome::DeviceAccepted:
@@ -73,15 +60,14 @@ std::unique_ptr<DeviceSession> connectDevice(const SearchPlan& plan, ConsoleEffe
         case SearchOutcome::NoDevice:
             break;
     }
-    throw CtlFailure(noDeviceText(ports, failures));
+    throw CtlFailure(noDeviceText(request.ports, failures, NoDeviceReader::CommandLine));
 }
 
 ButtonConfig readDevice(DeviceSession& session, ConsoleEffects& effects) {
     DeviceProtocol protocol(session, effects);
     ButtonConfig cfg;
-    if (!protocol.Readconfig(cfg)) {
-        throw CtlFailure("could not read the configuration from the device on " + session.portName +
-                         ": check the connection and try again");
+    if (const ProtocolOutcome read = protocol.Readconfig(cfg); !read.ok()) {
+        throw deviceFailure("read the configuration from", session, read);
     }
     return cfg;
 }
@@ -89,9 +75,8 @@ ButtonConfig readDevice(DeviceSession& session, ConsoleEffects& effects) {
 void writeDevice(DeviceSession& session, ConsoleEffects& effects, const ButtonConfig& cfg,
                  bool flash) {
     DeviceProtocol protocol(session, effects);
-    if (!protocol.WriteConfigToSer(cfg)) {
-        throw CtlFailure("could not write the configuration to the device on " + session.portName +
-                         ": check the connection and try again");
+    if (const ProtocolOutcome written = protocol.WriteConfigToSer(cfg); !written.ok()) {
+        throw deviceFailure("write the configuration to", session, written);
     }
     const ButtonConfig back = readDevice(session, effects);
     if (getConfigStr(back) != getConfigStr(cfg)) {
@@ -108,9 +93,8 @@ void writeDevice(DeviceSession& session, ConsoleEffects& effects, const ButtonCo
 
 void flashDevice(DeviceSession& session, ConsoleEffects& effects) {
     DeviceProtocol protocol(session, effects);
-    if (!protocol.SendFlashCMD()) {
-        throw CtlFailure("could not send the flash command to the device on " + session.portName +
-                         ": check the connection and try again");
+    if (const ProtocolOutcome flashed = protocol.SendFlashCMD(); !flashed.ok()) {
+        throw deviceFailure("send the flash command to", session, flashed);
     }
 }
 
@@ -127,34 +111,16 @@ void factoryResetDevice(DeviceSession& session, ConsoleEffects& effects,
         beforeReset();
     }
     DeviceProtocol protocol(session, effects);
-    if (!protocol.SendFactoryCMD()) {
-        throw CtlFailure("could not send the factory command to the device on " + session.portName +
-                         ": check the connection and try again");
+    if (const ProtocolOutcome reset = protocol.SendFactoryCMD(); !reset.ok()) {
+        throw deviceFailure("send the factory command to", session, reset);
     }
 }
 
-PortProbe probePort(DeviceSession& session, const std::string& port, const LinkFactory& makeLink,
-                    ConsoleEffects& effects, bool skipVersionCheck) {
-    PortProbe probe;
-    probe.port = port;
+ProbedPort probeOnNewLink(DeviceSession& session, DeviceEffects& effects, const std::string& port,
+                          const LinkFactory& makeLink, bool skipVersionCheck) {
     session.link = makeLink();
-    SerialLink& link = *session.link;
-    link.Open(port);
-    if (link.LastErrorCode() != LinkError::Ok) {
-        probe.openCode = link.LastErrorCode();
-        probe.openError = link.LastErrorDesc();
-        link.Close();
-        return probe;
-    }
-    probe.opened = true;
-    link.Configure(DEVICE_LINE_SETTINGS);
-    probe.found = IdentifyDevice(session, effects);
-    if (!probe.found) {
-        link.Close();
-        return probe;
-    }
-    session.portName = port;
-    probe.versionText = session.versionText;
-    probe.accepted = firmwareAccepted(session.versionText, searchArgs(skipVersionCheck));
-    return probe;
+    ProbedPort probed{probePort(session, effects, port)};
+    probed.accepted =
+        probed.probe.found && firmwareAccepted(probed.probe.versionText, skipVersionCheck);
+    return probed;
 }

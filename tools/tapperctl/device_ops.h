@@ -16,11 +16,6 @@
 std::unique_ptr<DeviceSession> connectDevice(const SearchPlan& plan, ConsoleEffects& effects,
                                              bool skipVersionCheck);
 
-// Why no device was found on `ports`: none at all, the one port's fault, or the ports that
-// answered nothing with the causes the link knows.
-std::string noDeviceText(const std::vector<std::string>& ports,
-                         const std::vector<PortOpenFailure>& failures);
-
 // The refusal of a device whose firmware is older than MIN_FIRMWARE_VERSION.
 std::string firmwareTooOldText(const std::string& port, std::string_view versionText);
 
@@ -38,18 +33,12 @@ void flashDevice(DeviceSession& session, ConsoleEffects& effects);
 void factoryResetDevice(DeviceSession& session, ConsoleEffects& effects,
                         const std::function<void()>& beforeReset = {});
 
-// What one port answered to "h;".
-struct PortProbe {
-    std::string port;
-    bool opened = false;
-    LinkError openCode = LinkError::Ok;
-    std::string openError;
-    bool found = false;
-    std::string versionText;
+// One port asked for a device on a link of its own, and whether its firmware will do.
+struct ProbedPort {
+    PortProbe probe;
     bool accepted = false;
 };
 
-// Opens `port` on a new link in `session` and asks for a device; the link stays open, and
-// `session` names the port, only when a device answered.
-PortProbe probePort(DeviceSession& session, const std::string& port, const LinkFactory& makeLink,
-                    ConsoleEffects& effects, bool skipVersionCheck);
+// probePort on a new link from `makeLink` in `session`.
+ProbedPort probeOnNewLink(DeviceSession& session, DeviceEffects& effects, const std::string& port,
+                          const LinkFactory& makeLink, bool skipVersionCheck);

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "logging/qt/qt_text.h"
 #include "logging/qt/text_color.h"
@@ -11,6 +12,12 @@
 namespace {
 constexpr int CLIENT_WIDTH = 625;
 constexpr int CLIENT_HEIGHT = 358;
+// Left, top, right, bottom: the controls are 600 pixels wide at the initial size.
+constexpr QMargins MARGINS{12, 12, 13, 16};
+constexpr int SPACING = 8;
+constexpr int CAPTION_HEIGHT = 30;
+constexpr int DEMO_BUTTON_HEIGHT = 44;
+constexpr int CONNECT_BUTTON_HEIGHT = 56;
 constexpr int TEXT_PIXELS = 20;
 constexpr int PENDING_EVENT_ROUNDS = 101;
 
@@ -59,11 +66,12 @@ TFormConnect::TFormConnect(DeviceSession& session, DeviceEffects& effects, Searc
       session_(session),
       effects_(std::make_unique<Effects>(effects, *this)),
       plan_(std::move(plan)),
-      args_(std::move(args)) {
+      args_(std::move(args)),
+      skipVersionCheck_(skipsVersionCheck(args_)) {
     setObjectName("FormConnect");
     setWindowTitle("USB Tapperdoon and Clunkel - Morq GmbH Hardware & Software Solutions");
-    setFixedSize(CLIENT_WIDTH, CLIENT_HEIGHT);
     buildControls();
+    resize(CLIENT_WIDTH, CLIENT_HEIGHT);
     connect(this, &TFormConnect::terminateRequested, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
 }
@@ -72,7 +80,7 @@ void TFormConnect::buildControls() {
     auto* Label1 = new QLabel("Serial connection status:", this);
     Label1->setObjectName("Label1");
     Label1->setFont(pixelFont(Label1));
-    Label1->setGeometry(12, 12, 600, 30);
+    Label1->setMinimumHeight(CAPTION_HEIGHT);
 
     LabelStatus_ = new QLabel("not connected", this);
     LabelStatus_->setObjectName("LabelStatus");
@@ -80,13 +88,12 @@ void TFormConnect::buildControls() {
     LabelStatus_->setWordWrap(true);
     LabelStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColor(*LabelStatus_, Qt::red);
-    LabelStatus_->setGeometry(12, 50, 600, 168);
 
     ButtonDemo_ = new QPushButton(toQString(VIRTUAL_DEVICE_OFFER_CAPTION), this);
     ButtonDemo_->setObjectName("ButtonDemo");
     ButtonDemo_->setFont(pixelFont(ButtonDemo_));
     ButtonDemo_->setToolTip(toQString(VIRTUAL_DEVICE_OFFER_TIP));
-    ButtonDemo_->setGeometry(12, 226, 600, 44);
+    ButtonDemo_->setMinimumHeight(DEMO_BUTTON_HEIGHT);
     ButtonDemo_->hide();
     connect(ButtonDemo_, &QPushButton::clicked, this, &TFormConnect::ButtonDemoClick);
 
@@ -94,9 +101,19 @@ void TFormConnect::buildControls() {
     ButtonConnect_->setObjectName("ButtonConnect");
     ButtonConnect_->setFont(pixelFont(ButtonConnect_, true));
     ButtonConnect_->setDefault(true);
-    ButtonConnect_->setGeometry(12, 286, 600, 56);
+    ButtonConnect_->setMinimumHeight(CONNECT_BUTTON_HEIGHT);
     ButtonConnect_->setEnabled(false);
     connect(ButtonConnect_, &QPushButton::clicked, this, &TFormConnect::ButtonConnectClick);
+
+    // The status takes whatever room the window has to give.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(MARGINS);
+    layout->setSpacing(SPACING);
+    layout->addWidget(Label1);
+    layout->addWidget(LabelStatus_, 1);
+    layout->addWidget(ButtonDemo_);
+    layout->addSpacing(SPACING);
+    layout->addWidget(ButtonConnect_);
 }
 
 TFormConnect::~TFormConnect() {
@@ -150,8 +167,9 @@ void TFormConnect::SearchDevice() {
 void TFormConnect::search(const SearchPlan& plan) {
     closeOnClick_ = false;
     ButtonDemo_->hide();
-    const SearchOutcome outcome = ::SearchDevice(session_, *effects_, plan.listPorts(),
-                                                 plan.makeLink, args_, nullptr, plan.memory());
+    SearchRequest request = plan.request(skipVersionCheck_);
+    request.loggedArguments = args_;
+    const SearchOutcome outcome = ::SearchDevice(session_, *effects_, request);
     switch (outcome) {
         case SearchOutcome::FirmwareTooOld:
             closeOnClick_ = true;

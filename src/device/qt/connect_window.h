@@ -63,6 +63,7 @@ class TFormConnect : public QDialog {
     std::unique_ptr<Effects> effects_;
     SearchPlan plan_;
     std::vector<std::string> args_;
+    bool skipVersionCheck_;
     QLabel* LabelStatus_ = nullptr;
     QPushButton* ButtonConnect_ = nullptr;
     QPushButton* ButtonDemo_ = nullptr;

@@ -40,67 +40,63 @@ std::string systemMessage(DWORD code) {
     }
     return message.empty() ? "system error " + std::to_string(code) : message;
 }
+
+// The system's words for a failure; none for success.
+std::string systemText(DWORD code) {
+    return code != ERROR_SUCCESS ? systemMessage(code) : std::string();
+}
 }  // namespace
 
 WinSerialLink::WinSerialLink() = default;
 
 WinSerialLink::~WinSerialLink() = default;
 
-void WinSerialLink::Open(const std::string& port) {
+LinkResult WinSerialLink::Open(const std::string& port) {
     Close();
-    systemError_ = 0;
     auto opened = std::make_unique<OverlappedPort>(port);
     if (!opened->isOpen()) {
-        systemError_ = opened->openError();
-        setLastError(openErrorCode(opened->openError()));
-        return;
+        return {openErrorCode(opened->openError()), systemText(opened->openError())};
     }
     opened->purge(PURGE_RXABORT | PURGE_RXCLEAR | PURGE_TXABORT | PURGE_TXCLEAR);
     port_ = std::move(opened);
-    setLastError(LinkError::Ok);
+    return {};
 }
 
-void WinSerialLink::Configure(const LineSettings& settings) {
-    if (usable()) {
+LinkResult WinSerialLink::Configure(const LineSettings& settings) {
+    LinkResult state = usable();
+    if (state.ok()) {
         port_->configure(settings);
     }
+    return state;
 }
 
-bool WinSerialLink::usable() {
-    if (gone_) {
-        setLastError(LinkError::DeviceGone);
-        return false;
+LinkResult WinSerialLink::usable() const {
+    if (lostBecause_) {
+        return {LinkError::DeviceGone, *lostBecause_};
     }
-    if (!port_) {
-        setLastError(LinkError::NotOpen);
-        return false;
-    }
-    setLastError(LinkError::Ok);
-    return true;
+    return {port_ ? LinkError::Ok : LinkError::NotOpen};
 }
 
-void WinSerialLink::lose(unsigned long systemError) {
-    systemError_ = systemError;
+LinkResult WinSerialLink::lose(unsigned long systemError) {
     port_.reset();
     received_.clear();
-    gone_ = true;
-    setLastError(LinkError::DeviceGone);
+    lostBecause_ = systemText(systemError);
+    return usable();
 }
 
-void WinSerialLink::SendText(std::string_view data) {
-    if (!usable()) {
-        return;
+LinkResult WinSerialLink::Send(std::string_view data, std::chrono::milliseconds deadline) {
+    if (LinkResult state = usable(); !state.ok()) {
+        return state;
     }
-    const OverlappedPort::Transfer sent = port_->write(data, DeadlockTimeout);
+    const OverlappedPort::Transfer sent = port_->write(data, deadline);
     if (sent.timedOut() || (sent.error == ERROR_SUCCESS && sent.bytes < data.size())) {
         port_->purge(PURGE_TXABORT | PURGE_TXCLEAR);
-        setLastError(LinkError::Timeout);
-    } else if (sent.error != ERROR_SUCCESS) {
-        lose(sent.error);
+        return {LinkError::Timeout};
     }
+    return sent.error != ERROR_SUCCESS ? lose(sent.error) : LinkResult{};
 }
 
-bool WinSerialLink::fetch(std::chrono::milliseconds timeout) {
+LinkResult WinSerialLink::fetch(std::chrono::milliseconds timeout) {
     OverlappedPort::Transfer got = port_->readWaiting(received_);
     if (got.error == ERROR_SUCCESS && received_.empty()) {
         got = port_->readFirst(received_, timeout);
@@ -108,64 +104,46 @@ bool WinSerialLink::fetch(std::chrono::milliseconds timeout) {
             got = port_->readWaiting(received_);
         }
     }
-    if (got.error != ERROR_SUCCESS) {
-        lose(got.error);
-        return false;
-    }
-    return true;
+    return got.error != ERROR_SUCCESS ? lose(got.error) : LinkResult{};
 }
 
-std::string WinSerialLink::ReceiveAvailable(std::chrono::milliseconds timeout) {
-    if (!usable() || !fetch(timeout)) {
-        return {};
+Received WinSerialLink::ReceiveAvailable(std::chrono::milliseconds timeout) {
+    LinkResult state = usable();
+    if (state.ok()) {
+        state = fetch(timeout);
+    }
+    if (!state.ok()) {
+        return {{}, std::move(state)};
     }
     std::string bytes;
     bytes.swap(received_);
-    setLastError(bytes.empty() ? LinkError::Timeout : LinkError::Ok);
-    return bytes;
+    const LinkError code = bytes.empty() ? LinkError::Timeout : LinkError::Ok;
+    return {std::move(bytes), {code}};
 }
 
-bool WinSerialLink::WaitReadable(std::chrono::milliseconds timeout) {
-    if (!usable()) {
-        return false;
+LinkResult WinSerialLink::WaitReadable(std::chrono::milliseconds timeout) {
+    if (LinkResult state = usable(); !state.ok() || !received_.empty()) {
+        return state;
     }
-    if (!received_.empty()) {
-        return true;
+    if (LinkResult fetched = fetch(timeout); !fetched.ok()) {
+        return fetched;
     }
-    if (!fetch(timeout)) {
-        return false;
-    }
-    if (received_.empty()) {
-        setLastError(LinkError::Timeout);
-        return false;
-    }
-    return true;
+    return {received_.empty() ? LinkError::Timeout : LinkError::Ok};
 }
 
-bool WinSerialLink::WaitWritable(std::chrono::milliseconds timeout) {
-    if (!usable()) {
-        return false;
+LinkResult WinSerialLink::WaitWritable(std::chrono::milliseconds timeout) {
+    if (LinkResult state = usable(); !state.ok()) {
+        return state;
     }
     const OverlappedPort::Transfer queued = port_->waitOutputEmpty(timeout);
     if (queued.error != ERROR_SUCCESS && !queued.timedOut()) {
-        lose(queued.error);
-        return false;
+        return lose(queued.error);
     }
-    if (queued.timedOut() || queued.bytes > 0) {
-        setLastError(LinkError::Timeout);
-        return false;
-    }
-    return true;
+    return {queued.timedOut() || queued.bytes > 0 ? LinkError::Timeout : LinkError::Ok};
 }
 
 void WinSerialLink::Close() {
     port_.reset();
     received_.clear();
-    gone_ = false;
-    setLastError(LinkError::Ok);
-}
-
-std::string WinSerialLink::LastErrorDesc() const {
-    return serialErrorText(LastErrorCode(),
-                           systemError_ != 0 ? systemMessage(systemError_) : std::string());
+    lostBecause_.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "device/serial_link.h"
@@ -14,25 +15,25 @@ class WinSerialLink : public SerialLink {
     WinSerialLink();
     ~WinSerialLink() override;
 
-    void Open(const std::string& port) override;
-    void Configure(const LineSettings& settings) override;
-    void SendText(std::string_view data) override;
-    std::string ReceiveAvailable(std::chrono::milliseconds timeout) override;
-    bool WaitReadable(std::chrono::milliseconds timeout) override;
-    bool WaitWritable(std::chrono::milliseconds timeout) override;
+    LinkResult Open(const std::string& port) override;
+    LinkResult Configure(const LineSettings& settings) override;
+    LinkResult Send(std::string_view data, std::chrono::milliseconds deadline) override;
+    Received ReceiveAvailable(std::chrono::milliseconds timeout) override;
+    LinkResult WaitReadable(std::chrono::milliseconds timeout) override;
+    LinkResult WaitWritable(std::chrono::milliseconds timeout) override;
     void Close() override;
-    std::string LastErrorDesc() const override;
 
   private:
-    bool usable();
+    LinkResult usable() const;
     // Takes what the port holds into `received_`, waiting up to `timeout` when it holds nothing.
-    // False when the port failed, which closes it.
-    bool fetch(std::chrono::milliseconds timeout);
-    void lose(unsigned long systemError);
+    // A port that failed is closed, and the result says why.
+    LinkResult fetch(std::chrono::milliseconds timeout);
+    LinkResult lose(unsigned long systemError);
 
     std::unique_ptr<OverlappedPort> port_;
     // Bytes taken off the port by a wait and not handed out yet.
     std::string received_;
-    unsigned long systemError_ = 0;
-    bool gone_ = false;
+    // Set once the port has failed for good: the system's words for why, which every later
+    // operation repeats until the link is closed.
+    std::optional<std::string> lostBecause_;
 };

@@ -12,6 +12,17 @@ LinkError refusalCode(const QString& portName) {
                                                                    : LinkError::PermissionDenied;
 }
 
+LinkError openErrorCode(const QSerialPort& port) {
+    switch (port.error()) {
+        case QSerialPort::DeviceNotFoundError:
+            return LinkError::NoSuchPort;
+        case QSerialPort::PermissionError:
+            return refusalCode(port.portName());
+        default:
+            return LinkError::OtherError;
+    }
+}
+
 QSerialPort::Parity parityOf(char parity) {
     switch (parity) {
         case 'E':
@@ -28,32 +39,21 @@ QtSerialLink::~QtSerialLink() {
     Close();
 }
 
-void QtSerialLink::Open(const std::string& port) {
+LinkResult QtSerialLink::Open(const std::string& port) {
     Close();
-    portError_.clear();
     port_.setPortName(QString::fromStdString(port));
     if (!port_.open(QIODevice::ReadWrite)) {
-        portError_ = port_.errorString();
-        switch (port_.error()) {
-            case QSerialPort::DeviceNotFoundError:
-                setLastError(LinkError::NoSuchPort);
-                break;
-            case QSerialPort::PermissionError:
-                setLastError(refusalCode(port_.portName()));
-                break;
-            default:
-                setLastError(LinkError::OtherError);
-        }
+        LinkResult failed{openErrorCode(port_), port_.errorString().toStdString()};
         port_.clearError();
-        return;
+        return failed;
     }
     port_.clear(QSerialPort::AllDirections);
-    setLastError(LinkError::Ok);
+    return {};
 }
 
-void QtSerialLink::Configure(const LineSettings& settings) {
-    if (!usable()) {
-        return;
+LinkResult QtSerialLink::Configure(const LineSettings& settings) {
+    if (LinkResult state = usable(); !state.ok()) {
+        return state;
     }
     port_.setBaudRate(settings.baudRate);
     port_.setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits));
@@ -66,106 +66,88 @@ void QtSerialLink::Configure(const LineSettings& settings) {
     port_.setRequestToSend(true);
     // A pseudo-terminal has no modem lines; the outcome of the settings is not judged.
     port_.clearError();
+    return {};
 }
 
-bool QtSerialLink::usable() {
+LinkResult QtSerialLink::usable() const {
     if (gone_) {
-        setLastError(LinkError::DeviceGone);
-        return false;
+        return {LinkError::DeviceGone};
     }
-    if (!port_.isOpen()) {
-        setLastError(LinkError::NotOpen);
-        return false;
-    }
-    setLastError(LinkError::Ok);
-    return true;
+    return {port_.isOpen() ? LinkError::Ok : LinkError::NotOpen};
 }
 
-bool QtSerialLink::takePortError() {
+LinkResult QtSerialLink::takePortError() {
     const QSerialPort::SerialPortError error = port_.error();
+    port_.clearError();
     if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError) {
-        port_.clearError();
-        return false;
+        return {};
     }
     // The port's own text here tends to carry a stale system error; ours says what happened.
-    portError_.clear();
-    port_.clearError();
     port_.close();
     gone_ = true;
-    setLastError(LinkError::DeviceGone);
-    return true;
+    return {LinkError::DeviceGone};
 }
 
-bool QtSerialLink::waitForBytesWritten(std::chrono::milliseconds timeout) {
-    const QDeadlineTimer deadline(timeout);
+LinkResult QtSerialLink::waitForBytesWritten(std::chrono::milliseconds deadline) {
+    const QDeadlineTimer timer(deadline);
     while (port_.bytesToWrite() > 0) {
-        const auto left = deadline.remainingTime();
+        const auto left = timer.remainingTime();
         if (left == 0) {
-            return false;
+            return {LinkError::Timeout};
         }
-        if (!port_.waitForBytesWritten(static_cast<int>(left)) && takePortError()) {
-            return false;
+        if (!port_.waitForBytesWritten(static_cast<int>(left))) {
+            if (LinkResult failed = takePortError(); !failed.ok()) {
+                return failed;
+            }
         }
     }
-    return true;
+    return {};
 }
 
-void QtSerialLink::SendText(std::string_view data) {
-    if (!usable()) {
-        return;
+LinkResult QtSerialLink::Send(std::string_view data, std::chrono::milliseconds deadline) {
+    if (LinkResult state = usable(); !state.ok()) {
+        return state;
     }
     if (port_.write(data.data(), static_cast<qint64>(data.size())) < 0) {
-        takePortError();
-        return;
+        return takePortError();
     }
-    if (!waitForBytesWritten(DeadlockTimeout)) {
-        if (!gone_) {
-            port_.clear(QSerialPort::Output);
-            setLastError(LinkError::Timeout);
-        }
-        return;
+    LinkResult sent = waitForBytesWritten(deadline);
+    if (sent.timedOut()) {
+        port_.clear(QSerialPort::Output);
     }
-    setLastError(LinkError::Ok);
+    return sent;
 }
 
-std::string QtSerialLink::ReceiveAvailable(std::chrono::milliseconds timeout) {
-    if (!usable()) {
+Received QtSerialLink::ReceiveAvailable(std::chrono::milliseconds timeout) {
+    if (LinkResult state = usable(); !state.ok()) {
+        return {{}, std::move(state)};
+    }
+    if (port_.bytesAvailable() == 0 && !port_.waitForReadyRead(static_cast<int>(timeout.count()))) {
+        if (LinkResult failed = takePortError(); !failed.ok()) {
+            return {{}, std::move(failed)};
+        }
+    }
+    std::string bytes = port_.readAll().toStdString();
+    const LinkError code = bytes.empty() ? LinkError::Timeout : LinkError::Ok;
+    return {std::move(bytes), {code}};
+}
+
+LinkResult QtSerialLink::WaitReadable(std::chrono::milliseconds timeout) {
+    if (LinkResult state = usable(); !state.ok()) {
+        return state;
+    }
+    if (port_.bytesAvailable() > 0 || port_.waitForReadyRead(static_cast<int>(timeout.count()))) {
         return {};
     }
-    if (port_.bytesAvailable() == 0 && !port_.waitForReadyRead(static_cast<int>(timeout.count())) &&
-        takePortError()) {
-        return {};
-    }
-    const QByteArray bytes = port_.readAll();
-    setLastError(bytes.isEmpty() ? LinkError::Timeout : LinkError::Ok);
-    return bytes.toStdString();
+    LinkResult failed = takePortError();
+    return failed.ok() ? LinkResult{LinkError::Timeout} : failed;
 }
 
-bool QtSerialLink::WaitReadable(std::chrono::milliseconds timeout) {
-    if (!usable()) {
-        return false;
+LinkResult QtSerialLink::WaitWritable(std::chrono::milliseconds timeout) {
+    if (LinkResult state = usable(); !state.ok()) {
+        return state;
     }
-    if (port_.bytesAvailable() > 0) {
-        return true;
-    }
-    const bool readable = port_.waitForReadyRead(static_cast<int>(timeout.count()));
-    if (!readable && !takePortError()) {
-        setLastError(LinkError::Timeout);
-    }
-    return readable;
-}
-
-bool QtSerialLink::WaitWritable(std::chrono::milliseconds timeout) {
-    if (!usable()) {
-        return false;
-    }
-    if (!waitForBytesWritten(timeout)) {
-        if (!gone_) {
-            setLastError(LinkError::Timeout);
-        }
-        return false;
-    }
-    return true;
+    return waitForBytesWritten(timeout);
 }
 
 void QtSerialLink::Close() {
@@ -173,9 +155,4 @@ void QtSerialLink::Close() {
         port_.close();
     }
     gone_ = false;
-    setLastError(LinkError::Ok);
-}
-
-std::string QtSerialLink::LastErrorDesc() const {
-    return serialErrorText(LastErrorCode(), portError_.toStdString());
 }

@@ -11,22 +11,22 @@ class QtSerialLink : public SerialLink {
     QtSerialLink() = default;
     ~QtSerialLink() override;
 
-    void Open(const std::string& port) override;
-    void Configure(const LineSettings& settings) override;
-    void SendText(std::string_view data) override;
-    std::string ReceiveAvailable(std::chrono::milliseconds timeout) override;
-    bool WaitReadable(std::chrono::milliseconds timeout) override;
-    bool WaitWritable(std::chrono::milliseconds timeout) override;
+    LinkResult Open(const std::string& port) override;
+    LinkResult Configure(const LineSettings& settings) override;
+    LinkResult Send(std::string_view data, std::chrono::milliseconds deadline) override;
+    Received ReceiveAvailable(std::chrono::milliseconds timeout) override;
+    LinkResult WaitReadable(std::chrono::milliseconds timeout) override;
+    LinkResult WaitWritable(std::chrono::milliseconds timeout) override;
     void Close() override;
-    std::string LastErrorDesc() const override;
 
   private:
-    bool usable();
-    // Takes over the port's error; a port that failed for good is closed. True when it failed.
-    bool takePortError();
-    bool waitForBytesWritten(std::chrono::milliseconds timeout);
+    LinkResult usable() const;
+    // Takes over the port's error; a port that failed for good is closed and the result says
+    // so. Ok when it did not fail.
+    LinkResult takePortError();
+    // Ok once the port holds nothing to write; Timeout at `deadline`, or the port's failure.
+    LinkResult waitForBytesWritten(std::chrono::milliseconds deadline);
 
     QSerialPort port_;
-    QString portError_;
     bool gone_ = false;
 };
