@@ -95,6 +95,9 @@ TEST_F(AppWindowsTest, TheConnectWindowIsPutAwayOnceADeviceIsAcceptedAndComesBac
     ASSERT_TRUE(QTest::qWaitFor([&reads] { return reads == 1; }));
     EXPECT_FALSE(windows.formConnect.isVisible());
     EXPECT_TRUE(windows.mainfrm.isVisible());
+    EXPECT_TRUE(
+        windows.mainfrm.windowTitle().endsWith(QStringLiteral(" - virtual device, firmware 2.3.0")))
+        << "the title says the window works on the virtual device";
 
     click("ButtonReconnect");
     ASSERT_TRUE(QTest::qWaitFor([&reads] { return reads == 2; }));

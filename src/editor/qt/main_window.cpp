@@ -17,6 +17,7 @@
 
 #include "config/file_flows.h"
 #include "config/template_folders.h"
+#include "device/connection_text.h"
 #include "editor/command_edit.h"
 #include "editor/qt/backups_window.h"
 #include "editor/qt/changes_window.h"
@@ -39,8 +40,15 @@ void showAndRaise(QWidget* window) {
     window->activateWindow();
 }
 
-QString mainWindowTitle() {
-    return toQString(fmt::format("Tapperdoon & Clunkel configuration tool {}[*]", PROGRAM_VERSION));
+// The device the window works with follows the caption, so that two windows on two identical
+// devices, or one on the virtual device, can be told apart.
+QString mainWindowTitle(const std::string& connection = {}) {
+    std::string title =
+        fmt::format("Tapperdoon & Clunkel configuration tool {}[*]", PROGRAM_VERSION);
+    if (!connection.empty()) {
+        title += " - " + connection;
+    }
+    return toQString(title);
 }
 }  // namespace
 
@@ -296,6 +304,7 @@ void Tmainfrm::FormActivate() {
 void Tmainfrm::FirstTimeUpdate() {
     WaitCursor busy;
     state_.commands.firstTimeUpdate(currentList());
+    setWindowTitle(mainWindowTitle(connectionText(state_.session)));
 }
 
 void Tmainfrm::closeEvent(QCloseEvent* event) {
