@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
@@ -253,6 +254,38 @@ TEST_F(MainWindowEditingTest, AnAcceptedEditEndsWhatARefusedOneSaid) {
     EXPECT_EQ(status->text(), QString());
 }
 
+TEST_F(MainWindowEditingTest, CtrlTabLeavesEitherGridAndTabStaysInIt) {
+    for (const char* name : {"gridact", "gridStr"}) {
+        SCOPED_TRACE(name);
+        auto* view = control<QTableView>(name);
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(0, 0));
+        press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), view) << "Tab moves from cell to cell";
+        QTest::keyClick(view, Qt::Key_Tab, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_NE(QApplication::focusWidget(), view);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        EXPECT_NE(QApplication::focusWidget(), view);
+    }
+}
+
+TEST_F(MainWindowEditingTest, EveryButtonHasAMnemonicOfItsOwn) {
+    QSet<QChar> letters;
+    for (QAbstractButton* button : mainWindow->findChildren<QPushButton*>()) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        const QString text = button->text();
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        ASSERT_GE(at, 0);
+        ASSERT_LT(at + 1, text.size());
+        const QChar letter = text.at(at + 1).toLower();
+        EXPECT_FALSE(letters.contains(letter)) << "Alt+" << letter.toLatin1() << " twice";
+        letters.insert(letter);
+    }
+}
+
 TEST_F(MainWindowEditingTest, ADisabledFlagsGroupShowsNoTicks) {
     setUp([](ButtonConfig& c) {
         c.lists[1][0] = Action{CMD_KEYBOARD, {0xE004, 0, 0}};
@@ -439,7 +472,9 @@ TEST_F(MainWindowEditingTest, EveryButtonSaysWhatItDoesAndShowsItsWholeCaption) 
         for (QPushButton* button : window.findChildren<QPushButton*>()) {
             SCOPED_TRACE(button->objectName().toStdString());
             EXPECT_FALSE(button->toolTip().isEmpty());
-            const int textWidth = button->fontMetrics().horizontalAdvance(button->text());
+            // The caption as drawn: the mnemonic's mark is an underline, not a character.
+            const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+            const int textWidth = button->fontMetrics().horizontalAdvance(shown);
             EXPECT_GE(button->width(), textWidth) << "caption cut at " << font.pointSizeF();
         }
     }

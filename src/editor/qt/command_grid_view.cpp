@@ -28,6 +28,17 @@ bool endsEditing(const QEvent* event) {
 }
 }  // namespace
 
+void LeavableTableView::keyPressEvent(QKeyEvent* event) {
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && (event->modifiers() & Qt::ControlModifier)) {
+        const bool back =
+            event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        QWidget::focusNextPrevChild(!back);
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
 bool CommandGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     const bool opened = QTableView::edit(index, trigger, event);
     if (opened && state() == EditingState) {
@@ -54,7 +65,7 @@ void CommandGridView::keyPressEvent(QKeyEvent* event) {
         moveDown();
         return;
     }
-    QTableView::keyPressEvent(event);
+    LeavableTableView::keyPressEvent(event);
 }
 
 void CommandGridView::moveDown() {

@@ -7,12 +7,23 @@
 #include <optional>
 #include <string>
 
-// The command grid, moved through as a spreadsheet: typing on a cell starts editing, Tab goes
-// to the next cell, Enter commits and goes down, arrow keys move.
-class CommandGridView : public QTableView {
+// A grid that Tab moves through cell by cell and Ctrl+Tab / Ctrl+Shift+Tab leave for the next
+// or previous control, as Qt's item views do by convention: a keyboard user is never trapped.
+class LeavableTableView : public QTableView {
     Q_OBJECT
   public:
     using QTableView::QTableView;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The command grid, moved through as a spreadsheet: typing on a cell starts editing, Tab goes
+// to the next cell, Enter commits and goes down, arrow keys move.
+class CommandGridView : public LeavableTableView {
+    Q_OBJECT
+  public:
+    using LeavableTableView::LeavableTableView;
 
   protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

@@ -40,47 +40,55 @@ struct ButtonEntry {
     QPushButton* MainWindowControls::*member;
     const char* objectName;
     const char* caption;
+    // The caption's letter that Alt+letter presses the button with: each is another.
+    int mnemonicAt;
     const char* toolTip;
 };
 
+// The caption as it stands, its letter at `at` underlined for Alt+letter.
+QString withMnemonic(const char* caption, int at) {
+    QString text = QString::fromLatin1(caption);
+    return text.insert(at, QLatin1Char('&'));
+}
+
 constexpr ButtonEntry rowButtons[] = {
-    {&MainWindowControls::ButtonLoadfromfile, "ButtonLoadfromfile", "Load QTB file",
+    {&MainWindowControls::ButtonLoadfromfile, "ButtonLoadfromfile", "Load QTB file", 0,
      "Load QTB file: import a configuration file into the editor, section by section; nothing "
      "is sent to the device"},
-    {&MainWindowControls::ButtonSaveToFile, "ButtonSaveToFile", "Save QTB file",
+    {&MainWindowControls::ButtonSaveToFile, "ButtonSaveToFile", "Save QTB file", 0,
      "Save QTB file: save the editor's configuration to a file"},
-    {&MainWindowControls::ButtonShowSerialCMDs, "ButtonShowSerialCMDs", "Show serial cmds",
+    {&MainWindowControls::ButtonShowSerialCMDs, "ButtonShowSerialCMDs", "Show serial cmds", 13,
      "Show serial cmds: list the text commands that would set up this configuration"},
-    {&MainWindowControls::ButtonLoadFromBtn, "ButtonLoadFromBtn", "Load from btn mem",
+    {&MainWindowControls::ButtonLoadFromBtn, "ButtonLoadFromBtn", "Load from btn mem", 10,
      "Load from btn mem: read the configuration from the device's working memory (\"o;\")"},
-    {&MainWindowControls::ButtonSaveToDevMem, "ButtonSaveToDevMem", "Save to btn mem/test",
+    {&MainWindowControls::ButtonSaveToDevMem, "ButtonSaveToDevMem", "Save to btn mem/test", 16,
      "Save to btn mem/test: write the configuration into the device's working memory to try it "
      "(\"i;\" and the configuration); lost when the device is unplugged"},
-    {&MainWindowControls::ButtonWriteToBtnFlash, "ButtonWriteToBtnFlash", "Save to btn flash",
+    {&MainWindowControls::ButtonWriteToBtnFlash, "ButtonWriteToBtnFlash", "Save to btn flash", 12,
      "Save to btn flash: write to the device, read back, then store permanently (\"s;\")"},
 };
 
 constexpr ButtonEntry columnButtons[] = {
-    {&MainWindowControls::ButtonKeyProbTables, "ButtonKeyProbTables", "Key probing and tables",
+    {&MainWindowControls::ButtonKeyProbTables, "ButtonKeyProbTables", "Key probing and tables", 0,
      "Key probing and tables: show the codes of the keys you press and copy them into the grid"},
-    {&MainWindowControls::ButtonPins, "ButtonPins", "Pin configuration",
+    {&MainWindowControls::ButtonPins, "ButtonPins", "Pin configuration", 0,
      "Pin configuration: edit the physical pins and the polling interval; each change is "
      "written to the device's working memory"},
-    {&MainWindowControls::ButtonFactory, "ButtonFactory", "Factory settings",
+    {&MainWindowControls::ButtonFactory, "ButtonFactory", "Factory settings", 4,
      "Factory settings: set the device back to its factory configuration (\"factory;\"), then "
      "read it"},
-    {&MainWindowControls::ButtonShowSerTerm, "ButtonShowSerTerm", "Show serial terminal",
+    {&MainWindowControls::ButtonShowSerTerm, "ButtonShowSerTerm", "Show serial terminal", 14,
      "Show serial terminal: talk to the device directly"},
-    {&MainWindowControls::ButtonReconnect, "ButtonReconnect", "Reconnect",
+    {&MainWindowControls::ButtonReconnect, "ButtonReconnect", "Reconnect", 2,
      "Reconnect: search for the device again and read it"},
-    {&MainWindowControls::ButtonBackups, "ButtonBackups", "Backups",
+    {&MainWindowControls::ButtonBackups, "ButtonBackups", "Backups", 1,
      "Backups: what the device held before each write, flash or reset; compare one with the "
      "editor or load it"},
 };
 
 void addButtons(MainWindowControls& c, std::span<const ButtonEntry> entries, QWidget* parent) {
     for (const ButtonEntry& entry : entries) {
-        auto* button = new QPushButton(QString::fromLatin1(entry.caption), parent);
+        auto* button = new QPushButton(withMnemonic(entry.caption, entry.mnemonicAt), parent);
         button->setObjectName(QString::fromLatin1(entry.objectName));
         button->setToolTip(QString::fromLatin1(entry.toolTip));
         // A caption is never cut: the layout may not squeeze a button below its text.
@@ -120,14 +128,15 @@ QWidget* buildRightColumn(MainWindowControls& c, QWidget* parent) {
 }
 
 QLayout* buildListRow(MainWindowControls& c, QWidget* parent) {
-    c.Label1 = new QLabel(QStringLiteral("Command list number: "), parent);
+    c.Label1 = new QLabel(withMnemonic("Command list number: ", 13), parent);
     c.SpinEditCMDLstNo = new QSpinBox(parent);
     c.SpinEditCMDLstNo->setObjectName(QStringLiteral("SpinEditCMDLstNo"));
     c.SpinEditCMDLstNo->setRange(0, ACTLIST_COUNT_MAX - 1);
     c.SpinEditCMDLstNo->setValue(1);
     // A typed number is taken on Enter or when the box is left, not digit by digit.
     c.SpinEditCMDLstNo->setKeyboardTracking(false);
-    c.ButtonClearList = new QPushButton(QStringLiteral("Clear command list"), parent);
+    c.Label1->setBuddy(c.SpinEditCMDLstNo);
+    c.ButtonClearList = new QPushButton(withMnemonic("Clear command list", 15), parent);
     c.ButtonClearList->setObjectName(QStringLiteral("ButtonClearList"));
     c.ButtonClearList->setToolTip(QStringLiteral(
         "Clear command list: empty the list shown, in the editor only (undo brings it back)"));
@@ -175,7 +184,7 @@ QTableView* buildCommandGrid(MainWindowControls& c, QWidget* parent, CommandTabl
 }
 
 QTableView* buildStringGrid(MainWindowControls& c, QWidget* parent, StringTableModel* model) {
-    c.gridStr = new QTableView(parent);
+    c.gridStr = new LeavableTableView(parent);
     c.gridStr->setObjectName(QStringLiteral("gridStr"));
     c.gridStr->setModel(model);
     c.gridStr->setSelectionBehavior(QAbstractItemView::SelectRows);
