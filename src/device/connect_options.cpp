@@ -10,7 +10,6 @@ bool skipsVersionCheck(const std::vector<std::string>& args) {
 
 ConnectOptions parseConnectOptions(const std::vector<std::string>& args) {
     ConnectOptions options;
-    options.skipVersionCheck = skipsVersionCheck(args);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string name = asciiLower(args[i]);
         if (name == "-demo") {

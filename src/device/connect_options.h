@@ -9,17 +9,16 @@
 #include "device/discovery.h"
 #include "device/port_memory.h"
 
-// The switches that choose where the device is searched and what it may be.
+// The switches that choose where the device is searched.
 struct ConnectOptions {
     bool demo = false;  // "-demo": the built-in virtual device
     std::string port;   // "-port NAME": only this port; empty searches all
-    // "-skipversionchk" as the first argument: firmware older than 2.2.0 is accepted too.
-    bool skipVersionCheck = false;
 };
 
 // `args` are the command-line arguments after the program's path.
 ConnectOptions parseConnectOptions(const std::vector<std::string>& args);
-// Whether "-skipversionchk" is the first of `args` (any case); nowhere else does it count.
+// Whether "-skipversionchk" is the first of `args` (any case), which accepts firmware older than
+// 2.2.0; nowhere else does it count.
 bool skipsVersionCheck(const std::vector<std::string>& args);
 
 // "COM1" .. "COM63".

@@ -32,7 +32,6 @@ TEST_P(OptionsTest, Parses) {
     const ConnectOptions options = parseConnectOptions(c.args);
     EXPECT_EQ(options.demo, c.demo);
     EXPECT_EQ(options.port, c.port);
-    EXPECT_EQ(options.skipVersionCheck, c.skipVersionCheck);
     EXPECT_EQ(skipsVersionCheck(c.args), c.skipVersionCheck);
 }
 
