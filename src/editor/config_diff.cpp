@@ -158,3 +158,10 @@ std::vector<ConfigChange> configChanges(const ButtonConfig& a, const ButtonConfi
 std::string changeLine(const ConfigChange& change) {
     return fmt::format("{}: {} -> {}", change.what, change.before, change.after);
 }
+
+std::string changesSummary(const std::vector<ConfigChange>& changes) {
+    if (changes.size() <= 1) {
+        return changes.empty() ? std::string("no change") : changeLine(changes.front());
+    }
+    return fmt::format("{} changes, first: {}", changes.size(), changeLine(changes.front()));
+}

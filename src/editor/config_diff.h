@@ -24,3 +24,6 @@ std::vector<ConfigChange> configChanges(const ButtonConfig& before, const Button
 
 // "what: before -> after"
 std::string changeLine(const ConfigChange& change);
+
+// The changes in one line: "what: before -> after", or "N changes, first: what: before -> after".
+std::string changesSummary(const std::vector<ConfigChange>& changes);

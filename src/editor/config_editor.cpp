@@ -1,12 +1,18 @@
 #include "editor/config_editor.h"
 
+#include "editor/config_diff.h"
 #include "logging/logger.h"
 
 ConfigEditor::ConfigEditor(ButtonConfig initial)
     : config_(std::move(initial)), history_(config_), flashed_(config_) {}
 
 void ConfigEditor::finishEdit(std::string name, ConfigUpdate update) {
-    const bool changed = history_.commit(std::move(name), config_);
+    const ButtonConfig before = history_.current();
+    const bool changed = history_.commit(name, config_);
+    if (changed) {
+        logger().logFmt(LogLevel::INFO, "Edit %s: %s", name,
+                        changesSummary(configChanges(before, config_)));
+    }
     if (changed || update != ConfigUpdate::Field) {
         changes_.emit(update);
     }

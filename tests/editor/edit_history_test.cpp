@@ -9,6 +9,7 @@
 
 #include "config/config_string.h"
 #include "editor/config_editor.h"
+#include "log_capture.h"
 
 namespace {
 
@@ -142,6 +143,23 @@ TEST(ConfigEditor, EveryChangeIsAnnouncedWithHowToFollowIt) {
     EXPECT_EQ(heard, want);
     EXPECT_FALSE(editor.history().canUndo()) << "a restart is where the history begins";
     EXPECT_FALSE(editor.unflashedChanges()) << "and what the device holds";
+}
+
+TEST(ConfigEditor, EveryEditIsLoggedInOneLineWithWhatChanged) {
+    LogCapture log;
+    ConfigEditor editor(sample());
+    editor.edit("string 0", ConfigUpdate::Field, [](ButtonConfig& c) { c.strings[0] = "x"; });
+    editor.edit("layout", ConfigUpdate::Field, [](ButtonConfig& c) { c.keyboardLayout = 2; });
+    editor.edit("no change", ConfigUpdate::Whole, [](ButtonConfig&) {});
+    editor.edit("clear list 1", ConfigUpdate::Whole, [](ButtonConfig& c) { c.clearList(1); });
+    EXPECT_TRUE(log.has(LogLevel::INFO, "Edit string 0: string 0: \"\" -> \"x\"")) << log.dump();
+    EXPECT_TRUE(log.has(LogLevel::INFO,
+                        "Edit layout: keyboard layout: 0 GERMAN_KEYB_LAYOUT_DOS_LATIN1 \"l0\" -> 2 "
+                        "ENGLISH_KEYB_LAYOUT \"l2\" (default)"))
+        << log.dump();
+    EXPECT_EQ(log.count("Edit clear list 1: 2 changes, first: list 1 command 0: "), 1u)
+        << log.dump();
+    EXPECT_EQ(log.count("no change"), 0u) << "nothing changed, nothing logged";
 }
 
 TEST(ConfigEditor, AListenerIsCalledOnlyWhileItsSubscriptionLives) {
