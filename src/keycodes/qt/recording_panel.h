@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "keycodes/command_placement.h"
+#include "keycodes/key_probing_host.h"
+#include "keycodes/key_recording.h"
+#include "keycodes/record_to_commands.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+// Records a key sequence, or takes a text to type, and shows the commands it makes and how they
+// fit the main window's current list; puts them into the list as one step of the edit history.
+// Its controls: ComboBoxTiming, SpinDropUnder, SpinFixedDelay, CheckBetweenCombinations,
+// SpinPausesKept, MemoRecorded, MemoCommands, LabelFit, LabelFitChoices, ButtonFitChoice0..2,
+// ButtonInsert, ButtonReplace and ButtonShowTables.
+class RecordingPanel : public QWidget {
+    Q_OBJECT
+  public:
+    RecordingPanel(KeyProbingHost& host, QWidget* parent = nullptr);
+
+    void startRecording();
+    void stopRecording();
+    bool recording() const { return recorder_.recording(); }
+    // A key event from the keyboard hook.
+    void keyEvent(std::uint16_t scanWord, bool keyUp);
+    // Takes `text` as what to put in; says why in `refusal` when it cannot.
+    bool takeText(const std::string& text, std::string& refusal);
+    // The list, its commands or the current command may have changed.
+    void refresh();
+    void setClock(KeyRecorder::Clock clock) { recorder_.setClock(std::move(clock)); }
+
+  Q_SIGNALS:
+    void recordingChanged(bool recording);
+    void tablesWanted();
+
+  private:
+    QLayout* buildOptionsRow();
+    QLayout* buildPreviewRow();
+    QLayout* buildApplyRow();
+    void connectOptions();
+    RecordOptions options() const;
+    void showOptions(const RecordOptions& options);
+    std::optional<CommandPlacement> insertPlacement() const;
+    std::vector<Action> commands(const ButtonConfig& config) const;
+    void showRecordedKeys();
+    void showCommands(const std::vector<Action>& commands);
+    void showFit(std::size_t needed);
+    void showFittingChoices(const std::vector<FittingChoice>& choices);
+    void chooseFitting(std::size_t choice);
+    void checkEscapeHold();
+    void finishRecording();
+    void apply(std::optional<int> insertAt);
+
+    KeyProbingHost& host_;
+    KeyRecorder recorder_;
+    // Set while a typed text, not the recording, is what goes in.
+    std::optional<std::string> text_;
+    QTimer* escapeTimer_ = nullptr;
+    std::vector<RecordOptions> fittingOptions_;
+
+    struct Controls {
+        QComboBox* timing = nullptr;
+        QSpinBox* dropUnder = nullptr;
+        QSpinBox* fixedDelay = nullptr;
+        QCheckBox* betweenCombinations = nullptr;
+        QSpinBox* pausesKept = nullptr;
+        QPlainTextEdit* recorded = nullptr;
+        QPlainTextEdit* commands = nullptr;
+        QLabel* fit = nullptr;
+        QLabel* fitChoicesLabel = nullptr;
+        // One button for each choice fittingChoices can offer.
+        std::array<QPushButton*, FITTING_CHOICES_MAX> fitChoices{};
+        QPushButton* insert = nullptr;
+        QPushButton* replace = nullptr;
+    } ui_;
+};
