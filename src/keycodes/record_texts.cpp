@@ -26,7 +26,17 @@ std::string fitSummaryText(std::size_t needed, int list, std::optional<InsertSlo
     return text + fmt::format(" Replace the list: {}.", slotsText(needed, replaceFree));
 }
 
-std::string notFittingText(bool choicesOffered) {
-    return choicesOffered ? "To make them fit:"
-                          : "They do not fit even without delays: record fewer keys.";
+std::string notFittingText(std::optional<int> insertAt, const std::vector<std::string>& choices) {
+    const std::string where = insertAt ? fmt::format("at idx {}", *insertAt) : "in the list";
+    if (choices.empty()) {
+        return fmt::format("They do not fit {} even without delays.", where);
+    }
+    std::string text = fmt::format("To make them fit {}: ", where);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == choices.size() ? " or " : ", ";
+        }
+        text += fmt::format("<a href=\"{}\">{}</a>", i, choices[i]);
+    }
+    return text + ".";
 }

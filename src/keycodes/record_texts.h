@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr const char* recordButtonText = "Record";
 inline constexpr const char* stopButtonText = "Stop";
@@ -40,5 +41,7 @@ struct InsertSlots {
 std::string fitSummaryText(std::size_t needed, int list, std::optional<InsertSlots> insert,
                            std::size_t replaceFree);
 
-// Said when the commands fit in neither place: with choices to make them fit, or without.
-std::string notFittingText(bool choicesOffered);
+// Said when the commands do not fit at the selected command (`insertAt`), or in the list when none
+// is selected: the choices that make them fit (fittingChoices) as links whose targets are their
+// positions "0", "1", ..., or that none does.
+std::string notFittingText(std::optional<int> insertAt, const std::vector<std::string>& choices);

@@ -44,10 +44,8 @@ struct FittingChoice {
     std::string text;
 };
 
-inline constexpr std::size_t FITTING_CHOICES_MAX = 3;
-
 // The options close to `options` whose commands fit into `freeSlots` commands, fewest changes
 // first: fewer delays (the longest pauses kept), delays only between combinations, no delays.
-// Empty when the commands fit already or fit in no way; at most FITTING_CHOICES_MAX.
+// Empty when the commands fit already or fit in no way.
 std::vector<FittingChoice> fittingChoices(const std::vector<RecordedKey>& keys,
                                           const RecordOptions& options, std::size_t freeSlots);

@@ -202,27 +202,47 @@ TEST_F(KeyRecordingWindowTest, ASequenceThatDoesNotFitOffersWhatFits) {
               "free, 15 missing.");
     EXPECT_FALSE(button("ButtonInsert")->isEnabled());
     EXPECT_FALSE(button("ButtonReplace")->isEnabled());
-    EXPECT_EQ(control<QLabel>("LabelFitChoices")->text(), "To make them fit:");
-    const char* texts[] = {"Keep the 3 longest pauses (7 commands)",
-                           "Delays only between combinations (5 commands)",
-                           "No delays (3 commands)"};
-    const char* names[] = {"ButtonFitChoice0", "ButtonFitChoice1", "ButtonFitChoice2"};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(button(names[i])->isHidden()) << i;
-        EXPECT_EQ(button(names[i])->text(), texts[i]);
-    }
+    EXPECT_EQ(
+        control<QLabel>("LabelFitChoices")->text(),
+        "To make them fit at idx 0: <a href=\"0\">Keep the 3 longest pauses (7 commands)</a>, "
+        "<a href=\"1\">Delays only between combinations (5 commands)</a> or "
+        "<a href=\"2\">No delays (3 commands)</a>.");
 
-    button("ButtonFitChoice1")->click();
+    Q_EMIT control<QLabel>("LabelFitChoices")->linkActivated("1");
     EXPECT_TRUE(control<QCheckBox>("CheckBetweenCombinations")->isChecked());
     EXPECT_EQ(lines("MemoCommands").size(), 5);
     EXPECT_TRUE(control<QLabel>("LabelFitChoices")->text().isEmpty());
-    EXPECT_TRUE(button("ButtonFitChoice0")->isHidden());
     EXPECT_TRUE(host.steps.empty()) << "nothing changes before it is put in";
     button("ButtonReplace")->click();
     EXPECT_EQ(host.steps, std::vector<std::string>{"replace list with recorded keys"});
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(command(host, i), copySwitchPasteCombined[static_cast<std::size_t>(i)]);
     }
+}
+
+TEST_F(KeyRecordingWindowTest, WhatFitsInNoWayIsSaidSo) {
+    host.content.ACTION_COUNT = 2;
+    record(copySwitchPaste);
+    EXPECT_EQ(control<QLabel>("LabelFitChoices")->text(),
+              "They do not fit in the list even without delays.");
+    EXPECT_FALSE(button("ButtonReplace")->isEnabled());
+}
+
+// The recording takes the code table's place without taking room from the keyboard picture.
+TEST_F(KeyRecordingWindowTest, TheRecordingTakesTheCodeTablesPlace) {
+    QCoreApplication::processEvents();
+    const QRect picture = control<QWidget>("ImageKeyb")->geometry();
+    const QRect table = control<QWidget>("infogrid")->geometry();
+    button("ButtonRecord")->click();
+    EXPECT_EQ(control<QLabel>("LabelFit")->text(),
+              "Recording: press the keys. Stop ends it, and so does Escape held for a second.");
+    play(copySwitchPaste);
+    button("ButtonStop")->click();
+    ASSERT_FALSE(control<QLabel>("LabelFitChoices")->text().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(control<QWidget>("ImageKeyb")->geometry(), picture);
+    EXPECT_EQ(control<QWidget>("PanelRecord")->geometry(), table);
+    EXPECT_EQ(form->size(), QSize(827, 528));
 }
 
 TEST_F(KeyRecordingWindowTest, TimingChoicesChangeTheCommands) {

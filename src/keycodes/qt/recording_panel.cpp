@@ -21,7 +21,7 @@ constexpr int allPauses = -1;
 constexpr int pausesKeptMax = 999;
 // How often a held Escape is looked at again once its second is nearly up.
 constexpr int escapeRecheckMs = 50;
-constexpr int memoLinesShown = 5;
+constexpr int memoLinesShown = 3;
 
 QSpinBox* millisecondBox(const char* name, int minimum, int value, QWidget* parent) {
     auto* box = new QSpinBox(parent);
@@ -50,11 +50,16 @@ RecordingPanel::RecordingPanel(KeyProbingHost& host, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(buildOptionsRow());
     layout->addLayout(buildPreviewRow(), 1);
-    ui_.fit = new QLabel(this);
-    ui_.fit->setObjectName("LabelFit");
-    ui_.fit->setWordWrap(true);
-    layout->addWidget(ui_.fit);
-    layout->addLayout(buildApplyRow());
+    layout->addLayout(buildFitRow());
+    ui_.fitChoices = new QLabel(this);
+    ui_.fitChoices->setObjectName("LabelFitChoices");
+    ui_.fitChoices->setWordWrap(true);
+    ui_.fitChoices->setTextFormat(Qt::RichText);
+    ui_.fitChoices->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                            Qt::LinksAccessibleByKeyboard);
+    connect(ui_.fitChoices, &QLabel::linkActivated, this,
+            [this](const QString& link) { chooseFitting(link.toULongLong()); });
+    layout->addWidget(ui_.fitChoices);
     connectOptions();
     escapeTimer_ = new QTimer(this);
     escapeTimer_->setObjectName("EscapeHoldTimer");
@@ -91,6 +96,7 @@ QLayout* RecordingPanel::buildOptionsRow() {
     return row;
 }
 
+// The recorded keys and the commands they make, side by side.
 QLayout* RecordingPanel::buildPreviewRow() {
     ui_.recorded = readOnlyMemo("MemoRecorded", this);
     ui_.commands = readOnlyMemo("MemoCommands", this);
@@ -100,9 +106,11 @@ QLayout* RecordingPanel::buildPreviewRow() {
     return row;
 }
 
-QLayout* RecordingPanel::buildApplyRow() {
-    ui_.fitChoicesLabel = new QLabel(this);
-    ui_.fitChoicesLabel->setObjectName("LabelFitChoices");
+// How the commands fit, beside the buttons that put them in.
+QLayout* RecordingPanel::buildFitRow() {
+    ui_.fit = new QLabel(this);
+    ui_.fit->setObjectName("LabelFit");
+    ui_.fit->setWordWrap(true);
     ui_.insert = new QPushButton(insertCommandsButtonText, this);
     ui_.insert->setObjectName("ButtonInsert");
     ui_.replace = new QPushButton(replaceListButtonText, this);
@@ -117,16 +125,7 @@ QLayout* RecordingPanel::buildApplyRow() {
     connect(ui_.replace, &QPushButton::clicked, this, [this] { apply(std::nullopt); });
     connect(tables, &QPushButton::clicked, this, &RecordingPanel::tablesWanted);
     auto* row = new QHBoxLayout;
-    row->addWidget(ui_.fitChoicesLabel);
-    for (std::size_t i = 0; i < ui_.fitChoices.size(); ++i) {
-        auto* button = new QPushButton(this);
-        button->setObjectName(QString("ButtonFitChoice%1").arg(i));
-        button->hide();
-        connect(button, &QPushButton::clicked, this, [this, i] { chooseFitting(i); });
-        ui_.fitChoices[i] = button;
-        row->addWidget(button);
-    }
-    row->addStretch(1);
+    row->addWidget(ui_.fit, 1);
     row->addWidget(ui_.insert);
     row->addWidget(ui_.replace);
     row->addWidget(tables);
@@ -289,36 +288,35 @@ void RecordingPanel::showFit(std::size_t needed) {
     const std::optional<CommandPlacement> insert = insertPlacement();
     const std::size_t insertFree = insert ? freeCommandSlots(config, *insert) : 0;
     const std::size_t replaceFree = freeCommandSlots(config, {host_.currentList(), std::nullopt});
-    std::optional<InsertSlots> insertSlots;
-    if (insert) {
-        insertSlots = InsertSlots{*insert->insertAt, insertFree};
-    }
     const bool idle = needed > 0 && !recorder_.recording();
-    ui_.fit->setText(needed == 0 ? QString()
-                                 : toQString(fitSummaryText(needed, host_.currentList(),
-                                                            insertSlots, replaceFree)));
     ui_.insert->setEnabled(idle && insert && needed <= insertFree);
     ui_.replace->setEnabled(idle && needed <= replaceFree);
-    const std::size_t room = insert ? insertFree : replaceFree;
-    std::vector<FittingChoice> choices;
-    if (!text_ && needed > room) {
-        choices = fittingChoices(recorder_.keys(), options(), room);
-    }
-    showFittingChoices(choices);
-    ui_.fitChoicesLabel->setText(needed > room ? toQString(notFittingText(!choices.empty()))
-                                               : QString());
-}
-
-void RecordingPanel::showFittingChoices(const std::vector<FittingChoice>& choices) {
-    fittingOptions_.clear();
-    for (std::size_t i = 0; i < ui_.fitChoices.size(); ++i) {
-        QPushButton* button = ui_.fitChoices[i];
-        button->setVisible(i < choices.size());
-        if (i < choices.size()) {
-            button->setText(toQString(choices[i].text));
-            fittingOptions_.push_back(choices[i].options);
+    if (recorder_.recording()) {
+        ui_.fit->setText(recordingHintText);
+    } else if (needed == 0) {
+        ui_.fit->clear();
+    } else {
+        std::optional<InsertSlots> slots;
+        if (insert) {
+            slots = InsertSlots{*insert->insertAt, insertFree};
         }
+        ui_.fit->setText(
+            toQString(fitSummaryText(needed, host_.currentList(), slots, replaceFree)));
     }
+    // Made to fit where the selection puts them, or the list when nothing is selected.
+    const std::size_t room = insert ? insertFree : replaceFree;
+    fittingOptions_.clear();
+    if (text_ || needed <= room) {
+        ui_.fitChoices->clear();
+        return;
+    }
+    std::vector<std::string> texts;
+    for (const FittingChoice& choice : fittingChoices(recorder_.keys(), options(), room)) {
+        fittingOptions_.push_back(choice.options);
+        texts.push_back(choice.text);
+    }
+    ui_.fitChoices->setText(
+        toQString(notFittingText(insert ? insert->insertAt : std::nullopt, texts)));
 }
 
 void RecordingPanel::chooseFitting(std::size_t choice) {

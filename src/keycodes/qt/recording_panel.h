@@ -3,7 +3,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,8 +22,8 @@ class QSpinBox;
 // Records a key sequence, or takes a text to type, and shows the commands it makes and how they
 // fit the main window's current list; puts them into the list as one step of the edit history.
 // Its controls: ComboBoxTiming, SpinDropUnder, SpinFixedDelay, CheckBetweenCombinations,
-// SpinPausesKept, MemoRecorded, MemoCommands, LabelFit, LabelFitChoices, ButtonFitChoice0..2,
-// ButtonInsert, ButtonReplace and ButtonShowTables.
+// SpinPausesKept, MemoRecorded, MemoCommands, LabelFit, ButtonInsert, ButtonReplace,
+// ButtonShowTables and LabelFitChoices.
 class RecordingPanel : public QWidget {
     Q_OBJECT
   public:
@@ -41,6 +40,9 @@ class RecordingPanel : public QWidget {
     void refresh();
     void setClock(KeyRecorder::Clock clock) { recorder_.setClock(std::move(clock)); }
 
+    // Its wrapped texts share the room it has; it never asks the window for more.
+    bool hasHeightForWidth() const override { return false; }
+
   Q_SIGNALS:
     void recordingChanged(bool recording);
     void tablesWanted();
@@ -48,7 +50,7 @@ class RecordingPanel : public QWidget {
   private:
     QLayout* buildOptionsRow();
     QLayout* buildPreviewRow();
-    QLayout* buildApplyRow();
+    QLayout* buildFitRow();
     void connectOptions();
     RecordOptions options() const;
     void showOptions(const RecordOptions& options);
@@ -57,7 +59,6 @@ class RecordingPanel : public QWidget {
     void showRecordedKeys();
     void showCommands(const std::vector<Action>& commands);
     void showFit(std::size_t needed);
-    void showFittingChoices(const std::vector<FittingChoice>& choices);
     void chooseFitting(std::size_t choice);
     void checkEscapeHold();
     void finishRecording();
@@ -79,9 +80,7 @@ class RecordingPanel : public QWidget {
         QPlainTextEdit* recorded = nullptr;
         QPlainTextEdit* commands = nullptr;
         QLabel* fit = nullptr;
-        QLabel* fitChoicesLabel = nullptr;
-        // One button for each choice fittingChoices can offer.
-        std::array<QPushButton*, FITTING_CHOICES_MAX> fitChoices{};
+        QLabel* fitChoices = nullptr;
         QPushButton* insert = nullptr;
         QPushButton* replace = nullptr;
     } ui_;
