@@ -35,6 +35,7 @@ std::int64_t KeyRecorder::now() const {
 void KeyRecorder::start() {
     keys_.clear();
     held_.clear();
+    lastRelease_.reset();
     startMs_ = clock_();
     recording_ = true;
 }
@@ -72,21 +73,37 @@ bool KeyRecorder::stopIfEscapeHeld() {
     return true;
 }
 
-bool KeyRecorder::keyEvent(std::uint16_t scanWord, bool keyUp) {
+bool KeyRecorder::takeBackRepeatedRelease(std::uint16_t usage, std::uint32_t systemTime) {
+    if (!lastRelease_ || systemTime == 0 || lastRelease_->usage != usage ||
+        lastRelease_->systemTime != systemTime) {
+        return false;
+    }
+    keys_.pop_back();
+    held_.push_back(usage);
+    lastRelease_.reset();
+    return true;
+}
+
+bool KeyRecorder::keyEvent(std::uint16_t scanWord, bool keyUp, std::uint32_t systemTime) {
     const ms_hid_entry_type* row = findHidEntryByScanCode(scanWord);
     if (!recording_ || row == nullptr) {
         return false;
     }
     const std::uint16_t usage = row->usage;
+    if (!keyUp && takeBackRepeatedRelease(usage, systemTime)) {
+        return true;
+    }
     const bool held = std::ranges::find(held_, usage) != held_.end();
     if (keyUp != held) {
         return false;
     }
     std::uint16_t word = hidUsageToKeyboardCode(usage);
+    lastRelease_.reset();
     if (keyUp) {
         std::erase(held_, usage);
         word =
             held_.empty() ? RELEASE_ALL_KEYS : static_cast<std::uint16_t>(word | KEY_FLAG_RELEASE);
+        lastRelease_ = Release{usage, systemTime};
     } else {
         held_.push_back(usage);
     }

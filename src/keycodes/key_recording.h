@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,12 @@ class KeyRecorder {
     bool stopIfEscapeHeld();
     bool recording() const { return recording_; }
 
-    // A key event as the hook reports it; true when the recording grew. Keys no table knows,
-    // presses of a key already held (key repeat) and releases whose press was not recorded (the
-    // key that started the recording) are left out.
-    bool keyEvent(std::uint16_t scanWord, bool keyUp);
+    // A key event as the hook reports it, with the window system's time of it (0: none); true
+    // when the recording changed. Keys no table knows, presses of a key already held (key
+    // repeat) and releases whose press was not recorded (the key that started the recording) are
+    // left out. A release and a press of the same key at the same system time are a key repeat
+    // that was not marked as one: the release is taken back.
+    bool keyEvent(std::uint16_t scanWord, bool keyUp, std::uint32_t systemTime = 0);
     // The Escape key went down as the last recorded event and is still held.
     bool escapeDown() const;
 
@@ -49,12 +52,19 @@ class KeyRecorder {
 
   private:
     std::int64_t now() const;
+    bool takeBackRepeatedRelease(std::uint16_t usage, std::uint32_t systemTime);
 
     Clock clock_;
     bool recording_ = false;
     std::int64_t startMs_ = 0;
     std::vector<RecordedKey> keys_;
     std::vector<std::uint16_t> held_;  // HID usages
+    // The last recorded release, while it is the last recorded key.
+    struct Release {
+        std::uint16_t usage = 0;
+        std::uint32_t systemTime = 0;
+    };
+    std::optional<Release> lastRelease_;
 };
 
 // The lines that show recorded key `index` as it joins the sequence: the pause before it as

@@ -84,6 +84,38 @@ TEST_F(KeyRecorderTest, EscapeTappedIsRecorded) {
     EXPECT_EQ(recorder.keys(), (std::vector<RecordedKey>{{0x4029, 0}, {0x8000, 200}}));
 }
 
+// X11 may report a held key as releases and presses at one system time, unmarked as repeats.
+TEST_F(KeyRecorderTest, AReleaseAndPressAtOneSystemTimeAreARepeat) {
+    now = 5000;
+    EXPECT_TRUE(recorder.keyEvent(SCAN_A, false, 700));
+    for (std::uint32_t t = 1360; t < 1600; t += 40) {
+        now = 5000 + t - 700;
+        EXPECT_TRUE(recorder.keyEvent(SCAN_A, true, t));
+        EXPECT_TRUE(recorder.keyEvent(SCAN_A, false, t));
+    }
+    EXPECT_EQ(recorder.keys(), (std::vector<RecordedKey>{{0x4004, 0}}));
+    now = 6000;
+    EXPECT_TRUE(recorder.keyEvent(SCAN_A, true, 1700));
+    EXPECT_TRUE(recorder.keyEvent(SCAN_A, false, 1790)) << "pressed again by the user";
+    now = 6100;
+    EXPECT_TRUE(recorder.keyEvent(SCAN_A, true, 0));
+    EXPECT_TRUE(recorder.keyEvent(SCAN_A, false, 0)) << "no system time: no repeat";
+    EXPECT_EQ(recorder.keys(),
+              (std::vector<RecordedKey>{
+                  {0x4004, 0}, {0x8000, 1000}, {0x4004, 1000}, {0x8000, 1100}, {0x4004, 1100}}));
+}
+
+TEST_F(KeyRecorderTest, EscapeHeldWithUnmarkedRepeatsStillStops) {
+    now = 5000;
+    recorder.keyEvent(SCAN_ESCAPE, false, 100);
+    now = 5700;
+    recorder.keyEvent(SCAN_ESCAPE, true, 800);
+    recorder.keyEvent(SCAN_ESCAPE, false, 800);
+    EXPECT_TRUE(recorder.escapeDown());
+    EXPECT_TRUE(stopsWithEscapeAt(1000));
+    EXPECT_TRUE(recorder.keys().empty());
+}
+
 TEST_F(KeyRecorderTest, AKeyPressedAfterEscapeKeepsTheRecordingGoing) {
     at(0, SCAN_ESCAPE, false);
     at(300, SCAN_A, false);

@@ -182,6 +182,29 @@ TEST_F(KeyRecordingWindowTest, KeysThatOperateTheWindowAreNotRecorded) {
     EXPECT_FALSE(button("ButtonReplace")->isEnabled());
 }
 
+// A held Escape as X11 may report it: repeats as releases and presses at one system time.
+TEST_F(KeyRecordingWindowTest, EscapeHeldStopsThroughUnmarkedRepeats) {
+    button("ButtonRecord")->click();
+    const auto sendAt = [this](std::int64_t ms, bool up, std::uint32_t systemTime) {
+        now = ms;
+        QKeyEvent event(up ? QEvent::KeyRelease : QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier,
+                        EVDEV_ESC + 8, 0, 0);
+        event.setTimestamp(systemTime);
+        QCoreApplication::sendEvent(form->windowHandle(), &event);
+    };
+    sendAt(0, false, 9000);
+    for (std::int64_t ms = 660; ms < 1000; ms += 40) {
+        sendAt(ms, true, static_cast<std::uint32_t>(9000 + ms));
+        sendAt(ms, false, static_cast<std::uint32_t>(9000 + ms));
+    }
+    ASSERT_EQ(lines("MemoRecorded").size(), 1);
+    EXPECT_EQ(lines("MemoRecorded")[0].trimmed(), "KEY_ESC");
+    now = 1000;
+    QMetaObject::invokeMethod(form->findChild<QTimer*>("EscapeHoldTimer"), "timeout");
+    EXPECT_FALSE(button("ButtonStop")->isEnabled());
+    EXPECT_TRUE(lines("MemoRecorded").isEmpty());
+}
+
 // Alt+Tab may give another window the focus; the rest of the sequence still counts.
 TEST_F(KeyRecordingWindowTest, RecordingGoesOnWhileAnotherWindowIsActive) {
     button("ButtonRecord")->click();

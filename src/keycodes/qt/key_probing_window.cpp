@@ -234,7 +234,7 @@ void TFormKeyTbls::KeyboardHookEvent(TKeyboardHook& hook) {
     }
     ui_.ImageKeyb->setHeldKeys(capture_.pressedKeys);
     if (ui_.recordingPanel->recording()) {
-        ui_.recordingPanel->keyEvent(word, hook.lastEvent->keyUp);
+        ui_.recordingPanel->keyEvent(word, hook.lastEvent->keyUp, hook.lastEvent->time);
     }
 }
 

@@ -190,7 +190,7 @@ std::vector<Action> RecordingPanel::commands(const ButtonConfig& config) const {
 void RecordingPanel::startRecording() {
     text_.reset();
     recorder_.start();
-    ui_.recorded->clear();
+    showRecordedKeys();
     refresh();
     Q_EMIT recordingChanged(true);
 }
@@ -210,15 +210,13 @@ void RecordingPanel::finishRecording() {
     Q_EMIT recordingChanged(false);
 }
 
-void RecordingPanel::keyEvent(std::uint16_t scanWord, bool keyUp) {
-    if (!recorder_.keyEvent(scanWord, keyUp)) {
+void RecordingPanel::keyEvent(std::uint16_t scanWord, bool keyUp, std::uint32_t systemTime) {
+    if (!recorder_.keyEvent(scanWord, keyUp, systemTime)) {
         return;
     }
-    const std::vector<RecordedKey>& keys = recorder_.keys();
-    for (const std::string& line : recordedKeyLines(keys, keys.size() - 1, host_.config())) {
-        ui_.recorded->appendPlainText(toQString(line));
-    }
-    if (recorder_.escapeDown()) {
+    showRecordedKeys();
+    // Timed from the first press: a repeat of the held key does not start it again.
+    if (recorder_.escapeDown() && !escapeTimer_->isActive()) {
         escapeTimer_->start(static_cast<int>(ESCAPE_HOLD_TO_STOP_MS));
     }
     refresh();
@@ -233,13 +231,15 @@ void RecordingPanel::checkEscapeHold() {
 }
 
 void RecordingPanel::showRecordedKeys() {
-    ui_.recorded->clear();
+    QStringList lines;
     const std::vector<RecordedKey>& keys = recorder_.keys();
     for (std::size_t i = 0; i < keys.size(); ++i) {
         for (const std::string& line : recordedKeyLines(keys, i, host_.config())) {
-            ui_.recorded->appendPlainText(toQString(line));
+            lines.push_back(toQString(line));
         }
     }
+    ui_.recorded->setPlainText(lines.join('\n'));
+    ui_.recorded->moveCursor(QTextCursor::End);
 }
 
 bool RecordingPanel::takeText(const std::string& text, std::string& refusal) {

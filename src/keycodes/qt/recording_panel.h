@@ -32,8 +32,8 @@ class RecordingPanel : public QWidget {
     void startRecording();
     void stopRecording();
     bool recording() const { return recorder_.recording(); }
-    // A key event from the keyboard hook.
-    void keyEvent(std::uint16_t scanWord, bool keyUp);
+    // A key event from the keyboard hook, with the window system's time of it (0: none).
+    void keyEvent(std::uint16_t scanWord, bool keyUp, std::uint32_t systemTime);
     // Takes `text` as what to put in; says why in `refusal` when it cannot.
     bool takeText(const std::string& text, std::string& refusal);
     // The list, its commands or the current command may have changed.
