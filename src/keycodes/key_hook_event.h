@@ -8,6 +8,8 @@ struct KeyHookEvent {
     std::uint32_t scanCode = 0;  // set-1 make code
     bool extended = false;       // E0-prefixed
     bool keyUp = false;
+    // The window system's time of the event in milliseconds; 0 when it gives none.
+    std::uint32_t time = 0;
 };
 
 // The scan-code word that the hidRawTable rows carry.
@@ -17,8 +19,8 @@ inline std::uint16_t scanCodeWord(const KeyHookEvent& event) {
 }
 
 // The event the Windows hook would report for a scan-code word.
-inline KeyHookEvent keyHookEventFromWord(std::uint16_t word, bool keyUp) {
-    return {static_cast<std::uint32_t>(word & 0x7FFF), (word & 0x8000) != 0, keyUp};
+inline KeyHookEvent keyHookEventFromWord(std::uint16_t word, bool keyUp, std::uint32_t time = 0) {
+    return {static_cast<std::uint32_t>(word & 0x7FFF), (word & 0x8000) != 0, keyUp, time};
 }
 
 // The scan-code word of a Linux input event code; none for a key the table does not know.

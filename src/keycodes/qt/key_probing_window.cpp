@@ -6,10 +6,12 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -21,6 +23,8 @@
 #include "keycodes/qt/code_table_model.h"
 #include "keycodes/qt/keyboard_hook.h"
 #include "keycodes/qt/keyboard_picture.h"
+#include "keycodes/qt/recording_panel.h"
+#include "keycodes/record_texts.h"
 #include "logging/qt/qt_text.h"
 #include "logging/qt/text_color.h"
 
@@ -81,6 +85,7 @@ TFormKeyTbls::~TFormKeyTbls() {
     hook.listening = false;
     hook.onKey = nullptr;
     hook.stopHook();
+    releaseKeyboard();
 }
 
 void TFormKeyTbls::buildControls() {
@@ -94,7 +99,21 @@ void TFormKeyTbls::buildControls() {
     layout->addLayout(buildKeysRow());
     layout->addWidget(buildKeyboardRow(), 1);
     layout->addWidget(buildTableChoiceRow());
-    layout->addWidget(ui_.infogrid, 1);
+    layout->addWidget(buildCodeTableArea(), 1);
+}
+
+// The code table, or in its place the recording and its commands while they are wanted.
+QWidget* TFormKeyTbls::buildCodeTableArea() {
+    ui_.tableArea = new QStackedWidget(this);
+    ui_.tableArea->setObjectName("TableArea");
+    ui_.tableArea->addWidget(ui_.infogrid);
+    ui_.recordingPanel = new RecordingPanel(host_, ui_.tableArea);
+    ui_.tableArea->addWidget(ui_.recordingPanel);
+    connect(ui_.recordingPanel, &RecordingPanel::recordingChanged, this,
+            [this](bool recording) { followRecording(recording); });
+    connect(ui_.recordingPanel, &RecordingPanel::tablesWanted, this,
+            [this] { ui_.tableArea->setCurrentWidget(ui_.infogrid); });
+    return ui_.tableArea;
 }
 
 // The held keys, with the button that copies them and the mouse position beside them.
@@ -186,8 +205,21 @@ QWidget* TFormKeyTbls::buildTableChoiceRow() {
     ui_.cbboxtable->addItem(QString());
     connect(ui_.cbboxtable, &QComboBox::activated, this,
             [this](int item) { cbboxtableSelect(item); });
+    ui_.ButtonRecord = new QPushButton(recordButtonText, row);
+    ui_.ButtonRecord->setObjectName("ButtonRecord");
+    ui_.ButtonStop = new QPushButton(stopButtonText, row);
+    ui_.ButtonStop->setObjectName("ButtonStop");
+    ui_.ButtonStop->setEnabled(false);
+    auto* ButtonTypeText = new QPushButton(typeTextButtonText, row);
+    ButtonTypeText->setObjectName("ButtonTypeText");
+    connect(ui_.ButtonRecord, &QPushButton::clicked, this, [this] { ButtonRecordClick(); });
+    connect(ui_.ButtonStop, &QPushButton::clicked, this, [this] { ButtonStopClick(); });
+    connect(ButtonTypeText, &QPushButton::clicked, this, [this] { ButtonTypeTextClick(); });
     layout->addWidget(Label2);
     layout->addWidget(ui_.cbboxtable, 1);
+    layout->addWidget(ui_.ButtonRecord);
+    layout->addWidget(ui_.ButtonStop);
+    layout->addWidget(ButtonTypeText);
     return row;
 }
 
@@ -195,11 +227,57 @@ void TFormKeyTbls::KeyboardHookEvent(TKeyboardHook& hook) {
     if (!hook.lastEvent) {
         return;
     }
-    const auto update = capture_.keyEvent(scanCodeWord(*hook.lastEvent), hook.lastEvent->keyUp);
+    const std::uint16_t word = scanCodeWord(*hook.lastEvent);
+    const auto update = capture_.keyEvent(word, hook.lastEvent->keyUp);
     if (update) {
         showMemoUpdate(*update);
     }
     ui_.ImageKeyb->setHeldKeys(capture_.pressedKeys);
+    if (ui_.recordingPanel->recording()) {
+        ui_.recordingPanel->keyEvent(word, hook.lastEvent->keyUp, hook.lastEvent->time);
+    }
+}
+
+void TFormKeyTbls::setRecordingClock(std::function<std::int64_t()> clock) {
+    ui_.recordingPanel->setClock(std::move(clock));
+}
+
+void TFormKeyTbls::ButtonRecordClick() {
+    ui_.tableArea->setCurrentWidget(ui_.recordingPanel);
+    ui_.recordingPanel->startRecording();
+}
+
+void TFormKeyTbls::ButtonStopClick() {
+    ui_.recordingPanel->stopRecording();
+}
+
+void TFormKeyTbls::ButtonTypeTextClick() {
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, typeTextTitle, typeTextPrompt,
+                                               QLineEdit::Normal, QString(), &ok);
+    if (!ok) {
+        return;
+    }
+    std::string refusal;
+    if (!ui_.recordingPanel->takeText(toStdString(text), refusal)) {
+        showInformation(toQString(refusal));
+        return;
+    }
+    ui_.tableArea->setCurrentWidget(ui_.recordingPanel);
+}
+
+// While recording, the keys reach no control of this window, and they are heard even when the
+// system gives another window the focus (Alt+Tab), so that the whole sequence is recorded.
+void TFormKeyTbls::followRecording(bool recording) {
+    ui_.ButtonRecord->setEnabled(!recording);
+    ui_.ButtonStop->setEnabled(recording);
+    if (recording) {
+        keyboardHook().listening = true;
+        grabKeyboard();
+    } else {
+        releaseKeyboard();
+        keyboardHook().listening = active_;
+    }
 }
 
 void TFormKeyTbls::showMemoUpdate(const MemoUpdate& update) {
@@ -228,6 +306,7 @@ void TFormKeyTbls::ButtonCopyMainClick() {
 void TFormKeyTbls::cbboxtableSelect(int item) {
     if (const auto listing = codeTableListing(item)) {
         codeTable_->showListing(*listing);
+        ui_.tableArea->setCurrentWidget(ui_.infogrid);
     }
 }
 
@@ -265,13 +344,17 @@ void TFormKeyTbls::FormShow() {
 }
 
 void TFormKeyTbls::FormActivate() {
+    active_ = true;
     keyboardHook().listening = true;
     ui_.MemoKeys->setFocus();
     ui_.ComboBoxKeybLayout->setCurrentIndex(layoutComboIndex(host_.config().keyboardLayout));
+    // The main window's list or current command may have changed meanwhile.
+    ui_.recordingPanel->refresh();
 }
 
 void TFormKeyTbls::FormDeactivate() {
-    keyboardHook().listening = false;
+    active_ = false;
+    keyboardHook().listening = ui_.recordingPanel->recording();
 }
 
 void TFormKeyTbls::closeEvent(QCloseEvent* event) {

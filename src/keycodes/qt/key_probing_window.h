@@ -9,16 +9,20 @@
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QLayout;
+class QStackedWidget;
 class QTableView;
 class CodeTableModel;
 class KeyboardPicture;
+class RecordingPanel;
 class TKeyboardHook;
 
 // Lists the code words of the keys held while it is active, copies the captured combination into
-// the main window's command grid, shows the code tables and chooses the keyboard layout. Its
-// controls: LabelInfo, MemoKeys, ButtonCopyMain, ImageKeyb, Label1, LabelMouse, LabelKeybLayout,
-// ComboBoxKeybLayout, Label2, cbboxtable and infogrid.
+// the main window's command grid, records key sequences and texts into its command list, shows the
+// code tables and chooses the keyboard layout. Its controls: LabelInfo, MemoKeys, ButtonCopyMain,
+// ImageKeyb, Label1, LabelMouse, LabelKeybLayout, ComboBoxKeybLayout, Label2, cbboxtable,
+// ButtonRecord, ButtonStop, ButtonTypeText, and in turns infogrid and the recording panel.
 class TFormKeyTbls : public QWidget {
     Q_OBJECT
   public:
@@ -28,9 +32,14 @@ class TFormKeyTbls : public QWidget {
     void ButtonCopyMainClick();
     void cbboxtableSelect(int item);
     void ComboBoxKeybLayoutSelect(int index);
+    void ButtonRecordClick();
+    void ButtonStopClick();
+    void ButtonTypeTextClick();
 
     const KeyCapture& keys() const { return capture_; }
     CodeTableModel* codeTableModel() const { return codeTable_; }
+    // The clock the recording takes its times from.
+    void setRecordingClock(std::function<std::int64_t()> clock);
 
   protected:
     bool event(QEvent* event) override;
@@ -44,6 +53,8 @@ class TFormKeyTbls : public QWidget {
     QWidget* buildKeyboardRow();
     QWidget* buildTableChoiceRow();
     void buildCodeTable();
+    QWidget* buildCodeTableArea();
+    void followRecording(bool recording);
     void FormCreate();
     void FormShow();
     void FormActivate();
@@ -55,6 +66,7 @@ class TFormKeyTbls : public QWidget {
 
     KeyProbingHost& host_;
     KeyCapture capture_;
+    bool active_ = false;
     CodeTableModel* codeTable_ = nullptr;
 
     // The controls the window changes after it is built.
@@ -65,5 +77,9 @@ class TFormKeyTbls : public QWidget {
         QComboBox* ComboBoxKeybLayout = nullptr;
         QComboBox* cbboxtable = nullptr;
         QTableView* infogrid = nullptr;
+        QStackedWidget* tableArea = nullptr;
+        RecordingPanel* recordingPanel = nullptr;
+        QPushButton* ButtonRecord = nullptr;
+        QPushButton* ButtonStop = nullptr;
     } ui_;
 };

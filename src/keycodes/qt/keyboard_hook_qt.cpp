@@ -33,7 +33,8 @@ class KeyEventFilter : public QObject {
         if (!word) {
             return;
         }
-        keyboardHook().hookProc(keyHookEventFromWord(*word, event.type() == QEvent::KeyRelease));
+        keyboardHook().hookProc(keyHookEventFromWord(*word, event.type() == QEvent::KeyRelease,
+                                                      static_cast<std::uint32_t>(event.timestamp())));
     }
 };
 
