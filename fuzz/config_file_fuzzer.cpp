@@ -26,7 +26,6 @@ class AnswersFromInput : public FileFlowEffects {
     }
     void showInformation(std::string_view, std::string_view) override {}
     void showStatus(std::string_view) override {}
-    void updateGUI() override {}
 
   private:
     std::uint8_t answers_;
