@@ -1,0 +1,119 @@
+# The window program's part of scripts/windows-check.sh, which sources it with $qt (the Qt for
+# MinGW that scripts/build-qt-mingw.sh built), $root, $work, $launcher, start_vdev, ctl and check,
+# and with tapper-vdev behind Wine's COM5 and COM6.
+
+echo "== tapperconfig.exe and the window tests, built with Qt for MinGW"
+gcc_dlls=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+mingw_dlls=/usr/x86_64-w64-mingw32/lib
+# The Qt DLLs and the C++ runtime they were built with, for build-time tools and the tests.
+export WINEPATH="Z:$qt/bin;Z:$gcc_dlls;Z:$mingw_dlls"
+cmake -S . -B build/mingw-qt -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=wine "${launcher[@]}"
+nice cmake --build build/mingw-qt -- -j2
+TAPPER_TEST_COM_PORT=COM5 TAPPER_TEST_STALLED_PORT=COM6 \
+    nice ctest --test-dir build/mingw-qt -R '^(app_tests|editor_window_tests|key_probing_tests)$' \
+    --output-on-failure
+
+echo "== The program's folder, with the DLLs it imports"
+deploy=$root/build/windows-deploy
+rm -rf "$deploy"
+cmake --install build/mingw-qt --prefix "$deploy" >/dev/null
+bin=$deploy/bin
+python3 "$root/scripts/windows_deploy.py" "$bin" "$WINEPREFIX/drive_c/windows/system32" \
+    --search "$qt/bin" "$gcc_dlls" "$mingw_dlls" \
+    --plugin "$qt/plugins/platforms/qwindows.dll" "$qt/plugins/styles/qwindowsvistastyle.dll"
+unset WINEPATH
+
+echo "== tapperconfig.exe under Wine on Xvfb"
+x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -O2 -static \
+    -o "$work/inject_fault.exe" "$root/scripts/windows/inject_fault.cpp"
+
+gui_log=$bin/tapperconfig_log.txt
+# gui SWITCHES...: tapperconfig.exe in the background, its exit code into $work/gui.rc.
+gui() {
+    rm -f "$gui_log" "$work/gui.rc"
+    (
+        cd "$bin"
+        rc=0
+        wine tapperconfig.exe "$@" >>"$work/gui.out" 2>&1 || rc=$?
+        echo "$rc" >"$work/gui.rc"
+    ) &
+}
+# wait_log TEXT [SECONDS]: until the program's log has a line with TEXT.
+wait_log() {
+    for _ in $(seq $((${2:-60} * 10))); do
+        grep -qF -- "$1" "$gui_log" 2>/dev/null && return 0
+        [ -s "$work/gui.rc" ] && break
+        sleep 0.1
+    done
+    echo "tapperconfig.exe: no log line \"$1\"" >&2
+    tail -n 20 "$gui_log" >&2 || true
+    exit 1
+}
+# wait_exit [SECONDS]: until the program has ended; prints its exit code.
+wait_exit() {
+    for _ in $(seq $((${1:-30} * 10))); do
+        [ -s "$work/gui.rc" ] && { cat "$work/gui.rc"; return 0; }
+        sleep 0.1
+    done
+    echo "tapperconfig.exe did not end" >&2
+    exit 1
+}
+keys() {
+    xdotool search --name "Wine desktop" windowfocus --sync 2>/dev/null || true
+    xdotool key --delay 150 "$@"
+}
+# close [KEY]: closes the program's windows as the user would, answers the question a close may
+# ask with KEY, and says how long the program took to end.
+close() {
+    local start=$(date +%s%N) rc
+    wine taskkill /im tapperconfig.exe >/dev/null 2>&1
+    if [ $# -gt 0 ]; then
+        # The question is asked at once: a program still running a moment later waits for it.
+        for _ in $(seq 50); do
+            [ -s "$work/gui.rc" ] && break
+            sleep 0.1
+        done
+        [ -s "$work/gui.rc" ] || keys "$1"
+    fi
+    rc=$(wait_exit 60)
+    [ "$rc" = 0 ] || { echo "tapperconfig.exe ended with exit code $rc" >&2; exit 1; }
+    echo "tapperconfig.exe ended $(( ($(date +%s%N) - start) / 1000000 )) ms after its windows" \
+        "were closed"
+}
+
+gui -demo
+wait_log "FirstTimeUpdate: done"
+sleep 2
+import -window root "$work/screen.png"
+convert "$work/screen.png" -trim +repage "$root/docs/windows-main-window.png"
+close
+check banner "$gui_log" tapperconfig.exe
+check no-errors "$gui_log"
+
+gui -demo
+wait_log "FirstTimeUpdate: done"
+wine "$work/inject_fault.exe" tapperconfig.exe
+[ "$(wait_exit 30)" = 217 ] || { echo "a fault did not end tapperconfig.exe with 217" >&2; exit 1; }
+check fatal "$gui_log"
+
+echo "== tapperconfig.exe -port COM5: an edit in the grid, Save to btn mem/test"
+gui -port COM5
+wait_log "FirstTimeUpdate: done"
+# The list number (Alt+N), Tab to the grid's first cell, Right to DATA1, 750 and Enter.
+keys alt+n Tab Tab Right 7 5 0 Return
+wait_log "Edit DATA1 of list 1 command 0"
+keys alt+t
+wait_log "Button configuration successfully written"
+# The edit is not in flash, so closing asks whether to flash it: No.
+close n
+ctl --port COM5 --json show >"$work/device-after-gui.json"
+check edited "$work/device-after-gui.json"
+
+echo "== tapperconfig.exe searching COM1..COM63"
+find "$WINEPREFIX/drive_c/users" -name last_port -delete
+gui
+wait_log "successfully connected on COM5"
+close
