@@ -3,12 +3,15 @@
 # source package of the Qt the system has, with the system's Qt tools as host tools, into a
 # cache folder outside the checkout. A complete cache (its stamp names the same version and
 # options) is reused as it is. Prints the cache folder on its last line.
+#   --cached             only print the cache folder if it is complete, else fail
 #   TAPPER_QT_MINGW_DIR  the cache folder (default ~/.cache/tapperconfig/qt6-mingw-<version>)
 #   TAPPER_QT_JOBS       parallel compile jobs (default 2)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-./scripts/install-deps.sh --windows
+only_cached=false
+[ "${1:-}" = --cached ] && only_cached=true
+$only_cached || ./scripts/install-deps.sh --windows
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
@@ -30,9 +33,13 @@ options=(
 )
 expected_stamp=$(printf 'qt6-base %s\n' "$version"; printf '%s\n' "${options[@]}")
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$expected_stamp" ]; then
-    echo "Qt $upstream for MinGW is built already:"
+    $only_cached || echo "Qt $upstream for MinGW is built already:"
     echo "$cache"
     exit 0
+fi
+if $only_cached; then
+    echo "$cache"
+    exit 1
 fi
 
 # apt-get source needs a deb-src entry; where there is none, one of our own mirrors the deb
