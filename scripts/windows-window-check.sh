@@ -87,8 +87,11 @@ close() {
 gui -demo
 wait_log "FirstTimeUpdate: done"
 sleep 2
+# The Wine desktop cut down to the windows on it.
 import -window root "$work/screen.png"
-convert "$work/screen.png" -trim +repage "$root/docs/windows-main-window.png"
+desktop=$(convert "$work/screen.png" -format '%[pixel:p{1199,959}]' info:)
+convert "$work/screen.png" -crop 1200x960+0+0 +repage -bordercolor "$desktop" -border 1 -trim \
+    +repage "$root/docs/windows-main-window.png"
 close
 check banner "$gui_log" tapperconfig.exe
 check no-errors "$gui_log"
