@@ -44,7 +44,8 @@ for _ in $(seq 100); do
     [ -s "$work/display" ] && break
     sleep 0.1
 done
-export DISPLAY=:$(cat "$work/display")
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
 
 export WINEPREFIX=$root/build/wineprefix WINEDEBUG=-all
 if [ ! -d "$WINEPREFIX/drive_c" ]; then

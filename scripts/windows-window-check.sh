@@ -35,7 +35,7 @@ gui_log=$bin/tapperconfig_log.txt
 gui() {
     rm -f "$gui_log" "$work/gui.rc"
     (
-        cd "$bin"
+        cd "$bin" || exit
         rc=0
         wine tapperconfig.exe "$@" >>"$work/gui.out" 2>&1 || rc=$?
         echo "$rc" >"$work/gui.rc"
@@ -68,7 +68,8 @@ keys() {
 # close [KEY]: closes the program's windows as the user would, answers the question a close may
 # ask with KEY, and says how long the program took to end.
 close() {
-    local start=$(date +%s%N) rc
+    local start rc
+    start=$(date +%s%N)
     wine taskkill /im tapperconfig.exe >/dev/null 2>&1
     if [ $# -gt 0 ]; then
         # The question is asked at once: a program still running a moment later waits for it.
