@@ -3,7 +3,12 @@
 # install puts the program, its Start menu entry and its uninstall entry down; the silent
 # uninstall takes all of them away again.
 
-echo "== The installer, installed and removed under Wine"
+echo "== The zip holds the program; the installer, installed and removed under Wine"
+zip=$(ls "$root"/build/windows-package/tapperconfig-*-windows-x64.zip)
+for what in bin/tapperconfig.exe bin/tapperctl.exe bin/Qt6Widgets.dll bin/platforms/qwindows.dll; do
+    unzip -l "$zip" "$(basename "$zip" .zip)/$what" >/dev/null ||
+        { echo "$(basename "$zip") lacks $what" >&2; exit 1; }
+done
 setup=$(ls "$root"/build/windows-package/tapperconfig-*-windows-x64-setup.exe)
 # The prefix's folders for this user, as Linux paths.
 unix_path() {
