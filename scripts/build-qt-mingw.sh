@@ -85,7 +85,7 @@ if [ ! -f "$work/build/build.ninja" ]; then
         { tail -n 40 "$work/configure.log" >&2; exit 1; }
 fi
 cmake --build "$work/build" -- -j"${TAPPER_QT_JOBS:-2}"
-rm -rf "${cache:?}/bin" "$cache/lib" "$cache/plugins" "$cache/include"
+rm -rf "${cache:?}/bin" "${cache:?}/lib" "${cache:?}/plugins" "${cache:?}/include"
 cmake --install "$work/build" >/dev/null
 echo "$expected_stamp" >"$stamp"
 rm -rf "$work"
