@@ -17,6 +17,8 @@ import sys
 
 OBJDUMP = "x86_64-w64-mingw32-objdump"
 IMPORT = re.compile(r"^\s*DLL Name:\s*(\S+)\s*$", re.M)
+# Windows' API sets: names the loader maps to its own DLLs, never files to ship.
+API_SET = re.compile(r"^(api|ext)-ms-", re.I)
 
 
 def imports(binary: pathlib.Path) -> list[str]:
@@ -51,7 +53,7 @@ def deploy(folder: pathlib.Path, system32: pathlib.Path, search: list[pathlib.Pa
                 shutil.copy2(source, folder / source.name)
                 pending.append(folder / source.name)
                 print(f"deploy: {source.name} (for {binary.name})")
-            elif find_in([system32], name) is None:
+            elif not API_SET.match(name) and find_in([system32], name) is None:
                 faults.append(f"{binary.name} imports {name}, found nowhere")
     return faults
 
