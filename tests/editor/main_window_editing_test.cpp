@@ -223,6 +223,44 @@ TEST_F(MainWindowEditingTest, LoadFromTheDeviceAsksBeforeItReplacesUnflashedEdit
     EXPECT_TRUE(config == edited) << "undo brings the edits back";
 }
 
+TEST_F(MainWindowEditingTest, ATypeCellOpenedAndLeftWithEnterKeepsItsType) {
+    for (const int type : {int{CMD_KEYBOARD}, int{CMD_MOUSE}, 12}) {
+        SCOPED_TRACE(type);
+        setUp([type](ButtonConfig& c) {
+            c.lists[1][2] = Action{static_cast<std::uint8_t>(type), {1, 2, 3}};
+        });
+        select(2, CommandTableModel::TypeColumn);
+        press(Qt::Key_F2);
+        press(Qt::Key_Return);
+        EXPECT_EQ(command(2).type, type);
+        EXPECT_FALSE(state.editor.history().canUndo());
+    }
+    select(2, CommandTableModel::TypeColumn);
+    type("4");
+    press(Qt::Key_Return);
+    EXPECT_EQ(command(2).type, CMD_HID_CONSUMER) << "the key that opens the cell replaces the type";
+}
+
+TEST_F(MainWindowEditingTest, ARefusedWordStaysThroughOtherEditsAndGoesWithItsList) {
+    const ButtonConfig before = config;
+    select(0, CommandTableModel::Data1Column);
+    type("1F");
+    press(Qt::Key_Return);
+    edit("elsewhere", [](ButtonConfig& c) { c.strings[0] = "other"; });
+    ASSERT_NE(openEditor(), nullptr);
+    EXPECT_EQ(openEditor()->text(), QStringLiteral("1F")) << "a redraw keeps what was typed";
+
+    auto* lists = control<QSpinBox>("SpinEditCMDLstNo");
+    lists->setFocus();
+    lists->selectAll();
+    type("2");
+    press(Qt::Key_Return);
+    EXPECT_EQ(openEditor(), nullptr) << "list 2's cell never shows list 1's refused word";
+    grid()->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(config.lists, before.lists) << "the refused word landed nowhere";
+}
+
 TEST_F(MainWindowEditingTest, ATypedListNumberIsSentOnce) {
     auto* lists = control<QSpinBox>("SpinEditCMDLstNo");
     lists->setFocus();

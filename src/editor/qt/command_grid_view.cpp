@@ -68,6 +68,17 @@ void CommandGridView::keyPressEvent(QKeyEvent* event) {
     LeavableTableView::keyPressEvent(event);
 }
 
+void CommandGridView::dropEditor() {
+    if (state() != EditingState) {
+        return;
+    }
+    for (auto* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (editor->isVisible()) {
+            closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        }
+    }
+}
+
 void CommandGridView::moveDown() {
     const QModelIndex current = currentIndex();
     if (current.isValid() && current.row() + 1 < model()->rowCount()) {
@@ -91,6 +102,15 @@ QWidget* DataCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         });
     }
     return editor;
+}
+
+// The grid redraws after every edit anywhere; what the user has typed into the open editor stays.
+void DataCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (line != nullptr && line->isModified()) {
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
 }
 
 bool DataCellDelegate::eventFilter(QObject* object, QEvent* event) {

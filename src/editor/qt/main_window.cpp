@@ -101,6 +101,8 @@ void Tmainfrm::connectEditor() {
             return;
         }
         WaitCursor busy;
+        // A word the grid refused belonged to the list that was shown.
+        ui_.gridact->dropEditor();
         state_.commands.listNumberChanged(value);
         updateGUI();
     });

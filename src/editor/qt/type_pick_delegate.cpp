@@ -1,6 +1,7 @@
 #include "editor/qt/type_pick_delegate.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 #include "editor/command_edit.h"
 #include "logging/qt/qt_text.h"
@@ -21,10 +22,20 @@ QWidget* TypePickDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 
 void TypePickDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     auto* box = static_cast<QComboBox*>(editor);
-    box->setCurrentText(index.data(Qt::EditRole).toString());
+    // The box's chosen item, not only its text: Enter falls back to the chosen item's text.
+    const QString shown = index.data(Qt::EditRole).toString();
+    box->setCurrentIndex(box->findText(shown));
+    box->setCurrentText(shown);
+    // The key that opened the editor replaces the old type, as in every other cell.
+    box->lineEdit()->selectAll();
 }
 
 void TypePickDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                     const QModelIndex& index) const {
-    model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
+    // Only the first character is read: the unchanged text of a type without a name ('12 (ERROR)')
+    // must not become type 1.
+    const QString text = static_cast<QComboBox*>(editor)->currentText();
+    if (text != index.data(Qt::EditRole).toString()) {
+        model->setData(index, text, Qt::EditRole);
+    }
 }
