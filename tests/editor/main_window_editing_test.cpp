@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -239,6 +240,17 @@ TEST_F(MainWindowEditingTest, ATypeCellOpenedAndLeftWithEnterKeepsItsType) {
     type("4");
     press(Qt::Key_Return);
     EXPECT_EQ(command(2).type, CMD_HID_CONSUMER) << "the key that opens the cell replaces the type";
+
+    select(2, CommandTableModel::TypeColumn);
+    press(Qt::Key_F2);
+    auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    const QRect item = list->visualRect(list->model()->index(CMD_MOUSE, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(command(2).type, CMD_MOUSE) << "a choice from the list is taken at once";
 }
 
 TEST_F(MainWindowEditingTest, ARefusedWordStaysThroughOtherEditsAndGoesWithItsList) {

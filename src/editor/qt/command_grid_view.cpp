@@ -9,7 +9,19 @@ namespace {
 const char* const columnProperty = "dataColumn";
 const QString wrongStyle = QStringLiteral("background: #ffd0d0; color: #a00000;");
 
+bool isUpOrDown(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+// Keys that leave a cell, as Enter does in a spreadsheet.
 bool endsEditing(const QEvent* event) {
+    if (isUpOrDown(event)) {
+        return true;
+    }
     if (event->type() == QEvent::FocusOut) {
         return true;
     }
@@ -121,6 +133,12 @@ bool DataCellDelegate::eventFilter(QObject* object, QEvent* event) {
             line->setStyleSheet(wrongStyle);
             Q_EMIT refused(toQString(*problem));
             return true;
+        }
+        if (isUpOrDown(event)) {
+            // Taken here, then the arrow goes on to the grid, which moves where it can.
+            Q_EMIT commitData(line);
+            Q_EMIT closeEditor(line, QAbstractItemDelegate::NoHint);
+            return false;
         }
     }
     return QStyledItemDelegate::eventFilter(object, event);

@@ -1,5 +1,6 @@
 #include "editor/qt/type_pick_delegate.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -15,8 +16,14 @@ QWidget* TypePickDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         box->addItem(toQString(entry));
     }
     // A choice from the list is an edit of its own; typed text ends with Enter or leaving the cell.
-    connect(box, &QComboBox::activated, this,
-            [this, box] { Q_EMIT const_cast<TypePickDelegate*>(this)->commitData(box); });
+    // A box closed with Escape still finishes its typed text as the focus leaves it: that is no
+    // choice, and the box no longer belongs to the grid.
+    connect(box, &QComboBox::activated, this, [this, box] {
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus == box || box->isAncestorOf(focus)) {
+            Q_EMIT const_cast<TypePickDelegate*>(this)->commitData(box);
+        }
+    });
     return box;
 }
 

@@ -239,7 +239,33 @@ std::optional<std::string> WalkDriver::mismatch(const WalkModel& model) const {
     return std::nullopt;
 }
 
+namespace {
+// Qt's warnings during a step are mismatches too: they tell of editors and views out of step.
+std::vector<std::string>& qtWarnings() {
+    static std::vector<std::string> warnings;
+    return warnings;
+}
+
+void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        qtWarnings().push_back(toStdString(text));
+    }
+}
+
+class WarningRecorder {
+  public:
+    WarningRecorder() : previous_(qInstallMessageHandler(&recordWarning)) { qtWarnings().clear(); }
+    ~WarningRecorder() { qInstallMessageHandler(previous_); }
+    WarningRecorder(const WarningRecorder&) = delete;
+    WarningRecorder& operator=(const WarningRecorder&) = delete;
+
+  private:
+    QtMessageHandler previous_;
+};
+}  // namespace
+
 std::optional<std::string> walkEditor(unsigned seed, int steps) {
+    const WarningRecorder warnings;
     const ButtonConfig start = walkStart();
     WalkDriver driver(start);
     WalkModel model(start);
@@ -250,7 +276,11 @@ std::optional<std::string> walkEditor(unsigned seed, int steps) {
         done.push_back(describe(step));
         driver.perform(step);
         model.apply(step);
-        if (auto wrong = driver.mismatch(model)) {
+        auto wrong = driver.mismatch(model);
+        if (!wrong && !qtWarnings().empty()) {
+            wrong = "Qt warned: " + qtWarnings().front();
+        }
+        if (wrong) {
             std::string report =
                 fmt::format("seed {}: after step {}: {}\nsteps:\n", seed, i, *wrong);
             for (const auto& line : done) {

@@ -144,14 +144,25 @@ void WalkModel::openEditorHere() {
 void WalkModel::click(int r, int c) {
     focus = WalkFocus::CommandGrid;
     if (editor && row == r && column == c) {
-        return;  // into the open editor
+        editor->cursor = editor->text.size();  // clicked behind the text
+        editor->allSelected = false;
+        return;
     }
     leaveEditor();
     row = r;
     column = c;
 }
 
+// Up and Down leave a cell editor as Enter does; Left and Right move its text cursor.
 void WalkModel::arrow(int direction) {
+    if (editor && direction >= 2) {
+        editor->cursor = direction == 2 ? std::max<std::size_t>(editor->cursor, 1) - 1
+                                        : std::min(editor->cursor + 1, editor->text.size());
+        return;
+    }
+    if (editor && !commitEditor()) {
+        return;
+    }
     const int lastRow = config.ACTION_COUNT - 1;
     switch (direction) {
         case 0:
@@ -170,12 +181,13 @@ void WalkModel::arrow(int direction) {
 }
 
 void WalkModel::type(const std::string& text) {
-    if (!editor) {
-        editor = WalkEditor{column == WALK_TYPE_COLUMN, text, false};
+    if (!editor || editor->allSelected) {
+        const bool typePick = editor ? editor->typePick : column == WALK_TYPE_COLUMN;
+        editor = WalkEditor{typePick, text, false};
         return;
     }
-    editor->text = editor->allSelected ? text : editor->text + text;
-    editor->allSelected = false;
+    editor->text.insert(editor->cursor, text);
+    editor->cursor += text.size();
 }
 
 void WalkModel::enter() {
@@ -299,7 +311,9 @@ WalkStep nextWalkStep(std::mt19937& random, const WalkModel& model) {
         return {WalkAction::TypeWord, 0, 0,
                 roll < 42 ? pick(random, validWords) : pick(random, refusedWords)};
     }
-    if (roll < 60 && !editing) {
+    // In a type cell's pick list the arrows choose; in a fresh editor they would end the selection.
+    const bool arrowsMoveText = editing && !model.editor->allSelected && !model.editor->typePick;
+    if (roll < 60 && (!editing || arrowsMoveText)) {
         return {WalkAction::Arrow, between(random, 0, 3), 0, {}};
     }
     if (roll < 68 && !editing) {

@@ -49,6 +49,7 @@ struct WalkEditor {
     bool typePick = false;  // the type column's pick list, not a text
     std::string text;
     bool allSelected = false;  // the next key replaces the text
+    std::size_t cursor = text.size();
 };
 
 // What the main window must show after each step, worked out from the steps alone: the plain
