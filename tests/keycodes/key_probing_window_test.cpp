@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,42 @@ TEST_F(KeyTablesTest, CtrlThenAListsBothAndTheReleaseAddsReleaseAll) {
     EXPECT_EQ(form->keys().capturedKeys,
               (std::array<std::uint16_t, 7>{0xE0, 0x04, 0x8000, 0, 0, 0, 0}));
     EXPECT_TRUE(picture().heldKeys().empty());
+}
+
+TEST_F(KeyTablesTest, KeysOperatingAControlAreNotCapturedAndTheListOperatesOnNone) {
+    QApplication::setActiveWindow(form.get());
+    QCoreApplication::processEvents();
+    auto* keysList = formControl<QPlainTextEdit>("MemoKeys");
+    ASSERT_EQ(QApplication::focusWidget(), keysList);
+    const auto send = [this](QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                             std::uint32_t evdev) {
+        QKeyEvent event(type, key, modifiers, evdev + 8, 0, 0);
+        QCoreApplication::sendEvent(form->windowHandle(), &event);
+    };
+    send(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, EVDEV_LEFTCTRL);
+    send(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, EVDEV_A);
+    send(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier, EVDEV_A);
+    send(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier, EVDEV_LEFTCTRL);
+    EXPECT_EQ(memo(), (QStringList{ctrlLine, aLine, releaseLine}));
+    EXPECT_FALSE(keysList->textCursor().hasSelection()) << "Ctrl+A is captured, not obeyed";
+
+    tableChoice()->setFocus();
+    const int table = tableChoice()->currentIndex();
+    send(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, EVDEV_DOWN);
+    send(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier, EVDEV_DOWN);
+    EXPECT_EQ(tableChoice()->currentIndex(), table + 1) << "the arrow chose the next table";
+    EXPECT_EQ(memo(), (QStringList{ctrlLine, aLine, releaseLine})) << "and was not captured";
+    EXPECT_EQ(form->keys().capturedKeys,
+              (std::array<std::uint16_t, 7>{0xE0, 0x04, 0x8000, 0, 0, 0, 0}));
+
+    keysList->setFocus();
+    auto* copy = formControl<QPushButton>("ButtonCopyMain");
+    QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
+    EXPECT_EQ(QApplication::focusWidget(), keysList) << "a click leaves the keys with the capture";
+    send(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, EVDEV_LEFTCTRL);
+    send(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier, EVDEV_TAB);
+    EXPECT_NE(QApplication::focusWidget(), keysList) << "Ctrl+Tab leaves the list";
+    EXPECT_EQ(memo(), QStringList{ctrlLine});
 }
 
 TEST_F(KeyTablesTest, KeyRepeatAddsNothing) {

@@ -4,9 +4,11 @@
 
 #include "config/button_config.h"
 #include "keycodes/key_capture.h"
+#include "keycodes/key_capture_gate.h"
 #include "keycodes/key_probing_host.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -63,9 +65,12 @@ class TFormKeyTbls : public QWidget {
     void KeyboardHookEvent(TKeyboardHook& hook);
     void showMemoUpdate(const MemoUpdate& update);
     void showInformation(const QString& text);
+    bool inCaptureArea() const;
+    bool captureAreaKey(QKeyEvent* event);
 
     KeyProbingHost& host_;
     KeyCapture capture_;
+    KeyCaptureGate gate_;
     bool active_ = false;
     CodeTableModel* codeTable_ = nullptr;
 
