@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
@@ -322,6 +324,34 @@ TEST_F(MainWindowEditingTest, CtrlTabLeavesEitherGridAndTabStaysInIt) {
     }
 }
 
+TEST_F(MainWindowEditingTest, TabGoesThroughTheControlsInReadingOrder) {
+    // The list row (number, Clear), the grid, the buttons under it, the strings, the log.
+    const QStringList reading = {
+        "SpinEditCMDLstNo", "ButtonClearList", "gridact", "ButtonLoadFromBtn",
+        "gridStr",          "LogLevelChoice",  "MemoLog"};
+    QStringList visited;
+    QWidget* widget = control<QWidget>("SpinEditCMDLstNo");
+    for (int i = 0; i < 200 && visited.size() < reading.size();
+         ++i, widget = widget->nextInFocusChain()) {
+        if (reading.contains(widget->objectName()) && !visited.contains(widget->objectName())) {
+            visited.push_back(widget->objectName());
+        }
+    }
+    EXPECT_EQ(visited.join(' ').toStdString(), reading.join(' ').toStdString());
+}
+
+TEST_F(MainWindowEditingTest, EveryMenuItemHasAMnemonicOrAShortcut) {
+    for (QAction* menu : mainWindow->findChild<QMenuBar*>()->actions()) {
+        EXPECT_TRUE(menu->text().contains(QLatin1Char('&'))) << menu->text().toStdString();
+        for (QAction* item : menu->menu()->actions()) {
+            if (!item->isSeparator()) {
+                EXPECT_TRUE(item->text().contains(QLatin1Char('&')) || !item->shortcut().isEmpty())
+                    << item->text().toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(MainWindowEditingTest, EveryButtonHasAMnemonicOfItsOwn) {
     QSet<QChar> letters;
     for (QAbstractButton* button : mainWindow->findChildren<QPushButton*>()) {
@@ -359,7 +389,7 @@ TEST_F(MainWindowEditingTest, UndoOfAClearedListRestoresTheGridAndSendsNothing) 
     answerNextBox(QMessageBox::Yes);
     control<QPushButton>("ButtonClearList")->click();
     EXPECT_EQ(config.lists[1], ActionList{});
-    EXPECT_EQ(control<QAction>("ActionUndo")->text(), QStringLiteral("Undo clear list 1"));
+    EXPECT_EQ(control<QAction>("ActionUndo")->iconText(), QStringLiteral("Undo clear list 1"));
 
     undo();
     EXPECT_EQ(config.lists[1], before);
@@ -389,7 +419,7 @@ TEST_F(MainWindowEditingTest, UndoOfAFileImportRestoresEverySectionInOneStep) {
         control<QPushButton>("ButtonLoadfromfile")->click();
     }
     ASSERT_TRUE(config == other);
-    EXPECT_EQ(control<QAction>("ActionUndo")->text(), QStringLiteral("Undo load file"));
+    EXPECT_EQ(control<QAction>("ActionUndo")->iconText(), QStringLiteral("Undo load file"));
 
     undo();
     EXPECT_TRUE(config == before);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -66,6 +67,9 @@ Tmainfrm::Tmainfrm(ProgramState& state, MainWindowEffects& effects, std::string 
     effects_.attachWindow(this, ui_.LabelStatus);
 
     ui_.MemoLog->clear();
+    ui_.MemoLog->setMaximumBlockCount(static_cast<int>(maxLogPaneLines));
+    connect(ui_.LogLevelChoice, &QComboBox::currentIndexChanged, &handlers_,
+            [this](int choice) { showLogLevel(choice); });
     auto sink = std::make_unique<TCallbackLogSink>(
         LogLevel::DEBUG,
         [this](LogLevel level, std::string_view line) { showLogLine(level, line); });
@@ -215,12 +219,16 @@ void Tmainfrm::connectHistory() {
 
 void Tmainfrm::showEditState() {
     const EditHistory& history = state_.editor.history();
+    // A step's name is shown as it is: an '&' in it is no mnemonic.
+    const auto caption = [](const char* verb, bool can, const std::string& name) {
+        QString text = QString::fromLatin1(verb);
+        return can ? text + QLatin1Char(' ') + toQString(name).replace('&', QStringLiteral("&&"))
+                   : text;
+    };
     ui_.ActionUndo->setEnabled(history.canUndo());
-    ui_.ActionUndo->setText(
-        toQString(history.canUndo() ? "Undo " + history.undoName() : std::string("Undo")));
+    ui_.ActionUndo->setText(caption("&Undo", history.canUndo(), history.undoName()));
     ui_.ActionRedo->setEnabled(history.canRedo());
-    ui_.ActionRedo->setText(
-        toQString(history.canRedo() ? "Redo " + history.redoName() : std::string("Redo")));
+    ui_.ActionRedo->setText(caption("&Redo", history.canRedo(), history.redoName()));
     setWindowModified(state_.editor.unflashedChanges());
     updateFlags();
 }
@@ -389,8 +397,18 @@ void Tmainfrm::showLogLine(LogLevel level, std::string_view line) {
     if (ui_.MemoLog == nullptr) {
         return;
     }
-    std::string text(logLevelName(level));
-    text += ": ";
-    text += line;
-    ui_.MemoLog->appendPlainText(toQString(text));
+    const std::string& text = logLines_.add(level, line);
+    if (LogPaneLines::shows(logShown_, level)) {
+        ui_.MemoLog->appendPlainText(toQString(text));
+    }
+}
+
+void Tmainfrm::showLogLevel(int choice) {
+    logShown_ = logPaneChoices[static_cast<std::size_t>(choice)].level;
+    QStringList shown;
+    for (const std::string& line : logLines_.lines(logShown_)) {
+        shown.push_back(toQString(line));
+    }
+    ui_.MemoLog->setPlainText(shown.join(QLatin1Char('\n')));
+    ui_.MemoLog->moveCursor(QTextCursor::End);
 }
