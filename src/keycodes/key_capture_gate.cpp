@@ -6,25 +6,26 @@ bool KeyCaptureGate::held(std::uint16_t word) const {
     return std::find(taken_.begin(), taken_.end(), word) != taken_.end();
 }
 
-bool KeyCaptureGate::leavesCaptureArea(std::uint16_t word) const {
-    return word == TAB && (held(LEFT_CTRL) || held(RIGHT_CTRL));
-}
-
-bool KeyCaptureGate::take(std::uint16_t word, bool keyUp, bool inCaptureArea) {
+KeyGate KeyCaptureGate::classify(std::uint16_t word, bool keyUp, bool inCaptureArea) {
     if (keyUp) {
         const auto found = std::find(taken_.begin(), taken_.end(), word);
         if (found == taken_.end()) {
-            return false;
+            return KeyGate::Pass;
         }
         taken_.erase(found);
-        return true;
+        return KeyGate::Capture;
     }
     if (held(word)) {
-        return true;  // a repeat of a captured key
+        return KeyGate::Capture;  // a repeat of a captured key
     }
-    if (!inCaptureArea || leavesCaptureArea(word)) {
-        return false;
+    if (!inCaptureArea) {
+        return KeyGate::Pass;
+    }
+    if (word == TAB && (held(LEFT_CTRL) || held(RIGHT_CTRL))) {
+        std::erase(taken_, LEFT_CTRL);
+        std::erase(taken_, RIGHT_CTRL);
+        return KeyGate::Leave;
     }
     taken_.push_back(word);
-    return true;
+    return KeyGate::Capture;
 }

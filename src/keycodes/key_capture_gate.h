@@ -3,6 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+// What the key probing window does with a key event.
+enum class KeyGate {
+    Capture,  // the key goes to the capture
+    Pass,     // the key operates the control that has the focus
+    Leave,    // Ctrl+Tab: the capture area hands the focus on, and the Ctrl press is forgotten
+};
+
 // Which key events the key probing window captures. A key pressed while the focus is on one of
 // the window's controls operates that control and is not captured. In the capture area every key
 // is captured, except Tab while Ctrl is held: Ctrl+Tab leaves the area, as it leaves the grids.
@@ -14,10 +21,8 @@ class KeyCaptureGate {
     static constexpr std::uint16_t LEFT_CTRL = 0x1D;
     static constexpr std::uint16_t RIGHT_CTRL = 0x801D;
 
-    bool take(std::uint16_t word, bool keyUp, bool inCaptureArea);
+    KeyGate classify(std::uint16_t word, bool keyUp, bool inCaptureArea);
     void clear() { taken_.clear(); }
-    // Ctrl+Tab: the capture area hands the focus on instead of capturing.
-    bool leavesCaptureArea(std::uint16_t word) const;
 
   private:
     bool held(std::uint16_t word) const;

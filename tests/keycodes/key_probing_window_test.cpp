@@ -137,7 +137,11 @@ TEST_F(KeyTablesTest, KeysOperatingAControlAreNotCapturedAndTheListOperatesOnNon
     send(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, EVDEV_LEFTCTRL);
     send(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier, EVDEV_TAB);
     EXPECT_NE(QApplication::focusWidget(), keysList) << "Ctrl+Tab leaves the list";
-    EXPECT_EQ(memo(), QStringList{ctrlLine});
+    send(QEvent::KeyRelease, Qt::Key_Tab, Qt::ControlModifier, EVDEV_TAB);
+    send(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier, EVDEV_LEFTCTRL);
+    EXPECT_EQ(memo(), (QStringList{ctrlLine, aLine, releaseLine})) << "Ctrl+A is still captured";
+    EXPECT_EQ(form->keys().capturedKeys,
+              (std::array<std::uint16_t, 7>{0xE0, 0x04, 0x8000, 0, 0, 0, 0}));
 }
 
 TEST_F(KeyTablesTest, KeyRepeatAddsNothing) {

@@ -235,8 +235,18 @@ void TFormKeyTbls::KeyboardHookEvent(TKeyboardHook& hook) {
         return;
     }
     const std::uint16_t word = scanCodeWord(*hook.lastEvent);
-    if (!gate_.take(word, hook.lastEvent->keyUp, inCaptureArea())) {
-        return;
+    const bool keyUp = hook.lastEvent->keyUp;
+    switch (gate_.classify(word, keyUp, inCaptureArea())) {
+        case KeyGate::Pass:
+            return;
+        case KeyGate::Leave:
+            restoreCapture();
+            return;
+        case KeyGate::Capture:
+            break;
+    }
+    if (!keyUp && capture_.pressedKeys == decltype(capture_.pressedKeys){}) {
+        beforeCombination_ = {capture_, ui_.MemoKeys->toPlainText()};
     }
     const auto update = capture_.keyEvent(word, hook.lastEvent->keyUp);
     if (update) {
@@ -288,6 +298,13 @@ void TFormKeyTbls::followRecording(bool recording) {
         releaseKeyboard();
         keyboardHook().listening = active_;
     }
+}
+
+// Ctrl+Tab was no combination to capture: what was captured before its Ctrl stays.
+void TFormKeyTbls::restoreCapture() {
+    capture_ = beforeCombination_.keys;
+    ui_.MemoKeys->setPlainText(beforeCombination_.memo);
+    ui_.ImageKeyb->setHeldKeys(capture_.pressedKeys);
 }
 
 void TFormKeyTbls::showMemoUpdate(const MemoUpdate& update) {
@@ -351,6 +368,7 @@ void TFormKeyTbls::FormShow() {
     keyboardHook().startHook();
     capture_.clear();
     gate_.clear();
+    beforeCombination_ = {};
     ui_.ImageKeyb->setHeldKeys(capture_.pressedKeys);
 }
 

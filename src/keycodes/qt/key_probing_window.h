@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include "config/button_config.h"
@@ -67,10 +68,15 @@ class TFormKeyTbls : public QWidget {
     void showInformation(const QString& text);
     bool inCaptureArea() const;
     bool captureAreaKey(QKeyEvent* event);
+    void restoreCapture();
 
     KeyProbingHost& host_;
     KeyCapture capture_;
     KeyCaptureGate gate_;
+    struct CaptureShown {
+        KeyCapture keys;
+        QString memo;
+    } beforeCombination_;
     bool active_ = false;
     CodeTableModel* codeTable_ = nullptr;
 
