@@ -42,6 +42,22 @@ std::string where(int row, int column) {
     return fmt::format("command {} column {}", row, column);
 }
 
+// The steps that are one key.
+struct StepKey {
+    WalkAction action;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+};
+const StepKey stepKeys[] = {
+    {WalkAction::Enter, Qt::Key_Return, Qt::NoModifier},
+    {WalkAction::Tab, Qt::Key_Tab, Qt::NoModifier},
+    {WalkAction::Backtab, Qt::Key_Backtab, Qt::ShiftModifier},
+    {WalkAction::Escape, Qt::Key_Escape, Qt::NoModifier},
+    {WalkAction::Undo, Qt::Key_Z, Qt::ControlModifier},
+    {WalkAction::Redo, Qt::Key_Y, Qt::ControlModifier},
+};
+const int arrowKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
+
 }  // namespace
 
 WalkDriver::WalkDriver(const ButtonConfig& start)
@@ -127,35 +143,21 @@ void WalkDriver::copyKeys() {
 }
 
 void WalkDriver::perform(const WalkStep& step) {
+    for (const StepKey& key : stepKeys) {
+        if (key.action == step.action) {
+            press(key.key, key.modifiers);
+            return;
+        }
+    }
     switch (step.action) {
         case WalkAction::ClickCell:
             click(*grid_, grid_->model()->index(step.a, step.b));
             break;
-        case WalkAction::Arrow: {
-            const int arrows[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
-            press(arrows[step.a]);
+        case WalkAction::Arrow:
+            press(arrowKeys[step.a]);
             break;
-        }
         case WalkAction::TypeWord:
             typeText(step.text);
-            break;
-        case WalkAction::Enter:
-            press(Qt::Key_Return);
-            break;
-        case WalkAction::Tab:
-            press(Qt::Key_Tab);
-            break;
-        case WalkAction::Backtab:
-            press(Qt::Key_Backtab, Qt::ShiftModifier);
-            break;
-        case WalkAction::Escape:
-            press(Qt::Key_Escape);
-            break;
-        case WalkAction::Undo:
-            press(Qt::Key_Z, Qt::ControlModifier);
-            break;
-        case WalkAction::Redo:
-            press(Qt::Key_Y, Qt::ControlModifier);
             break;
         case WalkAction::SwitchList:
             switchList(step.a);
@@ -165,6 +167,8 @@ void WalkDriver::perform(const WalkStep& step) {
             break;
         case WalkAction::CopyKeys:
             copyKeys();
+            break;
+        default:
             break;
     }
 }
