@@ -104,6 +104,14 @@ std::vector<Subcommand> addSubcommands(CLI::App& app, Options& o) {
         ->add_option("FILE", o.file, "Configuration file, .json or \"device\"");
     add("listing", "Print the configuration as serial commands", {.command = {&Run::listing}})
         ->add_option("FILE", o.file, "Configuration file, .json or \"device\"");
+    add("send",
+        "Send text commands as the program's serial terminal does (strings through the device's "
+        "keyboard layout) and print the answers",
+        {.command = {&Run::send}})
+        ->add_option("TEXT", o.texts,
+                     "Text commands, each sent as one line (CR LF after it) and answered, e.g. "
+                     "\"cli=2;\"; \\xNN is the byte NN, \\\\ a backslash")
+        ->required();
     add("tables", "Print a key-code table, or the names of the tables", {.command = {&Run::tables}})
         ->add_option("NAME", o.file, "Table name or number");
     auto* exp = add("export", "Write a configuration as JSON", {.command = {&Run::exportJson}});

@@ -20,5 +20,6 @@ struct Options {
     std::string file;
     std::string second;
     std::string output;
+    std::vector<std::string> texts;  // send: the text commands, in order
     BackupSwitches backup;
 };

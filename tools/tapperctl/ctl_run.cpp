@@ -12,8 +12,10 @@
 #include "device/device_backup.h"
 #include "device_ops.h"
 #include "editor/config_diff.h"
+#include "editor/layout_terminal_encoding.h"
 #include "json_text.h"
 #include "keycodes/serial_listing.h"
+#include "text_commands.h"
 
 namespace {
 
@@ -159,6 +161,13 @@ CommandOutput Run::show() {
 
 CommandOutput Run::listing() {
     return {serialCommandListing(configOf(options_.file))};
+}
+
+CommandOutput Run::send() {
+    // The device types its strings through the layout it holds, so the texts go through that one.
+    const std::uint8_t layout = readDevice(device(), effects_).keyboardLayout;
+    const LayoutTerminalEncoding encoding([layout] { return layout; });
+    return {sendTextCommands(device(), options_.texts, encoding)};
 }
 
 CommandOutput Run::tables() {

@@ -30,6 +30,8 @@ class Run {
     CommandOutput factory();
     CommandOutput show();
     CommandOutput listing();
+    // The texts through the device's keyboard layout, as the program's terminal sends them.
+    CommandOutput send();
     CommandOutput tables();
     CommandOutput exportJson();
     CommandOutput importJson();
