@@ -14,6 +14,8 @@ struct DeviceSession {
     std::string lastConfigStr;
     std::string versionText;
     std::string portName;
+    // The USB serial number of the port the device answered on, where the system tells it.
+    std::string serialNumber;
 
     bool ready() const { return connected && link != nullptr; }
 };

@@ -162,6 +162,55 @@ TEST(OpenFailureTextTest, SaysTheCauseTheLinkKnows) {
               "cannot open COM4: Serial port error (odd)");
 }
 
+// One port searched alone says why it could not be opened, in the words tapperctl uses; the lack
+// of permission is said with its fix already.
+TEST_F(SearchTest, OnePortThatCannotBeOpenedSaysWhy) {
+    board.denied = {"COM2"};
+    board.busy = {"COM3"};
+    const std::pair<std::string, std::string> cases[] = {
+        {"COM1", "\r\nThere is no port COM1"},
+        {"COM3", "\r\nCOM3 is in use by another program: close it and try again."},
+        {"COM2", "\r\nNo permission to open COM2. "},
+    };
+    for (const auto& [port, reason] : cases) {
+        ports = {port};
+        EXPECT_EQ(search(), SearchOutcome::NoDevice);
+        const std::string& text = effects.connectStatus;
+        EXPECT_TRUE(text.starts_with(port + ": no USB tapperdoon or clunkel found.")) << text;
+        EXPECT_NE(text.find(reason), std::string::npos) << text;
+        EXPECT_EQ(text.find("\r\nThere is no port", text.find(reason) + 1), std::string::npos);
+    }
+}
+
+TEST(PortResultTextTest, SaysWhatAPortAnswered) {
+    const struct {
+        PortProbe probe;
+        bool skipVersionCheck;
+        std::string text;
+    } cases[] = {
+        {{"COM1", {LinkError::NoSuchPort}}, false, "there is no port COM1"},
+        {{"COM2", {LinkError::OtherError, "odd"}},
+         false,
+         "cannot open COM2: Serial port error (odd)"},
+        {{"COM3", {}, false}, false, "no Tapperdoon or Clunkel"},
+        {{"COM4", {}, true, " firmware version 2.3.0"},
+         false,
+         "Tapperdoon or Clunkel, firmware 2.3.0"},
+        {{"COM5", {}, true, " firmware version 2.1.0"},
+         false,
+         "Tapperdoon or Clunkel, firmware 2.1.0, too old (needs 2.2.0)"},
+        {{"COM5", {}, true, " firmware version 2.1.0"},
+         true,
+         "Tapperdoon or Clunkel, firmware 2.1.0"},
+        {{"COM6", {}, true, ""}, false, "Tapperdoon or Clunkel"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(portResultText(c.probe, c.skipVersionCheck), c.text) << c.probe.port;
+    }
+    EXPECT_TRUE(portResultText({"COM7", {LinkError::PortBusy}}, false)
+                    .starts_with(openFailureText({"COM7", LinkError::PortBusy, ""})));
+}
+
 TEST(FirmwareVersionTest, IsTheWordAfterVersion) {
     const std::pair<std::string, std::string> cases[] = {
         {" firmware version 2.1.0 (virtual device)", "2.1.0"},

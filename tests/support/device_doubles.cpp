@@ -94,6 +94,9 @@ LinkResult BoardLink::Open(const std::string& port) {
     if (board_.denied.contains(port)) {
         return {LinkError::PermissionDenied};
     }
+    if (board_.busy.contains(port)) {
+        return {LinkError::PortBusy};
+    }
     const auto found = board_.devices.find(port);
     if (found == board_.devices.end()) {
         return {LinkError::NoSuchPort};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "device/device_effects.h"
+#include "device/port_probe.h"
+
+// How often the ports still silent after the identification wait are looked at again, until
+// their receive time is over.
+inline constexpr std::chrono::milliseconds SILENT_PORT_LOOK{10};
+
+// What asking ports came to: each port's answer in the order asked, and the device taken, if
+// any, with its link, still open.
+struct PortsAsked {
+    std::vector<PortProbe> probes;
+    std::optional<std::size_t> device = std::nullopt;  // in `probes`
+    std::unique_ptr<SerialLink> link = nullptr;
+};
+
+// Opens every port on a link of its own and sends each "h;", then waits once. After the wait the
+// ports are read in order, and the first whose answer holds the company string is the device;
+// ports that have sent nothing by then are not waited for once a device has answered, else they
+// are looked at again every SILENT_PORT_LOOK until their receive time is over. Every link but
+// the device's is closed.
+PortsAsked askTogether(const std::vector<std::string>& ports, const LinkFactory& makeLink,
+                       DeviceEffects& effects);
