@@ -25,6 +25,16 @@ ConnectOptions parseConnectOptions(const std::vector<std::string>& args) {
     return options;
 }
 
+std::optional<std::string> namedPort(const ConnectOptions& options) {
+    if (options.demo) {
+        return std::string(DEMO_PORT_NAME);
+    }
+    if (!options.port.empty()) {
+        return options.port;
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> windowsPortNames() {
     std::vector<std::string> names;
     for (std::size_t n = 1; n <= MAX_SEARCHED_PORTS; ++n) {

@@ -21,6 +21,9 @@ ConnectOptions parseConnectOptions(const std::vector<std::string>& args);
 // 2.2.0; nowhere else does it count.
 bool skipsVersionCheck(const std::vector<std::string>& args);
 
+// The one port the switches name: the -port port, or the virtual device with -demo.
+std::optional<std::string> namedPort(const ConnectOptions& options);
+
 // "COM1" .. "COM63".
 std::vector<std::string> windowsPortNames();
 
