@@ -212,6 +212,7 @@ SearchOutcome SearchDevice(DeviceSession& session, DeviceEffects& effects,
     session.versionText.clear();
     session.portName.clear();
     session.serialNumber.clear();
+    session.lost = false;
     session.link.reset();
     const std::optional<std::string> remembered =
         request.memory != nullptr ? request.memory->recall() : std::nullopt;

@@ -29,6 +29,7 @@ class RecordingEffects : public DeviceEffects {
     void setTerminalPolling(bool enabled) override;
     void processEvents() override;
     void wait(std::chrono::milliseconds time) override;
+    void deviceLost(std::string_view port) override;
 
     bool polling = true;
     std::string mainStatus;

@@ -77,6 +77,7 @@ class TFormConnect::Effects : public DeviceEffects {
     void setTerminalPolling(bool enabled) override { outer_.setTerminalPolling(enabled); }
     void processEvents() override { outer_.processEvents(); }
     void wait(std::chrono::milliseconds time) override { outer_.wait(time); }
+    void deviceLost(std::string_view port) override { outer_.deviceLost(port); }
 
   private:
     DeviceEffects& outer_;
