@@ -19,20 +19,23 @@ constexpr std::string_view PERMISSION_HINT =
     "Give your user read and write access to the port, then try again.";
 #else
 constexpr std::string_view PERMISSION_HINT =
-    "Add your user to the group that owns the port, usually \"dialout\" (sudo usermod -aG "
-    "dialout $USER), then log out and in again.";
+    "Let the logged-in user open it with a udev rule (the device plugged in: sudo tapperctl "
+    "udev-rule --install), or add your user to the group that owns the port, usually "
+    "\"dialout\" (sudo usermod -aG dialout $USER), then log out and in again.";
 #endif
 
 #if defined(__linux__)
 // ModemManager opens every new ttyACM port to ask it for a modem, and the port is busy meanwhile.
 constexpr std::string_view BUSY_HINT =
-    " On Linux, ModemManager often holds a new ttyACM port for a while: wait a minute, or stop it "
-    "(sudo systemctl stop ModemManager).";
+    " On Linux, ModemManager often holds a new ttyACM port for a while: wait a minute, stop it "
+    "(sudo systemctl stop ModemManager), or have it leave the device alone (sudo tapperctl "
+    "udev-rule --install).";
 constexpr std::string_view NEW_PORT_HINT =
     "\r\nJust plugged in? ModemManager may hold a new ttyACM port for a few seconds: wait ten "
     "seconds and click on connect again. If it keeps the port, stop it (sudo systemctl stop "
-    "ModemManager) or tell it to ignore the device (a udev rule with "
-    "ENV{ID_MM_DEVICE_IGNORE}=\"1\").";
+    "ModemManager) or tell it to ignore the device with a udev rule that sets "
+    "ENV{ID_MM_DEVICE_IGNORE}=\"1\" (the device plugged in: sudo tapperctl udev-rule "
+    "--install).";
 #else
 constexpr std::string_view BUSY_HINT = "";
 constexpr std::string_view NEW_PORT_HINT;

@@ -15,8 +15,9 @@ const std::string NOT_FOUND_TEXT =
 const std::string NEW_PORT_HINT =
     "\r\nJust plugged in? ModemManager may hold a new ttyACM port for a few seconds: wait ten "
     "seconds and click on connect again. If it keeps the port, stop it (sudo systemctl stop "
-    "ModemManager) or tell it to ignore the device (a udev rule with "
-    "ENV{ID_MM_DEVICE_IGNORE}=\"1\").";
+    "ModemManager) or tell it to ignore the device with a udev rule that sets "
+    "ENV{ID_MM_DEVICE_IGNORE}=\"1\" (the device plugged in: sudo tapperctl udev-rule "
+    "--install).";
 #else
 const std::string NEW_PORT_HINT;
 #endif
@@ -180,6 +181,14 @@ TEST_F(SearchTest, OnePortThatCannotBeOpenedSaysWhy) {
         EXPECT_NE(text.find(reason), std::string::npos) << text;
         EXPECT_EQ(text.find("\r\nThere is no port", text.find(reason) + 1), std::string::npos);
     }
+#if defined(__linux__)
+    EXPECT_NE(openFailureText({"/dev/ttyACM0", LinkError::PermissionDenied, ""})
+                  .find("sudo tapperctl udev-rule --install"),
+              std::string::npos);
+    EXPECT_NE(openFailureText({"/dev/ttyACM0", LinkError::PortBusy, ""})
+                  .find("sudo tapperctl udev-rule --install"),
+              std::string::npos);
+#endif
 }
 
 TEST(PortResultTextTest, SaysWhatAPortAnswered) {
