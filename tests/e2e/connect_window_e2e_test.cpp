@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTreeView>
+#include <QTableView>
 
 #include "device/connect_ports.h"
 #include "device/qt/connect_window.h"
@@ -49,7 +49,7 @@ void expectAllTextShown(const QWidget& form, double scale) {
         EXPECT_GE(w->width(), needed.width()) << w->objectName().toStdString() << " " << scale;
         EXPECT_GE(w->height(), needed.height()) << w->objectName().toStdString() << " " << scale;
     }
-    const auto* header = findControl<QTreeView>(form, "ListPorts")->header();
+    const auto* header = findControl<QTableView>(form, "ListPorts")->horizontalHeader();
     for (int section = 0; section + 1 < header->count(); ++section) {
         EXPECT_GE(header->sectionSize(section), header->sectionSizeHint(section))
             << "column " << section << " at scale " << scale;
@@ -79,8 +79,8 @@ class ConnectFormTest : public ::testing::Test {
     static QWidget* statusArea(const TFormConnect& form) {
         return findControl<QWidget>(form, "StatusArea");
     }
-    static QTreeView* ports(const TFormConnect& form) {
-        return findControl<QTreeView>(form, "ListPorts");
+    static QTableView* ports(const TFormConnect& form) {
+        return findControl<QTableView>(form, "ListPorts");
     }
     // The list's column `column`, from the row "Search all ports" on.
     static QStringList column(const TFormConnect& form, PortColumn column) {
@@ -129,14 +129,15 @@ TEST_F(ConnectFormTest, StartsWithItsCaptionAndControls) {
     EXPECT_TRUE(form->buttonEndsProgram());
 }
 
-// Every text shows whole at the first size, also with a quarter larger fonts; a larger window
-// gives the status and the port list the room.
+// Every text shows whole, also with a quarter larger fonts: the window grows for a long status;
+// a larger window gives the status and the port list the room.
 TEST_F(ConnectFormTest, EveryTextShowsWholeAndTheWindowResizes) {
     for (const double scale : {1.0, 1.25}) {
         const FontScale fonts(scale);
         const auto form = makeForm({"-port", "/dev/tapper-no-such-port"});
-        form->SearchDevice();
         form->show();
+        QCoreApplication::processEvents();
+        form->SearchDevice();
         QCoreApplication::processEvents();
         expectAllTextShown(*form, scale);
         const QRect statusBefore = statusArea(*form)->geometry();

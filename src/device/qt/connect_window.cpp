@@ -1,5 +1,7 @@
 #include "device/qt/connect_window.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -8,9 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QTreeView>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "device/qt/connect_window_ports.h"
@@ -19,7 +22,6 @@
 #include "logging/qt/text_color.h"
 
 namespace {
-constexpr int CLIENT_WIDTH = 625;
 constexpr int CLIENT_HEIGHT = 358;
 // Room for the port list's columns at the first size.
 constexpr int OPENING_WIDTH = 860;
@@ -30,6 +32,7 @@ constexpr int CONNECT_BUTTON_HEIGHT = 56;
 constexpr int TEXT_PIXELS = 20;
 constexpr int STATUS_LINES = 7;
 constexpr int PORT_LIST_ROWS = 6;
+constexpr int PORT_LIST_MOST_ROWS = 16;
 constexpr int PENDING_EVENT_ROUNDS = 101;
 
 #if defined(_WIN32)
@@ -68,6 +71,7 @@ class TFormConnect::Effects : public DeviceEffects {
     void showStatus(std::string_view text) override { outer_.showStatus(text); }
     void showConnectStatus(std::string_view text) override {
         form_.LabelStatus_->setText(labelText(text));
+        form_.showWholeStatus();
     }
     void showInformation(std::string_view title, std::string_view text) override {
         outer_.showInformation(title, text);
@@ -99,7 +103,6 @@ TFormConnect::TFormConnect(DeviceSession& session, DeviceEffects& effects, Searc
     buildControls();
     refreshPorts();
     resize(QSize(OPENING_WIDTH, CLIENT_HEIGHT).expandedTo(sizeHint()));
-    setMinimumSize(QSize(CLIENT_WIDTH, CLIENT_HEIGHT).boundedTo(minimumSizeHint()));
     connect(this, &TFormConnect::terminateRequested, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
 }
@@ -116,13 +119,13 @@ void TFormConnect::buildControls() {
     LabelStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelStatus_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setTextColor(*LabelStatus_, Qt::red);
-    // A long text scrolls instead of being cut off.
-    auto* statusArea = new QScrollArea(this);
-    statusArea->setObjectName("StatusArea");
-    statusArea->setWidget(LabelStatus_);
-    statusArea->setWidgetResizable(true);
-    statusArea->setFrameShape(QFrame::NoFrame);
-    statusArea->setMinimumHeight(LabelStatus_->fontMetrics().lineSpacing() * STATUS_LINES);
+    // A long text grows the window (showWholeStatus), and scrolls where the screen ends.
+    statusArea_ = new QScrollArea(this);
+    statusArea_->setObjectName("StatusArea");
+    statusArea_->setWidget(LabelStatus_);
+    statusArea_->setWidgetResizable(true);
+    statusArea_->setFrameShape(QFrame::NoFrame);
+    statusArea_->setMinimumHeight(LabelStatus_->fontMetrics().lineSpacing() * STATUS_LINES);
 
     ButtonDemo_ = button("ButtonDemo", toQString(VIRTUAL_DEVICE_OFFER_CAPTION), this);
     ButtonDemo_->setFont(pixelFont(ButtonDemo_));
@@ -143,7 +146,7 @@ void TFormConnect::buildControls() {
     layout->setContentsMargins(MARGINS);
     layout->setSpacing(SPACING);
     layout->addWidget(Label1);
-    layout->addWidget(statusArea, 3);
+    layout->addWidget(statusArea_, 3);
     layout->addWidget(buildPortList(), 2);
     layout->addWidget(ButtonDemo_);
     layout->addSpacing(SPACING);
@@ -156,17 +159,21 @@ QWidget* TFormConnect::buildPortList() {
     heading->setObjectName("LabelPorts");
 
     portsModel_ = new ConnectPortsModel(ports_, this);
-    ListPorts_ = new QTreeView(box);
+    ListPorts_ = new QTableView(box);
     ListPorts_->setObjectName("ListPorts");
     ListPorts_->setModel(portsModel_);
-    ListPorts_->setRootIsDecorated(false);
-    ListPorts_->setItemsExpandable(false);
-    ListPorts_->setAllColumnsShowFocus(true);
+    ListPorts_->setShowGrid(false);
+    ListPorts_->verticalHeader()->hide();
     ListPorts_->setSelectionMode(QAbstractItemView::SingleSelection);
     ListPorts_->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListPorts_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListPorts_->header()->setStretchLastSection(true);
-    ListPorts_->setMinimumHeight(ListPorts_->fontMetrics().lineSpacing() * PORT_LIST_ROWS);
+    ListPorts_->horizontalHeader()->setStretchLastSection(true);
+    ListPorts_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A port's result may carry a hint of several sentences: its row grows to show it whole.
+    ListPorts_->setWordWrap(true);
+    ListPorts_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    connect(ListPorts_->horizontalHeader(), &QHeaderView::sectionResized, ListPorts_,
+            &QTableView::resizeRowsToContents);
     heading->setBuddy(ListPorts_);
     connect(ListPorts_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -254,6 +261,28 @@ void TFormConnect::showPorts() {
     for (int column = 0; column + 1 < portsModel_->columnCount(); ++column) {
         ListPorts_->resizeColumnToContents(column);
     }
+    ListPorts_->resizeRowsToContents();
+    // Every row shows, up to a list of the most rows a screen wants to give it.
+    const int line = ListPorts_->fontMetrics().lineSpacing();
+    int rows = ListPorts_->horizontalHeader()->height() + 2 * ListPorts_->frameWidth();
+    for (int row = 0; row < portsModel_->rowCount(); ++row) {
+        rows += ListPorts_->rowHeight(row);
+    }
+    ListPorts_->setMinimumHeight(
+        std::clamp(rows, line * PORT_LIST_ROWS, line * PORT_LIST_MOST_ROWS));
+}
+
+void TFormConnect::showWholeStatus() {
+    if (!isVisible()) {
+        return;
+    }
+    const int lines = LabelStatus_->fontMetrics().lineSpacing() * STATUS_LINES;
+    const int needed = LabelStatus_->heightForWidth(statusArea_->viewport()->width());
+    const int others = layout()->minimumSize().height() - statusArea_->minimumHeight();
+    const int frame = frameGeometry().height() - height();
+    const int room = screen()->availableGeometry().height() - frame - others;
+    // The window grows to its layout's minimum, and may shrink again with a shorter text.
+    statusArea_->setMinimumHeight(std::max(lines, std::min(needed, room)));
 }
 
 void TFormConnect::putAway() {

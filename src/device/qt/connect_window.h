@@ -17,7 +17,8 @@ class ConnectPortsModel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeView;
+class QScrollArea;
+class QTableView;
 
 // The connect window: searches for the device and hands over to the main window. It owns the
 // session's link and destroys it with itself. It shows the search's connect texts on its own
@@ -70,6 +71,8 @@ class TFormConnect : public QDialog {
     // Lists the ports the system has now.
     void refreshPorts();
     void showPorts();
+    // Gives the status the room its text needs, as far as the screen allows.
+    void showWholeStatus();
     void search(SearchRequest request, const SearchPlan& plan);
 
     DeviceSession& session_;
@@ -82,7 +85,8 @@ class TFormConnect : public QDialog {
     std::optional<std::string> lastPort_;
     ConnectPortsModel* portsModel_ = nullptr;
     QLabel* LabelStatus_ = nullptr;
-    QTreeView* ListPorts_ = nullptr;
+    QScrollArea* statusArea_ = nullptr;
+    QTableView* ListPorts_ = nullptr;
     QLineEdit* EditPort_ = nullptr;
     QPushButton* ButtonConnect_ = nullptr;
     QPushButton* ButtonDemo_ = nullptr;
