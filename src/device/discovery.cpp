@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "device/quiet_receive.h"
-#include "device/search_together.h"
 #include "logging/logger.h"
 #include "logging/path_text.h"
 
@@ -219,7 +218,7 @@ SearchOutcome SearchDevice(DeviceSession& session, DeviceEffects& effects,
     const std::vector<std::string> order = searchOrder(request, remembered);
     PortsAsked asked;
     if (request.together) {
-        asked = askTogether(order, request.makeLink, effects);
+        asked = askTogether(order, request.makeLink, effects, request.clock);
         session.link = std::move(asked.link);
     } else {
         session.link = request.makeLink();

@@ -14,6 +14,7 @@
 #include "device/port_memory.h"
 #include "device/port_probe.h"
 #include "device/search_texts.h"
+#include "device/search_together.h"
 
 inline constexpr std::string_view COMPANY_STRING = "Morq GmbH Hardware&Software Solutions";
 inline constexpr std::size_t MAX_SEARCHED_PORTS = 63;
@@ -79,10 +80,13 @@ struct SearchRequest {
     // Asked before every other port, the remembered one too, when it is among `ports`: the port
     // the program last worked with.
     std::optional<std::string> lastPort = std::nullopt;
-    // Asks every port at once, each on a link of its own; the first port in order whose device
-    // answers within the identification wait is taken, and ports silent until then are not
-    // waited for. Otherwise one port after the other on one link, each given its full time.
+    // Asks every port at once, each on a link of its own (askTogether); the first port in order
+    // whose device answers within the identification wait is taken, and ports silent until then
+    // are not waited for. Otherwise one port after the other on one link, each given its full
+    // time.
     bool together = false;
+    // How askTogether counts the identification wait from the first "h;".
+    SearchClock clock = std::chrono::steady_clock::now;
     // What the system tells of the ports; the accepted port's USB serial number is kept.
     std::vector<PortInfo> known = {};
     // The program's command-line arguments, logged once a device has answered.

@@ -73,11 +73,15 @@ bool anyAwaited(const std::vector<Asking>& asked) {
                        [](const Asking& asking) { return asking.awaited(); });
 }
 
-std::optional<std::size_t> awaitDevice(std::vector<Asking>& asked, DeviceEffects& effects) {
+// `spent`: the time since the first "h;".
+std::optional<std::size_t> awaitDevice(std::vector<Asking>& asked, DeviceEffects& effects,
+                                       milliseconds spent) {
     if (!anyAwaited(asked)) {
         return std::nullopt;
     }
-    effects.wait(IDENTIFY_WAIT);
+    if (spent < IDENTIFY_WAIT) {
+        effects.wait(IDENTIFY_WAIT - spent);
+    }
     std::optional<std::size_t> device = lookOnce(asked);
     for (milliseconds looked{0}; !device && anyAwaited(asked) && looked < IDENTIFY_RECEIVE;
          looked += SILENT_PORT_LOOK) {
@@ -89,13 +93,20 @@ std::optional<std::size_t> awaitDevice(std::vector<Asking>& asked, DeviceEffects
 }  // namespace
 
 PortsAsked askTogether(const std::vector<std::string>& ports, const LinkFactory& makeLink,
-                       DeviceEffects& effects) {
+                       DeviceEffects& effects, const SearchClock& clock) {
     std::vector<Asking> asked;
+    std::optional<std::chrono::steady_clock::time_point> firstAsked;
     for (const std::string& port : ports) {
         asked.push_back(ask(port, makeLink, effects));
+        if (!firstAsked && asked.back().awaited()) {
+            firstAsked = clock();
+        }
     }
+    const milliseconds spent = firstAsked
+                                   ? std::chrono::duration_cast<milliseconds>(clock() - *firstAsked)
+                                   : milliseconds{0};
     PortsAsked result;
-    result.device = awaitDevice(asked, effects);
+    result.device = awaitDevice(asked, effects, spent);
     for (std::size_t i = 0; i < asked.size(); ++i) {
         if (result.device == i) {
             result.link = std::move(asked[i].link);

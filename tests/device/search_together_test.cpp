@@ -44,6 +44,7 @@ class SearchTogetherTest : public ::testing::Test {
                              .probes = &probes,
                              .lastPort = std::move(lastPort),
                              .together = true,
+                             .clock = clock,
                              .known = {{"COM7", "Maker", "Pad", 0x2341, 0x8036, "SN7"}}});
     }
     // Silent devices on COM1..COM`count`.
@@ -79,6 +80,12 @@ class SearchTogetherTest : public ::testing::Test {
     RecordingEffects effects{trace};
     DeviceSession session;
     std::vector<PortProbe> probes;
+    // Asking the ports takes no time unless a test says so.
+    std::chrono::milliseconds askingTakes{0};
+    int clockReadings = 0;
+    SearchClock clock = [this] {
+        return std::chrono::steady_clock::time_point{} + askingTakes * clockReadings++;
+    };
     LinkFactory makeLink = [this]() -> std::unique_ptr<SerialLink> {
         ++board.linksMade;
         return std::make_unique<TracingLink>(std::make_unique<BoardLink>(board), trace);
@@ -123,6 +130,28 @@ TEST_F(SearchTogetherTest, EveryPortIsOpenedAndAskedBeforeTheOneWait) {
     ASSERT_GE(trace.size(), expected.size());
     EXPECT_EQ(Trace(trace.begin(), trace.begin() + static_cast<long>(expected.size())), expected);
     EXPECT_EQ(board.linksMade, 2);
+}
+
+// The identification wait counts from the first "h;": time spent asking the later ports is part
+// of it.
+TEST_F(SearchTogetherTest, AskingManyPortsTakesItsTimeFromTheWait) {
+    for (const auto& [asking, wait] : {std::pair{30, "wait 70"}, std::pair{99, "wait 1"}}) {
+        trace.clear();
+        clockReadings = 0;
+        askingTakes = std::chrono::milliseconds{asking};
+        plugIn("COM2");
+        ASSERT_EQ(search({"COM1", "COM2"}), SearchOutcome::DeviceAccepted);
+        EXPECT_EQ(traced(wait), 1) << asking;
+        EXPECT_EQ(traced("wait 100"), 0) << asking;
+    }
+    trace.clear();
+    clockReadings = 0;
+    askingTakes = std::chrono::milliseconds{100};
+    ASSERT_EQ(search({"COM1", "COM2"}), SearchOutcome::DeviceAccepted);
+    EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
+                            [](const std::string& entry) { return entry.starts_with("wait"); }),
+              0)
+        << "the wait is over once the ports are asked";
 }
 
 TEST_F(SearchTogetherTest, TheFirstDeviceInOrderIsTakenAndALaterOneLeftAlone) {
