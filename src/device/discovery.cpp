@@ -82,6 +82,28 @@ PortsAsked askInTurn(DeviceSession& session, DeviceEffects& effects,
     return asked;
 }
 
+// The port the last device answered on, or the remembered one, first in `order`, is asked alone
+// first, so that a device that stays plugged in is found after one question; the others are
+// asked together after it.
+PortsAsked askPreferredFirst(const std::vector<std::string>& order, bool preferred,
+                             const SearchRequest& request, DeviceEffects& effects) {
+    if (!preferred || order.size() < 2) {
+        return askTogether(order, request.makeLink, effects, request.clock);
+    }
+    PortsAsked asked = askTogether({order.front()}, request.makeLink, effects, request.clock);
+    if (asked.device) {
+        return asked;
+    }
+    PortsAsked rest =
+        askTogether({order.begin() + 1, order.end()}, request.makeLink, effects, request.clock);
+    asked.probes.insert(asked.probes.end(), rest.probes.begin(), rest.probes.end());
+    if (rest.device) {
+        asked.device = *rest.device + 1;
+        asked.link = std::move(rest.link);
+    }
+    return asked;
+}
+
 void logProbes(const std::vector<PortProbe>& probes, bool skipVersionCheck) {
     for (const PortProbe& probe : probes) {
         logger().logFmt(LogLevel::INFO, "Search: %s: %s", probe.port,
@@ -218,7 +240,9 @@ SearchOutcome SearchDevice(DeviceSession& session, DeviceEffects& effects,
     const std::vector<std::string> order = searchOrder(request, remembered);
     PortsAsked asked;
     if (request.together) {
-        asked = askTogether(order, request.makeLink, effects, request.clock);
+        const bool preferred =
+            !order.empty() && (order.front() == request.lastPort || order.front() == remembered);
+        asked = askPreferredFirst(order, preferred, request, effects);
         session.link = std::move(asked.link);
     } else {
         session.link = request.makeLink();

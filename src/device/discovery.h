@@ -82,8 +82,8 @@ struct SearchRequest {
     std::optional<std::string> lastPort = std::nullopt;
     // Asks every port at once, each on a link of its own (askTogether); the first port in order
     // whose device answers within the identification wait is taken, and ports silent until then
-    // are not waited for. Otherwise one port after the other on one link, each given its full
-    // time.
+    // are not waited for. The last or remembered port is asked alone before the others. Otherwise
+    // one port after the other on one link, each given its full time.
     bool together = false;
     // How askTogether counts the identification wait from the first "h;".
     SearchClock clock = std::chrono::steady_clock::now;

@@ -166,14 +166,33 @@ TEST_F(SearchTogetherTest, TheFirstDeviceInOrderIsTakenAndALaterOneLeftAlone) {
     EXPECT_EQ(traced("close"), 2) << "every link but the device's is closed";
 }
 
+// The last port, then the remembered one, come first; the first of them is asked alone, so that
+// a device that stayed is found after one question.
 TEST_F(SearchTogetherTest, TheLastPortThenTheRememberedOneAreAskedFirst) {
-    memory.remember("COM3");
-    plugIn("COM3");
-    plugIn("COM4");
-    ASSERT_EQ(search({"COM1", "COM2", "COM3", "COM4"}, "COM4"), SearchOutcome::DeviceAccepted);
-    EXPECT_EQ(session.portName, "COM4");
-    EXPECT_EQ(askedPorts(), (std::vector<std::string>{"COM4", "COM3", "COM1", "COM2"}));
-    EXPECT_EQ(memory.recall(), "COM4");
+    using Ports = std::vector<std::string>;
+    const struct {
+        const char* device;
+        Ports asked;
+        long waits;
+    } cases[] = {
+        {"COM4", {"COM4"}, 1},
+        {"COM3", {"COM4", "COM3", "COM1", "COM2"}, 12},
+    };
+    for (const auto& c : cases) {
+        trace.clear();
+        board.devices.clear();
+        memory.remember("COM3");
+        plugIn("COM4")->faults.silent = true;
+        plugIn(c.device);
+        ASSERT_EQ(search({"COM1", "COM2", "COM3", "COM4"}, "COM4"), SearchOutcome::DeviceAccepted);
+        EXPECT_EQ(session.portName, c.device);
+        EXPECT_EQ(askedPorts(), c.asked);
+        EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
+                                [](const std::string& e) { return e.starts_with("wait "); }),
+                  c.waits)
+            << "a silent last port costs its whole identification";
+        EXPECT_EQ(memory.recall(), c.device);
+    }
 }
 
 TEST_F(SearchTogetherTest, SilentPortsAreLookedAtUntilTheirReceiveTimeIsOver) {
