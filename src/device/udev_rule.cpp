@@ -42,7 +42,7 @@ std::string udevRuleText(UsbId id) {
         "# Tapperdoon or Clunkel, USB id {0:04x}:{1:04x}: the user logged in at the seat may open "
         "its\n"
         "# serial port without joining a group, and ModemManager leaves it alone.\n"
-        "# Written by tapperctl udev-rule. Takes effect for a device plugged in after\n"
+        "# Written by tapperctl udev-rule; udev loads it with\n"
         "#   udevadm control --reload-rules && udevadm trigger --subsystem-match=tty\n"
         "ACTION!=\"remove\", SUBSYSTEMS==\"usb\", {2}, ENV{{ID_MM_DEVICE_IGNORE}}=\"1\"\n"
         "ACTION!=\"remove\", SUBSYSTEM==\"tty\", {2}, TAG+=\"uaccess\"\n",

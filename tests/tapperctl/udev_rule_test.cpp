@@ -90,6 +90,29 @@ TEST(UdevInstallTest, WritesTheRuleAndReloadsUdevOnlyAsRootOnLinux) {
     }
 }
 
+TEST(UdevInstallTest, AMissingRulesFolderIsNamed) {
+    TempFolder rules;
+    Options options;
+    options.install = true;
+    options.usbId = "2341:8036";
+    int ran = 0;
+    const UdevSystem system{true, true, rules.path() / "missing", [&ran](const auto&) {
+                                ++ran;
+                                return 0;
+                            }};
+    try {
+        udevRuleCommand(
+            options, [] { return UsbId{}; }, system);
+        ADD_FAILURE() << "written into a missing folder";
+    } catch (const CtlFailure& e) {
+        EXPECT_TRUE(
+            std::string(e.what()).ends_with(": No such file or directory (is udev "
+                                            "installed?)"))
+            << e.what();
+    }
+    EXPECT_EQ(ran, 0);
+}
+
 // udevadm checks the rule's syntax where a udev new enough to have "verify" is installed.
 TEST(UdevVerifyTest, UdevadmAcceptsTheRule) {
     if (std::system("udevadm verify --help >/dev/null 2>&1") != 0) {

@@ -1,6 +1,8 @@
 #include "udev_rule_command.h"
 
+#include <cerrno>
 #include <fstream>
+#include <system_error>
 
 #include "ctl_failure.h"
 
@@ -36,7 +38,9 @@ std::string install(const UdevSystem& system, UsbId id, const std::string& rule)
     const std::filesystem::path file = system.rulesFolder / udevRuleFileName(id);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!(out << rule) || !(out.close(), out)) {
-        throw CtlFailure("cannot write " + file.string());
+        const std::error_code why(errno, std::generic_category());
+        throw CtlFailure("cannot write " + file.string() + ": " + why.message() +
+                         " (is udev installed?)");
     }
     runOrFail(system, RELOAD_RULES);
     runOrFail(system, TRIGGER_TTYS);
