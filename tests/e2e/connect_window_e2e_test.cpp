@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -58,8 +59,6 @@ void expectAllTextShown(const QWidget& form, double scale) {
 
 class ConnectFormTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { ensureApplication(); }
-
     std::unique_ptr<TFormConnect> makeForm(const std::vector<std::string>& args) {
         auto form = std::make_unique<TFormConnect>(session, effects, searchPlanFor(args), args);
         QObject::connect(form.get(), &TFormConnect::deviceAccepted, [this] { ++accepted; });

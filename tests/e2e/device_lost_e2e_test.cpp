@@ -17,8 +17,6 @@ const char* const DEVICE_BUTTONS[] = {"ButtonLoadFromBtn", "ButtonSaveToDevMem",
 // The program as it runs, on tapper-vdev, whose plug is pulled and put back on a new path.
 class DeviceLostE2E : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { ensureApplication(); }
-
     void startProgram() {
         windows =
             std::make_unique<AppWindows>(".", std::vector<std::string>{"-port", first.path()});
