@@ -16,6 +16,8 @@ struct Options {
     bool skipVersionCheck = false;
     CtlLogOptions log;
     bool probe = false;
+    bool install = false;  // udev-rule --install
+    std::string usbId;     // udev-rule --id
     bool flash = false;
     std::string file;
     std::string second;

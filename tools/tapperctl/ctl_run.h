@@ -24,6 +24,7 @@ class Run {
         std::unique_ptr<DeviceSession> session = nullptr, std::string statusPrefix = "tapperctl: ");
 
     CommandOutput ports();
+    CommandOutput udevRule();
     CommandOutput read();
     CommandOutput write();
     CommandOutput flash();

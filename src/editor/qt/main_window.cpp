@@ -65,6 +65,7 @@ Tmainfrm::Tmainfrm(ProgramState& state, MainWindowEffects& effects, std::string 
     setObjectName(QStringLiteral("mainfrm"));
     setWindowTitle(mainWindowTitle());
     effects_.attachWindow(this, ui_.LabelStatus);
+    effects_.setDeviceLostHandler([this] { showDeviceLost(); });
 
     ui_.MemoLog->clear();
     ui_.MemoLog->setMaximumBlockCount(static_cast<int>(maxLogPaneLines));
@@ -89,6 +90,7 @@ Tmainfrm::~Tmainfrm() {
     if (logSink_ != nullptr) {
         logSink_->callback = nullptr;
     }
+    effects_.setDeviceLostHandler({});
     effects_.detachWindow(this);
 }
 
@@ -168,6 +170,10 @@ void Tmainfrm::connectButtons() {
         return fresh([this, step] {
             WaitCursor wait;
             (state_.commands.*step)();
+            // The steps after the one that met the vanished device said their own failures.
+            if (state_.session.lost) {
+                showDeviceLost();
+            }
         });
     };
     connect(ui_.ButtonLoadFromBtn, &QPushButton::clicked, &handlers_,
@@ -262,6 +268,20 @@ void Tmainfrm::reconnect() {
     }
 }
 
+void Tmainfrm::showDeviceLost() {
+    effects_.showStatus(deviceLostText(state_.session.portName));
+    enableDeviceOperations(false);
+    setWindowTitle(mainWindowTitle(connectionText(state_.session)));
+    ui_.ButtonReconnect->setFocus();
+}
+
+void Tmainfrm::enableDeviceOperations(bool enabled) {
+    for (QPushButton* button : {ui_.ButtonLoadFromBtn, ui_.ButtonSaveToDevMem,
+                                ui_.ButtonWriteToBtnFlash, ui_.ButtonFactory}) {
+        button->setEnabled(enabled);
+    }
+}
+
 void Tmainfrm::setConnectWindow(QWidget* window, std::function<void()> reconnect) {
     connectWindow_ = window;
     reconnect_ = std::move(reconnect);
@@ -313,6 +333,7 @@ void Tmainfrm::FormActivate() {
 
 void Tmainfrm::FirstTimeUpdate() {
     WaitCursor busy;
+    enableDeviceOperations(true);
     state_.commands.firstTimeUpdate(currentList());
     setWindowTitle(mainWindowTitle(connectionText(state_.session)));
 }

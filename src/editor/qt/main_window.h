@@ -80,6 +80,10 @@ class Tmainfrm : public QWidget {
     void showBackups();
     TFormChanges* changesWindow();
     void reconnect();
+    // Once the device vanished: the status names its port, the device operations wait for a
+    // reconnect, and Reconnect has the focus.
+    void showDeviceLost();
+    void enableDeviceOperations(bool enabled);
 
     void CheckGroupFlagsItemClick(int item);
     void ButtonShowSerialCMDsClick();
