@@ -17,30 +17,10 @@ vdev=$PWD/$build/tools/tapper-vdev
 counts=(1 8 32)
 silent_total=32
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_vdev() {
-    "$vdev" "$@" >"$work/vdev${#pids[@]}" 2>/dev/null &
-    pids+=($!)
-}
-start_vdev
-for _ in $(seq 1 "$silent_total"); do
-    start_vdev --silent
-done
-ports=()
-for i in $(seq 0 "$silent_total"); do
-    until [[ -s $work/vdev$i ]]; do sleep 0.05; done
-    ports+=("$(head -n 1 "$work/vdev$i")")
-done
+# shellcheck source=bench/vdev_pool.sh
+source bench/vdev_pool.sh
+start_vdevs 1
+start_vdevs "$silent_total" --silent
 device=${ports[0]}
 silent=("${ports[@]:1}")
 
