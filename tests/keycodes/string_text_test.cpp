@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
@@ -67,6 +68,15 @@ struct TypedCase {
     std::string bytes;
     std::vector<std::string> refused;
 };
+
+// A configuration on layout 1 holding `strings`.
+ButtonConfig layoutOneStrings(const std::vector<std::string>& strings) {
+    ButtonConfig cfg;
+    cfg.strLst_Count = static_cast<std::uint8_t>(strings.size());
+    cfg.keyboardLayout = 1;
+    std::copy(strings.begin(), strings.end(), cfg.strings.begin());
+    return cfg;
+}
 
 }  // namespace
 
@@ -163,14 +173,8 @@ TEST(StringKeys, NamesTheKeysTheDevicePressesWithTheirModifiers) {
 }
 
 TEST(SerialCommandListing, WritesStringsInTheLayoutsTextForm) {
-    ButtonConfig cfg;
-    cfg.strLst_Count = 5;
-    cfg.keyboardLayout = 1;
-    cfg.strings[0] = "\x47\x72\xFC\xDF\x65";
-    cfg.strings[1] = "\x1B[2J\x07";
-    cfg.strings[2] = "a;b";
-    cfg.strings[3] = "line\r\n";
-    cfg.strings[4] = "plain";
+    const ButtonConfig cfg =
+        layoutOneStrings({"\x47\x72\xFC\xDF\x65", "\x1B[2J\x07", "a;b", "line\r\n", "plain"});
     const std::string listing = serialCommandListing(cfg);
     EXPECT_NE(listing.find("\r\nstr0=Grüße;\r\n"), std::string::npos) << listing;
     EXPECT_NE(listing.find("\r\nstr1=\\x1B[2J\\x07;\r\n"), std::string::npos) << listing;
@@ -181,13 +185,8 @@ TEST(SerialCommandListing, WritesStringsInTheLayoutsTextForm) {
 }
 
 TEST(SerialCommandListing, SaysItIsForThisProgramsTerminalAndMarksWhatOnlyItSends) {
-    ButtonConfig cfg;
-    cfg.strLst_Count = 4;
-    cfg.keyboardLayout = 1;
-    cfg.strings[0] = "\x47\x72\xFC\xDF\x65";
-    cfg.strings[1] = "plain ASCII";
-    cfg.strings[2] = "C:\\";
-    cfg.strings[3] = "\t";
+    const ButtonConfig cfg =
+        layoutOneStrings({"\x47\x72\xFC\xDF\x65", "plain ASCII", "C:\\", "\t"});
     const std::string listing = serialCommandListing(cfg);
     EXPECT_TRUE(listing.starts_with(
         "-FOR THIS PROGRAM'S SERIAL TERMINAL (\"Show serial terminal\", or tapperctl send)---"))
