@@ -70,7 +70,7 @@ Tmainfrm::Tmainfrm(ProgramState& state, MainWindowEffects& effects, std::string 
     ui_.MemoLog->clear();
     ui_.MemoLog->setMaximumBlockCount(static_cast<int>(maxLogPaneLines));
     connect(ui_.LogLevelChoice, &QComboBox::currentIndexChanged, &handlers_,
-            [this](int choice) { showLogLevel(choice); });
+            [this] { showLogLevel(); });
     auto sink = std::make_unique<TCallbackLogSink>(
         LogLevel::DEBUG,
         [this](LogLevel level, std::string_view line) { showLogLine(level, line); });
@@ -419,15 +419,18 @@ void Tmainfrm::showLogLine(LogLevel level, std::string_view line) {
         return;
     }
     const std::string& text = logLines_.add(level, line);
-    if (LogPaneLines::shows(logShown_, level)) {
+    if (LogPaneLines::shows(logLevelShown(), level)) {
         ui_.MemoLog->appendPlainText(toQString(text));
     }
 }
 
-void Tmainfrm::showLogLevel(int choice) {
-    logShown_ = logPaneChoices[static_cast<std::size_t>(choice)].level;
+LogLevel Tmainfrm::logLevelShown() const {
+    return logPaneChoices[static_cast<std::size_t>(ui_.LogLevelChoice->currentIndex())].level;
+}
+
+void Tmainfrm::showLogLevel() {
     QStringList shown;
-    for (const std::string& line : logLines_.lines(logShown_)) {
+    for (const std::string& line : logLines_.lines(logLevelShown())) {
         shown.push_back(toQString(line));
     }
     ui_.MemoLog->setPlainText(shown.join(QLatin1Char('\n')));

@@ -90,7 +90,8 @@ class Tmainfrm : public QWidget {
     void updateFlags();
     std::optional<DataCell> currentDataCell() const;
     void showLogLine(LogLevel level, std::string_view line);
-    void showLogLevel(int choice);
+    void showLogLevel();
+    LogLevel logLevelShown() const;
 
     ProgramState& state_;
     MainWindowEffects& effects_;
@@ -101,7 +102,6 @@ class Tmainfrm : public QWidget {
     MainWindowControls ui_;
     TCallbackLogSink* logSink_ = nullptr;  // owned by the logger
     LogPaneLines logLines_{maxLogPaneLines};
-    LogLevel logShown_ = logPaneChoices.back().level;
     TFormChanges* changesWindow_ = nullptr;
     TFormBackups* backupsWindow_ = nullptr;
     WindowOnDemand<TFormSerialExplorer> listingWindow_;
