@@ -15,23 +15,13 @@ cmake --build "$build" --target tapperctl tapper-vdev -- -j2 >/dev/null
 ctl=$PWD/$build/tools/tapperctl/tapperctl
 vdev=$PWD/$build/tools/tapper-vdev
 
-work=$(mktemp -d)
-vdev_pid=
-cleanup() {
-    if [[ -n $vdev_pid ]]; then
-        kill "$vdev_pid" 2>/dev/null || true
-        wait "$vdev_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=bench/vdev_pool.sh
+source bench/vdev_pool.sh
 # Backups and the remembered port go to folders of the bench's own.
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 
-"$vdev" >"$work/vdev" 2>/dev/null &
-vdev_pid=$!
-until [[ -s $work/vdev ]]; do sleep 0.05; done
-port=$(head -n 1 "$work/vdev")
+start_vdevs 1
+port=${ports[0]}
 "$ctl" read -o "$work/device.qtb" --port "$port" 2>/dev/null
 
 # The median of the runs' wall times in ms; bash's own clock, so no process is started to read it.

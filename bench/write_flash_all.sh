@@ -16,26 +16,9 @@ if [[ ! -x $ctl || ! -x $vdev ]]; then
     cmake --build "$build" --target tapperctl tapper-vdev -- -j2 >/dev/null
 fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-ports=()
-for i in $(seq 1 "$devices"); do
-    "$vdev" >"$work/vdev$i" 2>/dev/null &
-    pids+=($!)
-done
-for i in $(seq 1 "$devices"); do
-    until [[ -s $work/vdev$i ]]; do sleep 0.05; done
-    ports+=("$(head -n 1 "$work/vdev$i")")
-done
+# shellcheck source=bench/vdev_pool.sh
+source bench/vdev_pool.sh
+start_vdevs "$devices"
 all=$(IFS=,; echo "${ports[*]}")
 
 "$ctl" read -o "$work/setup.qtb" --port "${ports[0]}" 2>/dev/null

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "device/qt/serial/system_search_plan.h"
+#include "editor/layout_terminal_encoding.h"
 
 namespace {
 // The program ends when the main window closes, whatever else is still open.
@@ -43,8 +44,12 @@ AppWindows::AppWindows(const std::string& exeDir, const std::vector<std::string>
 
 void AppWindows::makeOnDemand() {
     mainfrm.setTerminalWindow(WindowOnDemand<QWidget>([this] {
-        return made(formSerial, std::make_unique<TFormSerial>(state.session, effects,
-                                                              state.protocol, &state.deviceBackup));
+        // The terminal types through the layout of the configuration being edited.
+        auto encoding = std::make_unique<LayoutTerminalEncoding>(
+            [this] { return state.editor.config().keyboardLayout; });
+        return made(formSerial,
+                    std::make_unique<TFormSerial>(state.session, effects, state.protocol,
+                                                  &state.deviceBackup, std::move(encoding)));
     }));
     mainfrm.setKeyProbingWindow(WindowOnDemand<QWidget>(
         [this] { return made(formKeyTbls, std::make_unique<TFormKeyTbls>(keyHost)); }));

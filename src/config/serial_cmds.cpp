@@ -36,15 +36,18 @@ void appendStrings(std::string& out, const ButtonConfig& cfg, const StringRender
         if (bytes.empty()) {
             continue;
         }
-        const std::string text = render ? render(bytes) : bytes;
-        if (breaksSerialCommand(text)) {
+        if (breaksSerialCommand(bytes)) {
             out += fmt::sprintf(
                 "-str%d NOT LISTED: its text holds a semicolon or a line break, which would end "
                 "the command early\r\n",
                 s);
             continue;
         }
-        out += fmt::sprintf("str%d=%s;\r\n", s, text);
+        const RenderedString shown = render ? render(bytes) : RenderedString{bytes, {}};
+        if (!shown.note.empty()) {
+            out += fmt::sprintf("-str%d %s\r\n", s, shown.note);
+        }
+        out += fmt::sprintf("str%d=%s;\r\n", s, shown.text);
     }
     out += "\r\n\r\n";
 }
@@ -63,8 +66,8 @@ void appendPins(std::string& out, const ButtonConfig& cfg) {
 
 }  // namespace
 
-bool breaksSerialCommand(const std::string& text) {
-    return text.find_first_of(";\r\n") != std::string::npos;
+bool breaksSerialCommand(const std::string& bytes) {
+    return bytes.find_first_of(";\r\n") != std::string::npos;
 }
 
 std::string ConfigToSerialCmds(const ButtonConfig& cfg, const StringRendering& render) {

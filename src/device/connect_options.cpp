@@ -25,6 +25,16 @@ ConnectOptions parseConnectOptions(const std::vector<std::string>& args) {
     return options;
 }
 
+std::optional<std::string> namedPort(const ConnectOptions& options) {
+    if (options.demo) {
+        return std::string(DEMO_PORT_NAME);
+    }
+    if (!options.port.empty()) {
+        return options.port;
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> windowsPortNames() {
     std::vector<std::string> names;
     for (std::size_t n = 1; n <= MAX_SEARCHED_PORTS; ++n) {
@@ -34,16 +44,16 @@ std::vector<std::string> windowsPortNames() {
 }
 
 SearchPlan makeSearchPlan(const ConnectOptions& options, PortLister systemPorts,
-                          LinkFactory serialLinks) {
+                          LinkFactory serialLinks, PortInfoLister systemPortInfo) {
     if (options.demo) {
         return virtualDeviceSearchPlan();
     }
     if (!options.port.empty()) {
         return {[port = options.port] { return std::vector<std::string>{port}; },
-                std::move(serialLinks)};
+                std::move(serialLinks), std::move(systemPortInfo)};
     }
     const std::filesystem::path memoryFile = portMemoryFile();
-    SearchPlan plan{std::move(systemPorts), std::move(serialLinks)};
+    SearchPlan plan{std::move(systemPorts), std::move(serialLinks), std::move(systemPortInfo)};
     if (!memoryFile.empty()) {
         plan.portMemory.emplace(memoryFile);
     }
@@ -51,7 +61,9 @@ SearchPlan makeSearchPlan(const ConnectOptions& options, PortLister systemPorts,
 }
 
 SearchPlan virtualDeviceSearchPlan() {
-    return {[] { return std::vector<std::string>{std::string(DEMO_PORT_NAME)}; }, makeDemoLink,
+    return {[] { return std::vector<std::string>{std::string(DEMO_PORT_NAME)}; },
+            makeDemoLink,
+            {},
             true};
 }
 
@@ -59,7 +71,12 @@ SearchRequest SearchPlan::request(bool skipVersionCheck) const {
     return {.ports = listPorts(),
             .makeLink = makeLink,
             .skipVersionCheck = skipVersionCheck,
-            .memory = memory()};
+            .memory = memory(),
+            .known = portInfo()};
+}
+
+std::vector<PortInfo> SearchPlan::portInfo() const {
+    return describePorts ? describePorts() : std::vector<PortInfo>{};
 }
 
 bool offersVirtualDevice(const SearchPlan& plan, SearchOutcome outcome) {

@@ -21,6 +21,9 @@ ConnectOptions parseConnectOptions(const std::vector<std::string>& args);
 // 2.2.0; nowhere else does it count.
 bool skipsVersionCheck(const std::vector<std::string>& args);
 
+// The one port the switches name: the -port port, or the virtual device with -demo.
+std::optional<std::string> namedPort(const ConnectOptions& options);
+
 // "COM1" .. "COM63".
 std::vector<std::string> windowsPortNames();
 
@@ -30,6 +33,8 @@ using PortLister = std::function<std::vector<std::string>()>;
 struct SearchPlan {
     PortLister listPorts;
     LinkFactory makeLink;
+    // What the system tells of its ports, for the connect window's list; may be unset.
+    PortInfoLister describePorts = {};
     bool virtualDevice = false;  // the built-in virtual device, as with "-demo"
     // Only a search of the system's ports keeps the port that answered and asks there first.
     std::optional<PortMemory> portMemory = std::nullopt;
@@ -38,12 +43,15 @@ struct SearchPlan {
 
     // A search of the ports listed now, with this plan's links and port memory.
     SearchRequest request(bool skipVersionCheck) const;
+    // What describePorts tells now; nothing without it.
+    std::vector<PortInfo> portInfo() const;
 };
 
 // "-demo" the virtual device, "-port" that port alone, otherwise the system's ports with the
-// port memory in the user's settings folder.
+// port memory in the user's settings folder. Both searches of serial ports describe the
+// system's ports with `systemPortInfo`.
 SearchPlan makeSearchPlan(const ConnectOptions& options, PortLister systemPorts,
-                          LinkFactory serialLinks);
+                          LinkFactory serialLinks, PortInfoLister systemPortInfo = {});
 
 // The search "-demo" asks for: the built-in virtual device.
 SearchPlan virtualDeviceSearchPlan();

@@ -20,4 +20,7 @@ class DeviceEffects : public virtual UserPrompts {
     virtual void processEvents() = 0;
     // The pauses the device protocol prescribes.
     virtual void wait(std::chrono::milliseconds time) = 0;
+    // The device on `port` vanished while in use (see DeviceSession::lost). A window tells the
+    // user and offers to connect again; a front end whose failures say it already does nothing.
+    virtual void deviceLost(std::string_view port) { static_cast<void>(port); }
 };

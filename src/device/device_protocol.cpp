@@ -6,6 +6,7 @@
 
 #include "config/config_frame.h"
 #include "config/config_string.h"
+#include "device/connection_text.h"
 #include "device/quiet_receive.h"
 #include "logging/logger.h"
 
@@ -92,7 +93,23 @@ bool configAnswerComplete(std::string_view answer) {
     return length && answer.size() >= start + *length + ANSWER_TAIL_LENGTH;
 }
 
+ProtocolOutcome DeviceProtocol::noticed(ProtocolOutcome outcome) {
+    if (outcome.link.code != LinkError::DeviceGone) {
+        return outcome;
+    }
+    if (!session_.lost) {
+        session_.lost = true;
+        logger().log(LogLevel::ERROR, deviceLostText(session_.portName));
+    }
+    effects_.deviceLost(session_.portName);
+    return outcome;
+}
+
 ProtocolOutcome DeviceProtocol::getCfgStrFromBtn(std::string& configStr) {
+    return noticed(readConfigStr(configStr));
+}
+
+ProtocolOutcome DeviceProtocol::readConfigStr(std::string& configStr) {
     configStr.clear();
     if (!session_.ready()) {
         return failed(std::string(NOT_CONNECTED));
@@ -123,13 +140,13 @@ ProtocolOutcome DeviceProtocol::getCfgStrFromBtn(std::string& configStr) {
 
 ProtocolOutcome DeviceProtocol::Readconfig(ButtonConfig& cfg) {
     std::string configStr;
-    ProtocolOutcome read = getCfgStrFromBtn(configStr);
+    ProtocolOutcome read = readConfigStr(configStr);
     // The parser logs the success line itself.
     if (read.ok() && !parseConfigStr(configStr, cfg)) {
         read = failed("the device's answer is no valid configuration");
     }
     effects_.showStatus(read.ok() ? READ_OK_TEXT : READ_ERROR_TEXT);
-    return read;
+    return noticed(std::move(read));
 }
 
 ProtocolOutcome DeviceProtocol::sendConfigStr(const ConfigSend& send, std::string_view configStr) {
@@ -160,7 +177,7 @@ ProtocolOutcome DeviceProtocol::WriteConfigToSer(const ButtonConfig& cfg) {
     const std::string_view text = written.ok() ? WRITE_OK_TEXT : WRITE_ERROR_TEXT;
     effects_.showStatus(text);
     logger().logFmt(LogLevel::INFO, "%s", std::string(text));
-    return written;
+    return noticed(std::move(written));
 }
 
 ProtocolOutcome DeviceProtocol::WriteConfigStrToSer(std::string_view configStr) {
@@ -175,7 +192,7 @@ ProtocolOutcome DeviceProtocol::WriteConfigStrToSer(std::string_view configStr) 
         logger().log(LogLevel::INFO, "-------------");
     }
     logger().logFmt(LogLevel::INFO, "WriteConfigStrToSer: res=%d", written.ok() ? 1 : 0);
-    return written;
+    return noticed(std::move(written));
 }
 
 ProtocolOutcome DeviceProtocol::sendShortCommand(const ShortCommand& cmd,
@@ -188,7 +205,7 @@ ProtocolOutcome DeviceProtocol::sendShortCommand(const ShortCommand& cmd,
         logLinkError(sent, cmd.errorLine, cmd.errorLine);
         effects_.showStatus(cmd.failureText);
         logger().logFmt(LogLevel::INFO, "%s", std::string(cmd.failureText));
-        return notSent("\"" + command + "\"", std::move(sent));
+        return noticed(notSent("\"" + command + "\"", std::move(sent)));
     }
     if (cmd.waitAfter > milliseconds::zero()) {
         effects_.wait(cmd.waitAfter);

@@ -26,7 +26,9 @@ inline constexpr std::string_view FACTORY_SETTINGS_TEXT =
 
 // Every command the program sends to the device, with its send limits, waits, log lines and
 // status texts. No operation throws; each says what happened in its outcome and leaves it to
-// the caller to show more than the status text.
+// the caller to show more than the status text. An operation whose link fails as a vanished
+// device's does marks the session lost (logged once) and tells the effects (deviceLost), after
+// its own status text.
 class DeviceProtocol {
   public:
     DeviceProtocol(DeviceSession& session, DeviceEffects& effects)
@@ -51,6 +53,9 @@ class DeviceProtocol {
   private:
     struct ShortCommand;
     struct ConfigSend;
+    ProtocolOutcome readConfigStr(std::string& configStr);
+    // `outcome`, after noticing a vanished device in it.
+    ProtocolOutcome noticed(ProtocolOutcome outcome);
     ProtocolOutcome sendShortCommand(const ShortCommand& cmd, const std::string& command,
                                      const std::string& successText);
     ProtocolOutcome sendConfigStr(const ConfigSend& send, std::string_view configStr);

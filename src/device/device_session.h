@@ -14,6 +14,11 @@ struct DeviceSession {
     std::string lastConfigStr;
     std::string versionText;
     std::string portName;
+    // The USB serial number of the port the device answered on, where the system tells it.
+    std::string serialNumber;
+    // The device vanished while in use: an operation's link failed as a pulled plug's does. The
+    // next search clears it.
+    bool lost = false;
 
     bool ready() const { return connected && link != nullptr; }
 };

@@ -7,9 +7,6 @@
 #include "logging/path_text.h"
 
 namespace {
-constexpr std::chrono::milliseconds IDENTIFY_SEND_DEADLINE{100};
-constexpr std::chrono::milliseconds IDENTIFY_WAIT{100};
-constexpr std::chrono::milliseconds IDENTIFY_RECEIVE{100};
 constexpr int MIN_MAJOR = 2;
 constexpr int MIN_MINOR = 2;
 
@@ -20,6 +17,26 @@ constexpr std::string_view TOO_OLD_TEXT =
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+struct MajorMinor {
+    int major = 0;
+    int minor = 0;
+};
+
+// The two numbers the version check looks at; nothing when the text names no version to check.
+std::optional<MajorMinor> checkedVersion(std::string_view versionText) {
+    const auto at = asciiLower(versionText).find("version");
+    if (at == std::string::npos || at + 8 + 2 >= versionText.size()) {
+        return std::nullopt;
+    }
+    const std::size_t numbers = at + 8;
+    const char major = versionText[numbers];
+    const char minor = versionText[numbers + 2];
+    if (!isDigit(major) || !isDigit(minor)) {
+        return std::nullopt;
+    }
+    return MajorMinor{major - '0', minor - '0'};
 }
 
 // Returns whether the firmware passed the version check.
@@ -41,12 +58,75 @@ bool reportConnected(const DeviceSession& session, DeviceEffects& effects,
     return false;
 }
 
-// The ports in the order the search tries them.
+// The ports in the order the search tries them: the last port, then the remembered one, then
+// the rest.
 std::vector<std::string> searchOrder(const SearchRequest& request,
                                      const std::optional<std::string>& remembered) {
-    std::vector<std::string> order = rememberedFirst(request.ports, remembered);
+    std::vector<std::string> order =
+        rememberedFirst(rememberedFirst(request.ports, remembered), request.lastPort);
     order.resize(std::min(order.size(), MAX_SEARCHED_PORTS));
     return order;
+}
+
+// One port after the other on the session's one link, each given its full time.
+PortsAsked askInTurn(DeviceSession& session, DeviceEffects& effects,
+                     const std::vector<std::string>& ports) {
+    PortsAsked asked;
+    for (const std::string& port : ports) {
+        asked.probes.push_back(probePort(session, effects, port));
+        if (asked.probes.back().found) {
+            asked.device = asked.probes.size() - 1;
+            break;
+        }
+    }
+    return asked;
+}
+
+// The port the last device answered on, or the remembered one, first in `order`, is asked alone
+// first, so that a device that stays plugged in is found after one question; the others are
+// asked together after it.
+PortsAsked askPreferredFirst(const std::vector<std::string>& order, bool preferred,
+                             const SearchRequest& request, DeviceEffects& effects) {
+    if (!preferred || order.size() < 2) {
+        return askTogether(order, request.makeLink, effects, request.clock);
+    }
+    PortsAsked asked = askTogether({order.front()}, request.makeLink, effects, request.clock);
+    if (asked.device) {
+        return asked;
+    }
+    PortsAsked rest =
+        askTogether({order.begin() + 1, order.end()}, request.makeLink, effects, request.clock);
+    asked.probes.insert(asked.probes.end(), rest.probes.begin(), rest.probes.end());
+    if (rest.device) {
+        asked.device = *rest.device + 1;
+        asked.link = std::move(rest.link);
+    }
+    return asked;
+}
+
+void logProbes(const std::vector<PortProbe>& probes, bool skipVersionCheck) {
+    for (const PortProbe& probe : probes) {
+        logger().logFmt(LogLevel::INFO, "Search: %s: %s", probe.port,
+                        portResultText(probe, skipVersionCheck));
+    }
+}
+
+// The ports that could not be opened, also handed out with every answer as the request asks.
+std::vector<PortOpenFailure> handOut(const SearchRequest& request,
+                                     const std::vector<PortProbe>& probes) {
+    std::vector<PortOpenFailure> failures;
+    for (const PortProbe& probe : probes) {
+        if (!probe.opened()) {
+            failures.push_back(openFailureOf(probe));
+        }
+    }
+    if (request.openFailures != nullptr) {
+        request.openFailures->insert(request.openFailures->end(), failures.begin(), failures.end());
+    }
+    if (request.probes != nullptr) {
+        *request.probes = probes;
+    }
+    return failures;
 }
 }  // namespace
 
@@ -56,13 +136,17 @@ bool bannerComplete(std::string_view answer) {
            answer.find(BANNER_LINE_END, found + COMPANY_STRING.size()) != std::string_view::npos;
 }
 
+LinkResult askIdentity(SerialLink& link) {
+    return link.Send("h;", IDENTIFY_SEND_DEADLINE);
+}
+
 bool IdentifyDevice(DeviceSession& session, DeviceEffects& effects) {
     session.connected = false;
     if (session.link == nullptr) {
         return false;
     }
     SerialLink& link = *session.link;
-    if (!link.Send("h;", IDENTIFY_SEND_DEADLINE).ok()) {
+    if (!askIdentity(link).ok()) {
         return false;
     }
     effects.wait(IDENTIFY_WAIT);
@@ -70,35 +154,41 @@ bool IdentifyDevice(DeviceSession& session, DeviceEffects& effects) {
     if (!answer.result.ok()) {
         return false;
     }
-    const auto found = answer.data.find(COMPANY_STRING);
-    if (found == std::string::npos) {
+    std::optional<std::string> versionText = versionTextIn(answer.data);
+    if (!versionText) {
         return false;
     }
-    const auto start = found + COMPANY_STRING.size();
-    const auto cr = answer.data.find('\r', start);
-    session.versionText = cr == std::string::npos ? "" : answer.data.substr(start, cr - start);
+    session.versionText = std::move(*versionText);
     session.connected = true;
     return true;
 }
 
-bool firmwareAccepted(std::string_view versionText, bool skipVersionCheck) {
-    const auto at = asciiLower(versionText).find("version");
-    if (at == std::string::npos || at + 8 + 2 >= versionText.size()) {
-        return true;
+std::optional<std::string> versionTextIn(std::string_view answer) {
+    const auto found = answer.find(COMPANY_STRING);
+    if (found == std::string_view::npos) {
+        return std::nullopt;
     }
-    const std::size_t numbers = at + 8;
-    const char major = versionText[numbers];
-    const char minor = versionText[numbers + 2];
-    if (!isDigit(major) || !isDigit(minor)) {
+    const auto start = found + COMPANY_STRING.size();
+    const auto cr = answer.find('\r', start);
+    return cr == std::string_view::npos ? std::string()
+                                        : std::string(answer.substr(start, cr - start));
+}
+
+bool firmwareAccepted(std::string_view versionText, bool skipVersionCheck) {
+    if (!checkedVersion(versionText)) {
         return true;
     }
     if (skipVersionCheck) {
         logger().log(LogLevel::INFO, "Skipping button version check");
         return true;
     }
-    const int majorNumber = major - '0';
-    const int minorNumber = minor - '0';
-    return majorNumber > MIN_MAJOR || (majorNumber == MIN_MAJOR && minorNumber >= MIN_MINOR);
+    return !firmwareTooOld(versionText);
+}
+
+bool firmwareTooOld(std::string_view versionText) {
+    const auto version = checkedVersion(versionText);
+    return version && (version->major < MIN_MAJOR ||
+                       (version->major == MIN_MAJOR && version->minor < MIN_MINOR));
 }
 
 std::string firmwareVersionOf(std::string_view versionText) {
@@ -142,32 +232,43 @@ SearchOutcome SearchDevice(DeviceSession& session, DeviceEffects& effects,
     session.connected = false;
     session.versionText.clear();
     session.portName.clear();
+    session.serialNumber.clear();
+    session.lost = false;
     session.link.reset();
-    session.link = request.makeLink();
     const std::optional<std::string> remembered =
         request.memory != nullptr ? request.memory->recall() : std::nullopt;
-    std::vector<PortOpenFailure> failures;
-    for (const std::string& port : searchOrder(request, remembered)) {
-        const PortProbe probe = probePort(session, effects, port);
-        if (!probe.opened()) {
-            failures.push_back({port, probe.open.code, probe.open.describe()});
-            if (request.openFailures != nullptr) {
-                request.openFailures->push_back(failures.back());
-            }
-        }
-        if (!probe.found) {
-            continue;
-        }
-        if (request.memory != nullptr && remembered != port) {
-            request.memory->remember(port);
-        }
-        if (!reportConnected(session, effects, request)) {
-            session.link->Close();
-            return SearchOutcome::FirmwareTooOld;
-        }
-        return SearchOutcome::DeviceAccepted;
+    const std::vector<std::string> order = searchOrder(request, remembered);
+    PortsAsked asked;
+    if (request.together) {
+        const bool preferred =
+            !order.empty() && (order.front() == request.lastPort || order.front() == remembered);
+        asked = askPreferredFirst(order, preferred, request, effects);
+        session.link = std::move(asked.link);
+    } else {
+        session.link = request.makeLink();
+        asked = askInTurn(session, effects, order);
     }
-    session.link->Close();
-    effects.showConnectStatus(noDeviceText(request.ports, failures, NoDeviceReader::ConnectWindow));
-    return SearchOutcome::NoDevice;
+    logProbes(asked.probes, request.skipVersionCheck);
+    const std::vector<PortOpenFailure> failures = handOut(request, asked.probes);
+    if (!asked.device) {
+        if (session.link != nullptr) {
+            session.link->Close();
+        }
+        effects.showConnectStatus(
+            noDeviceText(request.ports, failures, NoDeviceReader::ConnectWindow));
+        return SearchOutcome::NoDevice;
+    }
+    const PortProbe& device = asked.probes[*asked.device];
+    session.portName = device.port;
+    session.versionText = device.versionText;
+    session.serialNumber = portInfoOf(request.known, device.port).serialNumber;
+    session.connected = true;
+    if (request.memory != nullptr && remembered != device.port) {
+        request.memory->remember(device.port);
+    }
+    if (!reportConnected(session, effects, request)) {
+        session.link->Close();
+        return SearchOutcome::FirmwareTooOld;
+    }
+    return SearchOutcome::DeviceAccepted;
 }

@@ -10,6 +10,8 @@ constexpr std::string_view NO_DEVICE_TEXT =
     ": no USB tapperdoon or clunkel found. Please plug in your USB tapperdoon or clunkel and "
     "click on connect.";
 
+constexpr std::string_view NO_DEVICE_ON_PORT_TEXT = "no Tapperdoon or Clunkel";
+
 #if defined(_WIN32)
 constexpr std::string_view PERMISSION_HINT = "Close the program that is using it and try again.";
 #elif defined(__APPLE__)
@@ -17,20 +19,23 @@ constexpr std::string_view PERMISSION_HINT =
     "Give your user read and write access to the port, then try again.";
 #else
 constexpr std::string_view PERMISSION_HINT =
-    "Add your user to the group that owns the port, usually \"dialout\" (sudo usermod -aG "
-    "dialout $USER), then log out and in again.";
+    "Let the logged-in user open it with a udev rule (the device plugged in: sudo tapperctl "
+    "udev-rule --install), or add your user to the group that owns the port, usually "
+    "\"dialout\" (sudo usermod -aG dialout $USER), then log out and in again.";
 #endif
 
 #if defined(__linux__)
 // ModemManager opens every new ttyACM port to ask it for a modem, and the port is busy meanwhile.
 constexpr std::string_view BUSY_HINT =
-    " On Linux, ModemManager often holds a new ttyACM port for a while: wait a minute, or stop it "
-    "(sudo systemctl stop ModemManager).";
+    " On Linux, ModemManager often holds a new ttyACM port for a while: wait a minute, stop it "
+    "(sudo systemctl stop ModemManager), or have it leave the device alone (sudo tapperctl "
+    "udev-rule --install).";
 constexpr std::string_view NEW_PORT_HINT =
     "\r\nJust plugged in? ModemManager may hold a new ttyACM port for a few seconds: wait ten "
     "seconds and click on connect again. If it keeps the port, stop it (sudo systemctl stop "
-    "ModemManager) or tell it to ignore the device (a udev rule with "
-    "ENV{ID_MM_DEVICE_IGNORE}=\"1\").";
+    "ModemManager) or tell it to ignore the device with a udev rule that sets "
+    "ENV{ID_MM_DEVICE_IGNORE}=\"1\" (the device plugged in: sudo tapperctl udev-rule "
+    "--install).";
 #else
 constexpr std::string_view BUSY_HINT = "";
 constexpr std::string_view NEW_PORT_HINT;
@@ -54,10 +59,24 @@ std::string refusedText(const std::vector<PortOpenFailure>& failures) {
     return "\r\nNo permission to open " + names + ". " + std::string(PERMISSION_HINT);
 }
 
+// Why the one port searched could not be opened, where the lack of permission does not say it.
+std::string onePortText(const std::vector<std::string>& ports,
+                        const std::vector<PortOpenFailure>& failures) {
+    if (ports.size() != 1 || failures.size() != 1 ||
+        failures.front().code == LinkError::PermissionDenied) {
+        return {};
+    }
+    std::string reason = openFailureText(failures.front());
+    if (reason.front() >= 'a' && reason.front() <= 'z') {
+        reason.front() = static_cast<char>(reason.front() - 'a' + 'A');
+    }
+    return "\r\n" + reason;
+}
+
 std::string windowText(const std::vector<std::string>& ports,
                        const std::vector<PortOpenFailure>& failures) {
     return portRangeText(ports) + std::string(NO_DEVICE_TEXT) + refusedText(failures) +
-           std::string(NEW_PORT_HINT);
+           onePortText(ports, failures) + std::string(NEW_PORT_HINT);
 }
 
 std::string commandLineText(const std::vector<std::string>& ports,
@@ -113,6 +132,26 @@ std::string portRangeText(const std::vector<std::string>& ports) {
     const bool numbered =
         !lastRest.empty() && std::all_of(lastRest.begin(), lastRest.end(), isDigit);
     return first + ".." + (numbered ? std::string(lastRest) : last);
+}
+
+PortOpenFailure openFailureOf(const PortProbe& probe) {
+    return {probe.port, probe.open.code, probe.open.describe()};
+}
+
+std::string portResultText(const PortProbe& probe, bool skipVersionCheck) {
+    if (!probe.opened()) {
+        return openFailureText(openFailureOf(probe));
+    }
+    if (!probe.found) {
+        return std::string(NO_DEVICE_ON_PORT_TEXT);
+    }
+    const std::string firmware = firmwareVersionOf(probe.versionText);
+    std::string text =
+        firmware.empty() ? "Tapperdoon or Clunkel" : "Tapperdoon or Clunkel, firmware " + firmware;
+    if (!skipVersionCheck && firmwareTooOld(probe.versionText)) {
+        text += ", too old (needs " + std::string(MIN_FIRMWARE_VERSION) + ")";
+    }
+    return text;
 }
 
 std::string noDeviceText(const std::vector<std::string>& ports,

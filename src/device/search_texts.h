@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "device/port_probe.h"
 #include "device/serial_link.h"
 
 // A port that could not be opened, with the link's code and description.
@@ -26,3 +27,11 @@ enum class NoDeviceReader { ConnectWindow, CommandLine };
 // Why no device answered on `ports`, with what kept `failures` from being opened.
 std::string noDeviceText(const std::vector<std::string>& ports,
                          const std::vector<PortOpenFailure>& failures, NoDeviceReader reader);
+
+// What asking one port came to, in the words the connect window's port list and `tapperctl ports
+// --probe` share: the device and its firmware (too old, unless the check is skipped), no device,
+// or why the port could not be opened (openFailureText).
+std::string portResultText(const PortProbe& probe, bool skipVersionCheck);
+
+// The failure in `probe`'s opening, for openFailureText.
+PortOpenFailure openFailureOf(const PortProbe& probe);

@@ -5,10 +5,6 @@
 #include "logging/logger.h"
 
 namespace {
-bool shownAsIs(unsigned char byte) {
-    return (byte >= 0x20 && byte < 0x7F) || byte == '\t';
-}
-
 // 2 for CR LF, 1 for a lone CR or LF, 0 for anything else at `i`.
 std::size_t lineBreakAt(std::string_view text, std::size_t i) {
     if (text[i] == '\r') {
@@ -16,38 +12,72 @@ std::size_t lineBreakAt(std::string_view text, std::size_t i) {
     }
     return text[i] == '\n' ? 1 : 0;
 }
+
+// The pieces of `text` between its line breaks: n breaks give n + 1 lines.
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (const std::size_t lineBreak = lineBreakAt(text, i)) {
+            lines.push_back(text.substr(start, i - start));
+            i += lineBreak - 1;
+            start = i + 1;
+        }
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::string sentNote(std::string_view bytes) {
+    std::string note(SENT_NOTE_TEXT);
+    for (const char byte : bytes) {
+        note += fmt::format(" {:02X}", static_cast<unsigned char>(byte));
+    }
+    return note;
+}
 }  // namespace
 
-std::string receivedText(std::string_view bytes) {
+std::string receivedText(std::string_view bytes, const TerminalEncoding& encoding) {
+    const std::vector<std::string_view> lines = linesOf(bytes);
     std::string text;
     text.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (const std::size_t lineBreak = lineBreakAt(bytes, i)) {
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (n > 0) {
             text += '\n';
-            i += lineBreak - 1;
-        } else if (shownAsIs(byte)) {
-            text += static_cast<char>(byte);
-        } else {
-            text += fmt::format("\\x{:02X}", byte);
         }
+        text += encoding.lineText(lines[n]);
     }
     return text;
 }
 
-std::string withCrLf(std::string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size() + text.size() / 8);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (const std::size_t lineBreak = lineBreakAt(text, i)) {
-            bytes += "\r\n";
-            i += lineBreak - 1;
-        } else {
-            bytes += text[i];
+TerminalBytes terminalBytes(std::string_view text, const TerminalEncoding& encoding) {
+    const std::vector<std::string_view> lines = linesOf(text);
+    TerminalBytes out;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        EncodedLine line = encoding.lineBytes(lines[n]);
+        if (!line.refusal.empty()) {
+            const std::string where = lines.size() > 1 ? fmt::format("line {}: ", n + 1) : "";
+            return {{}, std::string(NOT_SENT_TEXT) + where + line.refusal, {}};
         }
+        if (line.bytes != lines[n]) {
+            out.sentNotes.push_back(sentNote(line.bytes));
+        }
+        if (n > 0) {
+            out.bytes += "\r\n";
+        }
+        out.bytes += line.bytes;
     }
-    return bytes;
+    return out;
 }
+
+SerialTerminal::SerialTerminal(DeviceSession& session, DeviceEffects& effects,
+                               DeviceProtocol& protocol, DeviceBackup* backup,
+                               std::unique_ptr<const TerminalEncoding> encoding)
+    : session_(session),
+      effects_(effects),
+      protocol_(protocol),
+      backup_(backup),
+      encoding_(encoding ? std::move(encoding) : std::make_unique<PlainTerminalEncoding>()) {}
 
 std::optional<std::string> SerialTerminal::poll() {
     using std::chrono::milliseconds;
@@ -58,7 +88,7 @@ std::optional<std::string> SerialTerminal::poll() {
     logger().log(LogLevel::INFO, "Received from btn:");
     // Whatever came is shown; a failure shows at the next send.
     const Received received = session_.link->ReceiveAvailable(milliseconds{0});
-    std::string text = receivedText(received.data);
+    std::string text = receivedText(received.data, *encoding_);
     logger().log(LogLevel::REPORT, text);
     // The appended line ends there anyway; a closing break would leave an empty line.
     if (text.ends_with('\n')) {
@@ -68,6 +98,12 @@ std::optional<std::string> SerialTerminal::poll() {
 }
 
 TerminalSend SerialTerminal::send(std::string_view text) {
+    sentNotes_.clear();
+    TerminalBytes typed = terminalBytes(text, *encoding_);
+    if (!typed.refusal.empty()) {
+        refusalText_ = std::move(typed.refusal);
+        return TerminalSend::Refused;
+    }
     if (text.starts_with(LOOP_TEST_WORD) && !session_.lastConfigStr.empty()) {
         if (backup_ != nullptr && !backup_->beforeReplacing(BEFORE_LOOPTEST)) {
             return TerminalSend::NotSent;
@@ -77,6 +113,14 @@ TerminalSend SerialTerminal::send(std::string_view text) {
         [[maybe_unused]] const ProtocolOutcome written =
             protocol_.WriteConfigStrToSer(session_.lastConfigStr);
     }
+    const TerminalSend result = sendBytes(typed.bytes);
+    if (result == TerminalSend::Sent) {
+        sentNotes_ = std::move(typed.sentNotes);
+    }
+    return result;
+}
+
+TerminalSend SerialTerminal::sendBytes(const std::string& bytes) {
     if (!effects_.terminalPolling() || !session_.ready()) {
         return TerminalSend::NotSent;
     }
@@ -84,7 +128,7 @@ TerminalSend SerialTerminal::send(std::string_view text) {
     if (!link.WaitWritable(TERMINAL_WRITABLE_TIMEOUT).ok()) {
         return TerminalSend::NotSent;
     }
-    const LinkResult sent = link.Send(withCrLf(text), TERMINAL_SEND_DEADLINE);
+    const LinkResult sent = link.Send(bytes, TERMINAL_SEND_DEADLINE);
     switch (sent.code) {
         case LinkError::Ok:
             return TerminalSend::Sent;

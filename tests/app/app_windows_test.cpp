@@ -1,5 +1,7 @@
 #include "app/app_windows.h"
 
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -175,4 +177,36 @@ TEST_F(AppWindowsTest, StartOpensTheConnectWindowAloneAndTheMainWindowOnceADevic
     EXPECT_EQ(shownBefore, 0);
     EXPECT_EQ(shownConnected, 1);
     EXPECT_FALSE(windows.formConnect.isVisible());
+}
+
+// The device echoes each command; on layout 1 the bytes FC DF show as "üß" again.
+TEST_F(AppWindowsTest, TheTerminalTypesThroughTheLayoutOfTheConfigurationEdited) {
+    windows.effects.setWaiter([](std::chrono::milliseconds) {});
+    windows.start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return windows.mainfrm.isVisible(); }));
+    const auto setLayout = [this](std::uint8_t layout) {
+        windows.state.editor.edit("layout", ConfigUpdate::Whole,
+                                  [layout](ButtonConfig& c) { c.keyboardLayout = layout; });
+    };
+    setLayout(1);
+    click("ButtonShowSerTerm");
+    TFormSerial& terminal = *windows.formSerial;
+    const auto type = [&terminal](const char* text) {
+        findControl<QPlainTextEdit>(terminal, "MemoTX")->setPlainText(QString::fromUtf8(text));
+        findControl<QPushButton>(terminal, "ButtonSend")->click();
+        terminal.Timer1Timer();
+    };
+    type("str3=Grüße;");
+    // Before the echo: what went out, and the answer to the list index the start-up chose.
+    const QString shown = findControl<QPlainTextEdit>(terminal, "MemoRX")->toPlainText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("sent 73 74 72 33 3D 47 72 FC DF 65 3B\n")))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("\nstr3=Grüße;\nok"))) << shown.toStdString();
+
+    setLayout(2);
+    type("str3=Grüße;");
+    EXPECT_TRUE(
+        findControl<QLabel>(terminal, "LabelStatus")
+            ->text()
+            .startsWith(QStringLiteral("Not sent: \"ü\", \"ß\" cannot be typed on layout 2")));
 }

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "config/serial_cmds.h"
@@ -66,6 +67,33 @@ TEST(SerialCmdsTest, StringsThatWouldEndTheCommandEarlyAreNamedNotListed) {
         EXPECT_EQ(listing.find(text), std::string::npos) << text;
         EXPECT_EQ(listing.find("str6="), std::string::npos) << text;
     }
+}
+
+// A rendering that writes every byte in hex, noting strings that hold an "x".
+RenderedString hexRendering(std::string_view bytes) {
+    std::string text;
+    for (const char c : bytes) {
+        text += fmt::format("{:02X}", static_cast<unsigned char>(c));
+    }
+    return {text, bytes.find('x') == std::string_view::npos ? "" : "holds an x"};
+}
+
+TEST(SerialCmdsTest, RenderedStringsAreCheckedByTheirBytesAndCarryTheirNote) {
+    ButtonConfig cfg;
+    cfg.strLst_Count = 4;
+    cfg.strings[0] = "ab";
+    cfg.strings[1] = "xy";
+    cfg.strings[2] = "a\rb";
+    cfg.strings[3] = "a;b";
+    const std::string listing = ConfigToSerialCmds(cfg, hexRendering);
+    const std::string notListed =
+        " NOT LISTED: its text holds a semicolon or a line break, which would end the command "
+        "early\r\n";
+    EXPECT_NE(listing.find("-STRINGS-------------------------\r\nstr0=6162;\r\n-str1 holds an "
+                           "x\r\nstr1=7879;\r\n-str2" +
+                           notListed + "-str3" + notListed + "\r\n\r\n"),
+              std::string::npos)
+        << listing;
 }
 
 TEST(SerialCmdsTest, EveryLineEndsWithCrLf) {

@@ -15,8 +15,9 @@ const std::string NOT_FOUND_TEXT =
 const std::string NEW_PORT_HINT =
     "\r\nJust plugged in? ModemManager may hold a new ttyACM port for a few seconds: wait ten "
     "seconds and click on connect again. If it keeps the port, stop it (sudo systemctl stop "
-    "ModemManager) or tell it to ignore the device (a udev rule with "
-    "ENV{ID_MM_DEVICE_IGNORE}=\"1\").";
+    "ModemManager) or tell it to ignore the device with a udev rule that sets "
+    "ENV{ID_MM_DEVICE_IGNORE}=\"1\" (the device plugged in: sudo tapperctl udev-rule "
+    "--install).";
 #else
 const std::string NEW_PORT_HINT;
 #endif
@@ -160,6 +161,63 @@ TEST(OpenFailureTextTest, SaysTheCauseTheLinkKnows) {
 #endif
     EXPECT_EQ(openFailureText({"COM4", LinkError::OtherError, "Serial port error (odd)"}),
               "cannot open COM4: Serial port error (odd)");
+}
+
+// One port searched alone says why it could not be opened, in the words tapperctl uses; the lack
+// of permission is said with its fix already.
+TEST_F(SearchTest, OnePortThatCannotBeOpenedSaysWhy) {
+    board.denied = {"COM2"};
+    board.busy = {"COM3"};
+    const std::pair<std::string, std::string> cases[] = {
+        {"COM1", "\r\nThere is no port COM1"},
+        {"COM3", "\r\nCOM3 is in use by another program: close it and try again."},
+        {"COM2", "\r\nNo permission to open COM2. "},
+    };
+    for (const auto& [port, reason] : cases) {
+        ports = {port};
+        EXPECT_EQ(search(), SearchOutcome::NoDevice);
+        const std::string& text = effects.connectStatus;
+        EXPECT_TRUE(text.starts_with(port + ": no USB tapperdoon or clunkel found.")) << text;
+        EXPECT_NE(text.find(reason), std::string::npos) << text;
+        EXPECT_EQ(text.find("\r\nThere is no port", text.find(reason) + 1), std::string::npos);
+    }
+#if defined(__linux__)
+    EXPECT_NE(openFailureText({"/dev/ttyACM0", LinkError::PermissionDenied, ""})
+                  .find("sudo tapperctl udev-rule --install"),
+              std::string::npos);
+    EXPECT_NE(openFailureText({"/dev/ttyACM0", LinkError::PortBusy, ""})
+                  .find("sudo tapperctl udev-rule --install"),
+              std::string::npos);
+#endif
+}
+
+TEST(PortResultTextTest, SaysWhatAPortAnswered) {
+    const struct {
+        PortProbe probe;
+        bool skipVersionCheck;
+        std::string text;
+    } cases[] = {
+        {{"COM1", {LinkError::NoSuchPort}}, false, "there is no port COM1"},
+        {{"COM2", {LinkError::OtherError, "odd"}},
+         false,
+         "cannot open COM2: Serial port error (odd)"},
+        {{"COM3", {}, false}, false, "no Tapperdoon or Clunkel"},
+        {{"COM4", {}, true, " firmware version 2.3.0"},
+         false,
+         "Tapperdoon or Clunkel, firmware 2.3.0"},
+        {{"COM5", {}, true, " firmware version 2.1.0"},
+         false,
+         "Tapperdoon or Clunkel, firmware 2.1.0, too old (needs 2.2.0)"},
+        {{"COM5", {}, true, " firmware version 2.1.0"},
+         true,
+         "Tapperdoon or Clunkel, firmware 2.1.0"},
+        {{"COM6", {}, true, ""}, false, "Tapperdoon or Clunkel"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(portResultText(c.probe, c.skipVersionCheck), c.text) << c.probe.port;
+    }
+    EXPECT_TRUE(portResultText({"COM7", {LinkError::PortBusy}}, false)
+                    .starts_with(openFailureText({"COM7", LinkError::PortBusy, ""})));
 }
 
 TEST(FirmwareVersionTest, IsTheWordAfterVersion) {

@@ -8,9 +8,30 @@ using namespace std::chrono_literals;
 
 namespace {
 
+const PlainTerminalEncoding PLAIN;
+
 struct TextCase {
     std::string in;
     std::string out;
+};
+
+// Types "ü" as the byte FC and refuses "€"; shows received bytes in brackets, so that a test
+// sees which pieces went through it.
+class TestEncoding : public TerminalEncoding {
+  public:
+    EncodedLine lineBytes(std::string_view line) const override {
+        if (line.find("€") != std::string_view::npos) {
+            return {"ignored", "\"€\" has no key"};
+        }
+        std::string bytes(line);
+        for (std::size_t at; (at = bytes.find("ü")) != std::string::npos;) {
+            bytes.replace(at, 2, "\xFC");
+        }
+        return {bytes, {}};
+    }
+    std::string lineText(std::string_view bytes) const override {
+        return "[" + std::string(bytes) + "]";
+    }
 };
 
 TEST(ReceivedTextTest, ShowsTextAndLineBreaksAsTheyAreAndEscapesOtherBytes) {
@@ -27,11 +48,11 @@ TEST(ReceivedTextTest, ShowsTextAndLineBreaksAsTheyAreAndEscapesOtherBytes) {
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(receivedText(c.in), c.out) << c.in;
+        EXPECT_EQ(receivedText(c.in, PLAIN), c.out) << c.in;
     }
 }
 
-TEST(WithCrLfTest, EveryLineBreakGoesOutAsCrLf) {
+TEST(TerminalBytesTest, EveryLineBreakGoesOutAsCrLf) {
     const TextCase cases[] = {
         {"first\nsecond", "first\r\nsecond"},
         {"first\r\nsecond", "first\r\nsecond"},
@@ -40,7 +61,49 @@ TEST(WithCrLfTest, EveryLineBreakGoesOutAsCrLf) {
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(withCrLf(c.in), c.out) << c.in;
+        const TerminalBytes typed = terminalBytes(c.in, PLAIN);
+        EXPECT_EQ(typed.bytes, c.out) << c.in;
+        EXPECT_TRUE(typed.refusal.empty()) << c.in;
+        EXPECT_TRUE(typed.sentNotes.empty()) << c.in;
+    }
+}
+
+TEST(TerminalBytesTest, EachLineGoesThroughTheEncodingAndOnlyChangedLinesAreNoted) {
+    const TestEncoding encoding;
+    const TerminalBytes typed = terminalBytes("str3=Grüße;\nplain\r\nü\rzz", encoding);
+    EXPECT_EQ(typed.bytes,
+              "str3=Gr\xFC\xC3\x9F"
+              "e;\r\nplain\r\n\xFC\r\nzz");
+    EXPECT_TRUE(typed.refusal.empty());
+    EXPECT_EQ(typed.sentNotes,
+              (std::vector<std::string>{"sent 73 74 72 33 3D 47 72 FC C3 9F 65 3B", "sent FC"}));
+}
+
+TEST(TerminalBytesTest, ARefusedLineRefusesAllAndSaysWhichLine) {
+    const TestEncoding encoding;
+    const TextCase cases[] = {
+        {"5 €", "Not sent: \"€\" has no key"},
+        {"ok\nü\n5 €\n€", "Not sent: line 3: \"€\" has no key"},
+        {"€\n", "Not sent: line 1: \"€\" has no key"},
+    };
+    for (const auto& c : cases) {
+        const TerminalBytes typed = terminalBytes(c.in, encoding);
+        EXPECT_EQ(typed.refusal, c.out) << c.in;
+        EXPECT_TRUE(typed.bytes.empty()) << c.in;
+        EXPECT_TRUE(typed.sentNotes.empty()) << c.in;
+    }
+}
+
+TEST(ReceivedTextTest, WhatLiesBetweenLineBreaksGoesThroughTheEncoding) {
+    const TestEncoding encoding;
+    const TextCase cases[] = {
+        {"ok\r\n", "[ok]\n[]"},
+        {"a\rb\nc\r\n\r\n", "[a]\n[b]\n[c]\n[]\n[]"},
+        {"\xFC", "[\xFC]"},
+        {"", "[]"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(receivedText(c.in, encoding), c.out) << c.in;
     }
 }
 
@@ -173,6 +236,42 @@ TEST_F(SerialTerminalTest, EveryLinkErrorOfASendIsReported) {
         EXPECT_TRUE(link->sentBytes.empty());
     }
     EXPECT_TRUE(log.has(LogLevel::ERROR, "Serial send error: Device disconnected"));
+}
+
+class EncodingTerminalTest : public SerialTerminalTest {
+  protected:
+    SerialTerminal encoding{session, effects, protocol, nullptr, std::make_unique<TestEncoding>()};
+};
+
+TEST_F(EncodingTerminalTest, SendsTheEncodedBytesAndNotesThem) {
+    EXPECT_EQ(encoding.send("cli=3;\nstr1=ü;"), TerminalSend::Sent);
+    EXPECT_EQ(link->sentBytes, std::vector<std::string>{"cli=3;\r\nstr1=\xFC;"});
+    EXPECT_EQ(encoding.sentNotes(), std::vector<std::string>{"sent 73 74 72 31 3D FC 3B"});
+    const auto line = encoding.poll();
+    ASSERT_TRUE(line.has_value());
+    // The answer's closing break leaves an empty last line, which this encoding shows.
+    EXPECT_EQ(*line, "[cli=3;]\n[CurrentListIdx=3]\n[str1=\xFC;]\n[ok]\n[]");
+    EXPECT_TRUE(log.has(LogLevel::REPORT, *line));
+
+    EXPECT_EQ(encoding.send("cli=4;"), TerminalSend::Sent);
+    EXPECT_TRUE(encoding.sentNotes().empty()) << "the text was its bytes";
+}
+
+TEST_F(EncodingTerminalTest, ARefusedTextSendsNothingNotEvenTheLoopTest) {
+    session.lastConfigStr = device->workingConfigStr();
+    EXPECT_EQ(encoding.send("LOOPTEST\n5 €"), TerminalSend::Refused);
+    EXPECT_EQ(encoding.refusalText(), "Not sent: line 2: \"€\" has no key");
+    EXPECT_TRUE(trace.empty());
+    EXPECT_TRUE(encoding.failureText().empty());
+    EXPECT_TRUE(encoding.sentNotes().empty());
+}
+
+TEST_F(EncodingTerminalTest, NotesAreKeptOnlyForASendThatWentOut) {
+    link->failedSends = {{0, LinkError::Timeout}};
+    EXPECT_EQ(encoding.send("ü"), TerminalSend::TimedOut);
+    EXPECT_TRUE(encoding.sentNotes().empty());
+    EXPECT_EQ(encoding.send("ü"), TerminalSend::Sent);
+    EXPECT_EQ(encoding.sentNotes(), std::vector<std::string>{"sent FC"});
 }
 
 TEST_F(SerialTerminalTest, LineThatIsNotWritableSendsNothing) {

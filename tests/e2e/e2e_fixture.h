@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include <memory>
 #include <thread>
 
@@ -24,18 +22,9 @@ class PacedEffects : public RecordingEffects {
     }
 };
 
-inline void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "e2e_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-}
-
 // tapper-vdev on a pseudo-terminal, found by a search over the real Qt serial link.
 class E2EFixture : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { ensureApplication(); }
-
     void start(const std::vector<std::string>& switches = {}) {
         vdev = std::make_unique<VdevProcess>(switches);
         ASSERT_FALSE(vdev->path().empty()) << "tapper-vdev did not report its terminal";

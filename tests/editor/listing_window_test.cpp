@@ -47,7 +47,8 @@ TEST_F(ListingWindowTest, EachListingIsScrolledIntoViewFromItsFirstLine) {
     showSerialCmds();
     EXPECT_EQ(topLine(), firstListingLines);
     const QString top = memo()->document()->findBlockByNumber(topLine()).text();
-    EXPECT_TRUE(top.startsWith(QStringLiteral("-COMMAND LISTS"))) << top.toStdString();
+    EXPECT_TRUE(top.startsWith(QStringLiteral("-FOR THIS PROGRAM'S SERIAL TERMINAL")))
+        << top.toStdString();
     EXPECT_EQ(memo()->textCursor().blockNumber(), firstListingLines);
 
     listing.hide();
@@ -74,6 +75,7 @@ TEST(ListingWindowLayoutTest, TheMemoFillsTheWindowBelowTheLabel) {
     const auto* label = findControl<QLabel>(window, "Label1");
     const auto* memo = findControl<QPlainTextEdit>(window, "Memo");
     EXPECT_TRUE(label->text().startsWith(QStringLiteral("Copy the serial commands")));
+    EXPECT_TRUE(label->text().contains(QStringLiteral("this program's serial terminal")));
     // Narrower than the label's text too: the text is cut, the window is not held wide.
     for (const QSize size : {QSize(757, 421), QSize(1000, 600), QSize(300, 200)}) {
         SCOPED_TRACE(size.width());

@@ -204,7 +204,7 @@ TEST_F(MainWindowBackupTest, TheBackupsWindowListsComparesAndLoadsIntoTheEditor)
     EXPECT_TRUE(link->sentBytes.empty()) << "loading sends nothing";
     EXPECT_EQ(grid->item(0, 5)->text(), QStringLiteral("same as the editor"));
     auto* undo = control<QAction>("ActionUndo");
-    EXPECT_EQ(undo->text(), toQString("Undo load backup " + entry.time));
+    EXPECT_EQ(undo->iconText(), toQString("Undo load backup " + entry.time));
     undo->trigger();
     EXPECT_EQ(getConfigStr(config), edited);
     control<QAction>("ActionRedo")->trigger();

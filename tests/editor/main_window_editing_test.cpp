@@ -1,11 +1,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
@@ -223,6 +226,55 @@ TEST_F(MainWindowEditingTest, LoadFromTheDeviceAsksBeforeItReplacesUnflashedEdit
     EXPECT_TRUE(config == edited) << "undo brings the edits back";
 }
 
+TEST_F(MainWindowEditingTest, ATypeCellOpenedAndLeftWithEnterKeepsItsType) {
+    for (const int type : {int{CMD_KEYBOARD}, int{CMD_MOUSE}, 12}) {
+        SCOPED_TRACE(type);
+        setUp([type](ButtonConfig& c) {
+            c.lists[1][2] = Action{static_cast<std::uint8_t>(type), {1, 2, 3}};
+        });
+        select(2, CommandTableModel::TypeColumn);
+        press(Qt::Key_F2);
+        press(Qt::Key_Return);
+        EXPECT_EQ(command(2).type, type);
+        EXPECT_FALSE(state.editor.history().canUndo());
+    }
+    select(2, CommandTableModel::TypeColumn);
+    type("4");
+    press(Qt::Key_Return);
+    EXPECT_EQ(command(2).type, CMD_HID_CONSUMER) << "the key that opens the cell replaces the type";
+
+    select(2, CommandTableModel::TypeColumn);
+    press(Qt::Key_F2);
+    auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    const QRect item = list->visualRect(list->model()->index(CMD_MOUSE, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(command(2).type, CMD_MOUSE) << "a choice from the list is taken at once";
+}
+
+TEST_F(MainWindowEditingTest, ARefusedWordStaysThroughOtherEditsAndGoesWithItsList) {
+    const ButtonConfig before = config;
+    select(0, CommandTableModel::Data1Column);
+    type("1F");
+    press(Qt::Key_Return);
+    edit("elsewhere", [](ButtonConfig& c) { c.strings[0] = "other"; });
+    ASSERT_NE(openEditor(), nullptr);
+    EXPECT_EQ(openEditor()->text(), QStringLiteral("1F")) << "a redraw keeps what was typed";
+
+    auto* lists = control<QSpinBox>("SpinEditCMDLstNo");
+    lists->setFocus();
+    lists->selectAll();
+    type("2");
+    press(Qt::Key_Return);
+    EXPECT_EQ(openEditor(), nullptr) << "list 2's cell never shows list 1's refused word";
+    grid()->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(config.lists, before.lists) << "the refused word landed nowhere";
+}
+
 TEST_F(MainWindowEditingTest, ATypedListNumberIsSentOnce) {
     auto* lists = control<QSpinBox>("SpinEditCMDLstNo");
     lists->setFocus();
@@ -272,6 +324,34 @@ TEST_F(MainWindowEditingTest, CtrlTabLeavesEitherGridAndTabStaysInIt) {
     }
 }
 
+TEST_F(MainWindowEditingTest, TabGoesThroughTheControlsInReadingOrder) {
+    // The list row (number, Clear), the grid, the buttons under it, the strings, the log.
+    const QStringList reading = {
+        "SpinEditCMDLstNo", "ButtonClearList", "gridact", "ButtonLoadFromBtn",
+        "gridStr",          "LogLevelChoice",  "MemoLog"};
+    QStringList visited;
+    QWidget* widget = control<QWidget>("SpinEditCMDLstNo");
+    for (int i = 0; i < 200 && visited.size() < reading.size();
+         ++i, widget = widget->nextInFocusChain()) {
+        if (reading.contains(widget->objectName()) && !visited.contains(widget->objectName())) {
+            visited.push_back(widget->objectName());
+        }
+    }
+    EXPECT_EQ(visited.join(' ').toStdString(), reading.join(' ').toStdString());
+}
+
+TEST_F(MainWindowEditingTest, EveryMenuItemHasAMnemonicOrAShortcut) {
+    for (QAction* menu : mainWindow->findChild<QMenuBar*>()->actions()) {
+        EXPECT_TRUE(menu->text().contains(QLatin1Char('&'))) << menu->text().toStdString();
+        for (QAction* item : menu->menu()->actions()) {
+            if (!item->isSeparator()) {
+                EXPECT_TRUE(item->text().contains(QLatin1Char('&')) || !item->shortcut().isEmpty())
+                    << item->text().toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(MainWindowEditingTest, EveryButtonHasAMnemonicOfItsOwn) {
     QSet<QChar> letters;
     for (QAbstractButton* button : mainWindow->findChildren<QPushButton*>()) {
@@ -309,7 +389,7 @@ TEST_F(MainWindowEditingTest, UndoOfAClearedListRestoresTheGridAndSendsNothing) 
     answerNextBox(QMessageBox::Yes);
     control<QPushButton>("ButtonClearList")->click();
     EXPECT_EQ(config.lists[1], ActionList{});
-    EXPECT_EQ(control<QAction>("ActionUndo")->text(), QStringLiteral("Undo clear list 1"));
+    EXPECT_EQ(control<QAction>("ActionUndo")->iconText(), QStringLiteral("Undo clear list 1"));
 
     undo();
     EXPECT_EQ(config.lists[1], before);
@@ -339,7 +419,7 @@ TEST_F(MainWindowEditingTest, UndoOfAFileImportRestoresEverySectionInOneStep) {
         control<QPushButton>("ButtonLoadfromfile")->click();
     }
     ASSERT_TRUE(config == other);
-    EXPECT_EQ(control<QAction>("ActionUndo")->text(), QStringLiteral("Undo load file"));
+    EXPECT_EQ(control<QAction>("ActionUndo")->iconText(), QStringLiteral("Undo load file"));
 
     undo();
     EXPECT_TRUE(config == before);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -53,6 +54,25 @@ TEST_F(MainWindowTest, CreationSetsSixteenListsAndTheLogShowsInTheMemo) {
     logger().log(LogLevel::DEBUG, "a line for the memo");
     EXPECT_TRUE(control<QPlainTextEdit>("MemoLog")->toPlainText().contains(QRegularExpression(
         QStringLiteral("^DEBUG: .*a line for the memo$"), QRegularExpression::MultilineOption)));
+}
+
+TEST_F(MainWindowTest, TheLogChoiceFiltersThePaneAndBringsHiddenLinesBack) {
+    auto* pane = control<QPlainTextEdit>("MemoLog");
+    auto* choice = control<QComboBox>("LogLevelChoice");
+    EXPECT_EQ(choice->currentText(), QStringLiteral("Debug (hex dumps)")) << "as before";
+    logger().log(LogLevel::DEBUG, "dump 01 02");
+    logger().log(LogLevel::ERROR, "it failed");
+    choice->setCurrentText(QStringLiteral("Errors"));
+    EXPECT_FALSE(pane->toPlainText().contains(QStringLiteral("dump 01 02")));
+    EXPECT_TRUE(pane->toPlainText().split('\n').last().endsWith(QStringLiteral("it failed")));
+    logger().log(LogLevel::INFO, "later");
+    EXPECT_FALSE(pane->toPlainText().contains(QStringLiteral("later")));
+
+    choice->setCurrentText(QStringLiteral("Debug (hex dumps)"));
+    const QString all = pane->toPlainText();
+    EXPECT_GE(all.indexOf(QStringLiteral("dump 01 02")), 0);
+    EXPECT_LT(all.indexOf(QStringLiteral("dump 01 02")), all.indexOf(QStringLiteral("it failed")));
+    EXPECT_TRUE(all.endsWith(QStringLiteral("later")));
 }
 
 TEST_F(MainWindowTest, FirstTimeUpdateFillsTheGridFromTheDeviceAndSendsTheListNumber) {

@@ -1,6 +1,7 @@
 #include "device/qt/serial_terminal_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/layout_terminal_encoding.h"
 #include "find_control.h"
 #include "main_window_fixture.h"
 
@@ -125,6 +127,72 @@ TEST_F(TerminalWindowTest, LoopTestWritesTheLastReadConfigurationBack) {
     memoTX()->setPlainText(QStringLiteral("LOOPTEST"));
     sendButton()->click();
     EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", session.lastConfigStr, "LOOPTEST"}));
+}
+
+// The terminal as the program makes it: typing through the layout of the configuration edited.
+class LayoutTerminalWindowTest : public TerminalWindowTest {
+  protected:
+    LayoutTerminalWindowTest() {
+        terminal = std::make_unique<TFormSerial>(session, effects, state.protocol, nullptr,
+                                                 std::make_unique<LayoutTerminalEncoding>([this] {
+                                                     return state.editor.config().keyboardLayout;
+                                                 }));
+        mainWindow->setTerminalWindow(terminal.get());
+        setLayout(1);
+        showTerminalThenClose();
+    }
+
+    void setLayout(std::uint8_t layout) {
+        edit("layout", [layout](ButtonConfig& c) { c.keyboardLayout = layout; });
+    }
+    void type(const QString& text) {
+        memoTX()->setPlainText(text);
+        sendButton()->click();
+    }
+};
+
+TEST_F(LayoutTerminalWindowTest, TypedTextGoesOutThroughTheLayoutAndSaysWhatWasSent) {
+    type(QStringLiteral("str3=Grüße;"));
+    EXPECT_EQ(link->sentBytes, std::vector<std::string>{"str3=\x47\x72\xFC\xDF\x65;"});
+    EXPECT_EQ(memoRX()->toPlainText(), QStringLiteral("sent 73 74 72 33 3D 47 72 FC DF 65 3B"));
+    EXPECT_TRUE(memoTX()->toPlainText().isEmpty());
+    terminal->Timer1Timer();
+    EXPECT_EQ(memoRX()->toPlainText(),
+              QStringLiteral("sent 73 74 72 33 3D 47 72 FC DF 65 3B\nstr3=Grüße;\nok"));
+    EXPECT_EQ(device->workingMemory().strings[3], "\x47\x72\xFC\xDF\x65");
+
+    setLayout(0);
+    type(QStringLiteral("cli=2;\nstr3=Grüße;"));
+    EXPECT_EQ(link->sentBytes.back(), "cli=2;\r\nstr3=\x47\x72\x81\xE1\x65;");
+    EXPECT_TRUE(memoRX()->toPlainText().endsWith(
+        QStringLiteral("ok\nsent 73 74 72 33 3D 47 72 81 E1 65 3B")))
+        << "only the line whose bytes are not its text";
+}
+
+TEST_F(LayoutTerminalWindowTest, ARefusedTextStaysWithItsReasonUntilASendGoesOut) {
+    setLayout(2);
+    type(QStringLiteral("cli=2;\nstr3=Grüße;"));
+    EXPECT_TRUE(link->sentBytes.empty());
+    EXPECT_EQ(memoTX()->toPlainText(), QStringLiteral("cli=2;\nstr3=Grüße;"));
+    EXPECT_EQ(status(), QStringLiteral("Not sent: line 2: \"ü\", \"ß\" cannot be typed on layout "
+                                       "2 (ENGLISH_KEYB_LAYOUT \"l2\" (default)). \\xNN writes "
+                                       "any byte (NN: two hex digits), \\\\ a backslash."));
+    EXPECT_TRUE(memoRX()->toPlainText().isEmpty());
+    terminal->show();
+    QCoreApplication::processEvents();
+    auto* label = terminalControl<QLabel>("LabelStatus");
+    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "the reason shows whole";
+    EXPECT_EQ(terminal->width(), 711) << "and the window keeps its width";
+
+    type(QStringLiteral("cli=2;"));
+    EXPECT_TRUE(status().isEmpty());
+
+    link->failedSends = {{1, LinkError::Timeout}};
+    type(QStringLiteral("cli=3;"));
+    type(QStringLiteral("ü"));
+    EXPECT_TRUE(status().startsWith(QStringLiteral("Not sent: \"ü\" cannot be typed")));
+    type(QStringLiteral("cli=3;"));
+    EXPECT_EQ(status(), QStringLiteral("Serial send timeout error")) << "it stays as it did";
 }
 
 }  // namespace

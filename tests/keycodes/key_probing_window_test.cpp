@@ -7,11 +7,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
-#include "find_control.h"
 #include "key_events.h"
+#include "key_probing_fixture.h"
 #include "keycodes/code_table_titles.h"
 #include "keycodes/key_code_lookup.h"
 #include "keycodes/keyboard_picture_layout.h"
@@ -19,7 +20,6 @@
 #include "keycodes/qt/keyboard_hook.h"
 #include "keycodes/qt/keyboard_picture.h"
 #include "logging/qt/qt_text.h"
-#include "message_boxes.h"
 #include "recording_host.h"
 
 namespace {
@@ -28,25 +28,10 @@ const QString ctrlLine = "button_dataCode=0x2000   English keyboard key: LEFT_CT
 const QString aLine = "button_dataCode=0x4004   English keyboard key: aA";
 const QString releaseLine = "button_dataCode=0x8000   Release all keys";
 
-class KeyTablesTest : public ::testing::Test {
+class KeyTablesTest : public KeyProbingFixture<RecordingHost> {
   protected:
-    KeyTablesTest() {
-        form = std::make_unique<TFormKeyTbls>(host);
-        form->show();
-        activate(true);
-    }
-
-    void activate(bool active) {
-        QEvent event(active ? QEvent::WindowActivate : QEvent::WindowDeactivate);
-        QCoreApplication::sendEvent(form.get(), &event);
-    }
-
-    template <typename T>
-    T* formControl(const char* name) const {
-        return findControl<T>(*form, name);
-    }
-    KeyboardPicture& picture() const { return *formControl<KeyboardPicture>("ImageKeyb"); }
-    QComboBox* tableChoice() const { return formControl<QComboBox>("cbboxtable"); }
+    KeyboardPicture& picture() const { return *control<KeyboardPicture>("ImageKeyb"); }
+    QComboBox* tableChoice() const { return control<QComboBox>("cbboxtable"); }
     QStringList information() const {
         QStringList texts;
         for (const auto& box : boxes.shown) {
@@ -57,7 +42,7 @@ class KeyTablesTest : public ::testing::Test {
     }
 
     QStringList memo() const {
-        const QString text = formControl<QPlainTextEdit>("MemoKeys")->toPlainText();
+        const QString text = control<QPlainTextEdit>("MemoKeys")->toPlainText();
         return text.isEmpty() ? QStringList{} : text.split('\n');
     }
 
@@ -84,10 +69,7 @@ class KeyTablesTest : public ::testing::Test {
         return filled;
     }
 
-    RecordingHost host;
     ButtonConfig& config = host.content;
-    MessageBoxAnswerer boxes;
-    std::unique_ptr<TFormKeyTbls> form;
 };
 
 TEST_F(KeyTablesTest, CtrlThenAListsBothAndTheReleaseAddsReleaseAll) {
@@ -101,6 +83,46 @@ TEST_F(KeyTablesTest, CtrlThenAListsBothAndTheReleaseAddsReleaseAll) {
     EXPECT_EQ(form->keys().capturedKeys,
               (std::array<std::uint16_t, 7>{0xE0, 0x04, 0x8000, 0, 0, 0, 0}));
     EXPECT_TRUE(picture().heldKeys().empty());
+}
+
+TEST_F(KeyTablesTest, KeysOperatingAControlAreNotCapturedAndTheListOperatesOnNone) {
+    QApplication::setActiveWindow(form.get());
+    QCoreApplication::processEvents();
+    auto* keysList = control<QPlainTextEdit>("MemoKeys");
+    ASSERT_EQ(QApplication::focusWidget(), keysList);
+    const auto send = [this](QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                             std::uint32_t evdev) {
+        QKeyEvent event(type, key, modifiers, evdev + 8, 0, 0);
+        QCoreApplication::sendEvent(form->windowHandle(), &event);
+    };
+    send(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, EVDEV_LEFTCTRL);
+    send(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, EVDEV_A);
+    send(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier, EVDEV_A);
+    send(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier, EVDEV_LEFTCTRL);
+    EXPECT_EQ(memo(), (QStringList{ctrlLine, aLine, releaseLine}));
+    EXPECT_FALSE(keysList->textCursor().hasSelection()) << "Ctrl+A is captured, not obeyed";
+
+    tableChoice()->setFocus();
+    const int table = tableChoice()->currentIndex();
+    send(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, EVDEV_DOWN);
+    send(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier, EVDEV_DOWN);
+    EXPECT_EQ(tableChoice()->currentIndex(), table + 1) << "the arrow chose the next table";
+    EXPECT_EQ(memo(), (QStringList{ctrlLine, aLine, releaseLine})) << "and was not captured";
+    EXPECT_EQ(form->keys().capturedKeys,
+              (std::array<std::uint16_t, 7>{0xE0, 0x04, 0x8000, 0, 0, 0, 0}));
+
+    keysList->setFocus();
+    auto* copy = control<QPushButton>("ButtonCopyMain");
+    QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
+    EXPECT_EQ(QApplication::focusWidget(), keysList) << "a click leaves the keys with the capture";
+    send(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, EVDEV_LEFTCTRL);
+    send(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier, EVDEV_TAB);
+    EXPECT_NE(QApplication::focusWidget(), keysList) << "Ctrl+Tab leaves the list";
+    send(QEvent::KeyRelease, Qt::Key_Tab, Qt::ControlModifier, EVDEV_TAB);
+    send(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier, EVDEV_LEFTCTRL);
+    EXPECT_EQ(memo(), (QStringList{ctrlLine, aLine, releaseLine})) << "Ctrl+A is still captured";
+    EXPECT_EQ(form->keys().capturedKeys,
+              (std::array<std::uint16_t, 7>{0xE0, 0x04, 0x8000, 0, 0, 0, 0}));
 }
 
 TEST_F(KeyTablesTest, KeyRepeatAddsNothing) {
@@ -169,7 +191,7 @@ TEST_F(KeyTablesTest, TheEnterThatClosedAMessageBoxAddsNothing) {
     EXPECT_TRUE(memo().isEmpty());
     EXPECT_EQ(form->keys().capturedKeys, (std::array<std::uint16_t, 7>{}));
     host.cell = CommandCell{0, 1};
-    formControl<QPushButton>("ButtonCopyMain")->click();
+    control<QPushButton>("ButtonCopyMain")->click();
     EXPECT_EQ(command(0), Action{}) << "no Release all keys command";
     EXPECT_EQ(host.steps, std::vector<std::string>{"keyboard layout"});
 }
@@ -188,7 +210,7 @@ TEST_F(KeyTablesTest, ShowingAgainForgetsHeldAndCapturedKeys) {
 TEST_F(KeyTablesTest, CopyFromData1OfAnEmptyCommandMakesOneKeyboardCommand) {
     typeCtrlA();
     host.cell = CommandCell{4, 1};
-    formControl<QPushButton>("ButtonCopyMain")->click();
+    control<QPushButton>("ButtonCopyMain")->click();
     EXPECT_EQ(command(4), (Action{CMD_KEYBOARD, {0x2000, 0x4004, 0x8000}}));
     EXPECT_EQ(command(5), Action{});
     EXPECT_EQ(host.steps, std::vector<std::string>{"copy keys"});
@@ -255,7 +277,7 @@ TEST_F(KeyTablesTest, EnglishTableIsShownFirst) {
 }
 
 TEST_F(KeyTablesTest, LayoutChoiceSetsTheLayoutAndMarksChanges) {
-    ASSERT_EQ(formControl<QComboBox>("ComboBoxKeybLayout")->count(), 3);
+    ASSERT_EQ(control<QComboBox>("ComboBoxKeybLayout")->count(), 3);
     form->ComboBoxKeybLayoutSelect(1);
     EXPECT_EQ(config.keyboardLayout, 1);
     EXPECT_EQ(host.steps, std::vector<std::string>{"keyboard layout"});
@@ -269,10 +291,10 @@ TEST_F(KeyTablesTest, LayoutChoiceSetsTheLayoutAndMarksChanges) {
 TEST_F(KeyTablesTest, ActivationSelectsTheConfiguredLayout) {
     config.keyboardLayout = 9;
     activate(true);
-    EXPECT_EQ(formControl<QComboBox>("ComboBoxKeybLayout")->currentIndex(), 2);
+    EXPECT_EQ(control<QComboBox>("ComboBoxKeybLayout")->currentIndex(), 2);
     config.keyboardLayout = 0;
     activate(true);
-    EXPECT_EQ(formControl<QComboBox>("ComboBoxKeybLayout")->currentIndex(), 0);
+    EXPECT_EQ(control<QComboBox>("ComboBoxKeybLayout")->currentIndex(), 0);
 }
 
 TEST_F(KeyTablesTest, TheUsersCloseIsRefused) {
@@ -301,7 +323,7 @@ TEST_F(KeyTablesTest, WindowKeepsItsMinimumSize) {
 TEST_F(KeyTablesTest, TheCodeTableShowsTenRowsAtTheDesignedSize) {
     ASSERT_EQ(form->size(), QSize(827, 528));
     QCoreApplication::processEvents();
-    auto* grid = formControl<QTableView>("infogrid");
+    auto* grid = control<QTableView>("infogrid");
     const int tenthRowEnd = grid->rowViewportPosition(9) + grid->rowHeight(9);
     EXPECT_LE(tenthRowEnd, grid->viewport()->height());
     const QPoint inWindow = grid->viewport()->mapTo(form.get(), QPoint(0, tenthRowEnd));
@@ -331,8 +353,8 @@ TEST_F(KeyTablesTest, KeyLabelsAreReadableAtTheDesignedSize) {
 
 TEST_F(KeyTablesTest, UserInputShowsTheMousePosition) {
     pressKey(*form, EVDEV_A);
-    EXPECT_TRUE(formControl<QLabel>("LabelMouse")->text().startsWith("Mouse X: "));
-    EXPECT_TRUE(formControl<QLabel>("LabelMouse")->text().contains("\nMouse Y: "));
+    EXPECT_TRUE(control<QLabel>("LabelMouse")->text().startsWith("Mouse X: "));
+    EXPECT_TRUE(control<QLabel>("LabelMouse")->text().contains("\nMouse Y: "));
 }
 
 TEST_F(KeyTablesTest, HeldKeysLightUpInThePicture) {

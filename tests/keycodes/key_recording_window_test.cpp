@@ -12,8 +12,8 @@
 
 #include "dialog_answerer.h"
 #include "editor/config_editor.h"
-#include "find_control.h"
 #include "key_events.h"
+#include "key_probing_fixture.h"
 #include "keycodes/qt/key_probing_window.h"
 #include "keycodes/qt/keyboard_hook.h"
 #include "message_boxes.h"
@@ -66,30 +66,25 @@ class TextAnswerer : public DialogAnswerer<QInputDialog> {
 };
 
 template <typename Host>
-class RecordingWindowTest : public ::testing::Test {
+class RecordingWindowTest : public KeyProbingFixture<Host> {
   protected:
-    RecordingWindowTest() {
-        form = std::make_unique<TFormKeyTbls>(host);
-        form->setRecordingClock([this] { return now; });
-        form->show();
-        activate(true);
-    }
+    using Base = KeyProbingFixture<Host>;
+    using Base::activate;
+    using Base::control;
+    using Base::form;
+    using Base::host;
+    using Base::now;
 
-    void activate(bool active) {
-        QEvent event(active ? QEvent::WindowActivate : QEvent::WindowDeactivate);
-        QCoreApplication::sendEvent(form.get(), &event);
+    QPushButton* button(const char* name) const {
+        return this->template control<QPushButton>(name);
     }
-
-    template <typename T>
-    T* control(const char* name) const {
-        return findControl<T>(*form, name);
-    }
-    QPushButton* button(const char* name) const { return control<QPushButton>(name); }
     QStringList lines(const char* memo) const {
-        const QString text = control<QPlainTextEdit>(memo)->toPlainText();
+        const QString text = this->template control<QPlainTextEdit>(memo)->toPlainText();
         return text.isEmpty() ? QStringList{} : text.split('\n');
     }
-    QWidget* shownArea() const { return control<QStackedWidget>("TableArea")->currentWidget(); }
+    QWidget* shownArea() const {
+        return this->template control<QStackedWidget>("TableArea")->currentWidget();
+    }
 
     void play(const std::vector<TimedKey>& keys) {
         for (const TimedKey& key : keys) {
@@ -102,11 +97,6 @@ class RecordingWindowTest : public ::testing::Test {
         play(keys);
         button("ButtonStop")->click();
     }
-
-    std::int64_t now = 0;
-    Host host;
-    MessageBoxAnswerer boxes;
-    std::unique_ptr<TFormKeyTbls> form;
 };
 
 using KeyRecordingWindowTest = RecordingWindowTest<RecordingHost>;

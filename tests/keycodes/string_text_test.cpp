@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "config/button_config.h"
+#include "config/serial_cmds.h"
 #include "keycodes/serial_listing.h"
 #include "keycodes/string_keys.h"
 #include "keycodes/string_text.h"
@@ -66,6 +68,15 @@ struct TypedCase {
     std::string bytes;
     std::vector<std::string> refused;
 };
+
+// A configuration on layout 1 holding `strings`.
+ButtonConfig layoutOneStrings(const std::vector<std::string>& strings) {
+    ButtonConfig cfg;
+    cfg.strLst_Count = static_cast<std::uint8_t>(strings.size());
+    cfg.keyboardLayout = 1;
+    std::copy(strings.begin(), strings.end(), cfg.strings.begin());
+    return cfg;
+}
 
 }  // namespace
 
@@ -162,14 +173,64 @@ TEST(StringKeys, NamesTheKeysTheDevicePressesWithTheirModifiers) {
 }
 
 TEST(SerialCommandListing, WritesStringsInTheLayoutsTextForm) {
-    ButtonConfig cfg;
-    cfg.strLst_Count = 3;
-    cfg.keyboardLayout = 1;
-    cfg.strings[0] = "\x47\x72\xFC\xDF\x65";
-    cfg.strings[1] = "\x1B[2J\r\n";
-    cfg.strings[2] = "a;b";
+    const ButtonConfig cfg =
+        layoutOneStrings({"\x47\x72\xFC\xDF\x65", "\x1B[2J\x07", "a;b", "line\r\n", "plain"});
     const std::string listing = serialCommandListing(cfg);
     EXPECT_NE(listing.find("\r\nstr0=Grüße;\r\n"), std::string::npos) << listing;
-    EXPECT_NE(listing.find("\r\nstr1=\\x1B[2J\\x0D\\x0A;\r\n"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("\r\nstr1=\\x1B[2J\\x07;\r\n"), std::string::npos) << listing;
     EXPECT_NE(listing.find("\r\n-str2 NOT LISTED"), std::string::npos) << listing;
+    // The program's terminal would send CR and LF as bytes, which end the command too.
+    EXPECT_NE(listing.find("\r\n-str3 NOT LISTED"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("\r\nstr4=plain;\r\n"), std::string::npos) << listing;
+}
+
+TEST(SerialCommandListing, SaysItIsForThisProgramsTerminalAndMarksWhatOnlyItSends) {
+    const ButtonConfig cfg =
+        layoutOneStrings({"\x47\x72\xFC\xDF\x65", "plain ASCII", "C:\\", "\t"});
+    const std::string listing = serialCommandListing(cfg);
+    EXPECT_TRUE(listing.starts_with(
+        "-FOR THIS PROGRAM'S SERIAL TERMINAL (\"Show serial terminal\", or tapperctl send)---"))
+        << listing;
+    EXPECT_NE(
+        listing.find("\r\n-Strings are written as layout 1 (GERMAN_KEYB_LAYOUT_WINDOWS_CP1252 "
+                     "\"l1\") types them, and that terminal sends each character as the "
+                     "byte the layout types it with, each escape as the byte it stands "
+                     "for.\r\n-COMMAND LISTS---"),
+        std::string::npos)
+        << listing;
+    const std::string note =
+        "NEEDS THIS PROGRAM'S TERMINAL: a plain terminal would send other "
+        "bytes for the line below";
+    EXPECT_EQ(PLAIN_TERMINAL_NOTE, note);
+    EXPECT_NE(listing.find("\r\n-str0 " + note + "\r\nstr0=Grüße;\r\nstr1=plain ASCII;\r\n-str2 " +
+                           note + "\r\nstr2=C:\\\\;\r\n-str3 " + note + "\r\nstr3=\\x09;\r\n"),
+              std::string::npos)
+        << listing;
+    EXPECT_EQ(listing.substr(listing.find("-COMMAND LISTS")),
+              ConfigToSerialCmds(
+                  cfg,
+                  [&note](auto b) {
+                      return RenderedString{stringText(b, 1), stringText(b, 1) == b ? "" : note};
+                  }))
+        << "the rest is the device's listing, strings in the layout's form";
+}
+
+// Pasted into a terminal, the listing's own lines must neither end a command nor start an
+// escape, on any layout.
+TEST(SerialCommandListing, ItsOwnLinesHoldNoSemicolonAndNoBackslash) {
+    for (const std::uint8_t layout : LAYOUTS) {
+        ButtonConfig cfg;
+        cfg.keyboardLayout = layout;
+        cfg.strings[0] = "a;b";
+        cfg.strings[1] = "\xFC";
+        const std::string listing = serialCommandListing(cfg);
+        std::size_t start = 0;
+        for (std::size_t end; (end = listing.find("\r\n", start)) != std::string::npos;
+             start = end + 2) {
+            const std::string line = listing.substr(start, end - start);
+            if (line.starts_with('-')) {
+                EXPECT_EQ(line.find_first_of(";\\"), std::string::npos) << line;
+            }
+        }
+    }
 }

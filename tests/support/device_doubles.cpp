@@ -44,6 +44,10 @@ void RecordingEffects::wait(std::chrono::milliseconds time) {
     trace_.push_back(fmt::format("wait {}", time.count()));
 }
 
+void RecordingEffects::deviceLost(std::string_view port) {
+    trace_.push_back("lost: " + std::string(port));
+}
+
 LinkResult TracingLink::Open(const std::string& port) {
     trace_.push_back("open " + port);
     return inner_->Open(port);
@@ -93,6 +97,9 @@ LinkResult BoardLink::Open(const std::string& port) {
     open_.reset();
     if (board_.denied.contains(port)) {
         return {LinkError::PermissionDenied};
+    }
+    if (board_.busy.contains(port)) {
+        return {LinkError::PortBusy};
     }
     const auto found = board_.devices.find(port);
     if (found == board_.devices.end()) {

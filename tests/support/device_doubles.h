@@ -29,6 +29,7 @@ class RecordingEffects : public DeviceEffects {
     void setTerminalPolling(bool enabled) override;
     void processEvents() override;
     void wait(std::chrono::milliseconds time) override;
+    void deviceLost(std::string_view port) override;
 
     bool polling = true;
     std::string mainStatus;
@@ -85,10 +86,12 @@ class CannedLink : public SerialLink {
     std::deque<std::string> pieces_;
 };
 
-// Serial ports by name, each a virtual device, missing, or refused for lack of permission.
+// Serial ports by name, each a virtual device, missing, refused for lack of permission, or held
+// by another program.
 struct PortBoard {
     std::map<std::string, std::shared_ptr<VirtualDevice>> devices;
     std::set<std::string> denied;
+    std::set<std::string> busy;
     int linksMade = 0;
 };
 

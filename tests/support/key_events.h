@@ -16,6 +16,8 @@ inline constexpr std::uint32_t EVDEV_RIGHTALT = 100;
 inline constexpr std::uint32_t EVDEV_KP7 = 71;
 inline constexpr std::uint32_t EVDEV_LINEFEED = 101;
 inline constexpr std::uint32_t EVDEV_ENTER = 28;
+inline constexpr std::uint32_t EVDEV_TAB = 15;
+inline constexpr std::uint32_t EVDEV_DOWN = 108;
 
 // A key event as the window system hands it to the window, on the way the hook listens on.
 // `key` is what the widgets see; the hook reads only the scan code.

@@ -89,7 +89,8 @@ class CtlFixture : public ::testing::Test {
                                   [this] {
                                       return std::make_unique<LossyLink>(
                                           device, sent, dropConfigStr, openError, sendsBeforeGone);
-                                  }};
+                                  },
+                                  [this] { return described; }};
             },
             [](const CtlLogOptions&) {},
             [this](std::chrono::milliseconds time) {
@@ -102,6 +103,8 @@ class CtlFixture : public ::testing::Test {
 
     LogCapture log;
     std::vector<std::string> ports{"ttyV0"};
+    // What the system tells of its ports.
+    std::vector<PortInfo> described;
     LinkError openError = LinkError::Ok;
     TempFolder dir;
     ScopedEnv dataHome{DATA_HOME_VARIABLE, dir.file("data")};

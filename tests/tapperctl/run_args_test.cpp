@@ -26,6 +26,8 @@ TEST_F(RunArgsTest, UsageErrorsExitWithTwoAndSayWhy) {
         {"--log", "verbose", "tables"},
         {"--port"},
         {"show", "--no-such-switch"},
+        {"send"},
+        {"send", "--all", "cli=2;"},
     };
     for (const auto& args : cases) {
         EXPECT_EQ(run(args), EXIT_USAGE) << testing::PrintToString(args);
@@ -35,7 +37,7 @@ TEST_F(RunArgsTest, UsageErrorsExitWithTwoAndSayWhy) {
 }
 
 TEST_F(RunArgsTest, EveryCommandHasItsOwnHelp) {
-    for (const char* sub : {"ports", "read", "write", "flash", "factory", "show", "listing",
+    for (const char* sub : {"ports", "read", "write", "flash", "factory", "show", "listing", "send",
                             "tables", "export", "import", "diff"}) {
         EXPECT_EQ(run({sub, "--help"}), EXIT_OK) << sub;
         EXPECT_NE(out.str().find(std::string("Usage: tapperctl ") + sub), std::string::npos)

@@ -60,6 +60,15 @@ TEST_P(TapperctlE2E, ReadExportImportReproducesTheFileByteForByte) {
     EXPECT_EQ(readBytes(dir.file("direct.json")), readBytes(dir.file("device.json")));
 }
 
+// The factory configuration's layout 0 types "ü" with 0x81 and "ß" with 0xE1; the device's own
+// listing ("?;") shows what it stored.
+TEST_P(TapperctlE2E, SendTypesThroughTheDevicesLayoutAndPrintsTheAnswers) {
+    const CtlResult sent = ctl({"send", "str3=Grüße;", "?;"});
+    ASSERT_EQ(sent.exitCode, 0) << sent.err;
+    EXPECT_TRUE(sent.out.starts_with("str3=Grüße;\nok\n?;\n-COMMAND LISTS")) << sent.out;
+    EXPECT_NE(sent.out.find("\nstr3=Grüße;\n", sent.out.find("?;")), std::string::npos) << sent.out;
+}
+
 TEST_P(TapperctlE2E, ShowListingAndPortsDescribeTheDevice) {
     const CtlResult show = ctl({"show"});
     ASSERT_EQ(show.exitCode, 0) << show.err;

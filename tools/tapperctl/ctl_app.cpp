@@ -83,6 +83,14 @@ std::vector<Subcommand> addSubcommands(CLI::App& app, Options& o) {
     add("ports", "List the serial ports in search order",
         {.command = {&Run::ports}, .all = AllDevices::Itself})
         ->add_flag("--probe", o.probe, "Ask every port at once for a device and its version");
+    auto* udev = add("udev-rule",
+                     "Print the udev rule that lets the logged-in user open the device's port and "
+                     "keeps ModemManager away (Linux)",
+                     {.command = {&Run::udevRule}});
+    udev->add_flag("--install", o.install,
+                   "Write it to /etc/udev/rules.d and reload udev (as root: sudo)");
+    udev->add_option("--id", o.usbId,
+                     "The USB id VVVV:PPPP to write it for, instead of the connected device's");
     add("read", "Read the device's configuration into a file",
         {.command = {.action = &Run::read, .filePerDevice = true}, .all = AllDevices::EachDevice})
         ->add_option("-o,--output", o.output,
@@ -104,6 +112,14 @@ std::vector<Subcommand> addSubcommands(CLI::App& app, Options& o) {
         ->add_option("FILE", o.file, "Configuration file, .json or \"device\"");
     add("listing", "Print the configuration as serial commands", {.command = {&Run::listing}})
         ->add_option("FILE", o.file, "Configuration file, .json or \"device\"");
+    add("send",
+        "Send text commands as the program's serial terminal does (strings through the device's "
+        "keyboard layout) and print the answers",
+        {.command = {&Run::send}})
+        ->add_option("TEXT", o.texts,
+                     "Text commands, each sent as one line (CR LF after it) and answered, e.g. "
+                     "\"cli=2;\"; \\xNN is the byte NN, \\\\ a backslash")
+        ->required();
     add("tables", "Print a key-code table, or the names of the tables", {.command = {&Run::tables}})
         ->add_option("NAME", o.file, "Table name or number");
     auto* exp = add("export", "Write a configuration as JSON", {.command = {&Run::exportJson}});

@@ -16,9 +16,12 @@ struct Options {
     bool skipVersionCheck = false;
     CtlLogOptions log;
     bool probe = false;
+    bool install = false;  // udev-rule --install
+    std::string usbId;     // udev-rule --id
     bool flash = false;
     std::string file;
     std::string second;
     std::string output;
+    std::vector<std::string> texts;  // send: the text commands, in order
     BackupSwitches backup;
 };

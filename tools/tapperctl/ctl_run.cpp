@@ -1,7 +1,6 @@
 #include "ctl_run.h"
 
 #include <functional>
-#include <sstream>
 #include <vector>
 
 #include "backup_commands.h"
@@ -12,51 +11,14 @@
 #include "device/device_backup.h"
 #include "device_ops.h"
 #include "editor/config_diff.h"
+#include "editor/layout_terminal_encoding.h"
 #include "json_text.h"
 #include "keycodes/serial_listing.h"
+#include "ports_command.h"
+#include "text_commands.h"
+#include "udev_rule_command.h"
 
 namespace {
-
-std::string probeText(const ProbedPort& probed) {
-    const PortProbe& p = probed.probe;
-    if (!p.opened()) {
-        return "cannot open: " + jsonText(p.open.describe());
-    }
-    if (!p.found) {
-        return "no Tapperdoon or Clunkel";
-    }
-    return "found, version text \"" + jsonText(p.versionText) + "\", " +
-           (probed.accepted ? "accepted"
-                            : "firmware too old (needs " + std::string(MIN_FIRMWARE_VERSION) + ")");
-}
-
-Json probeJson(const ProbedPort& probed) {
-    const PortProbe& p = probed.probe;
-    return Json{{"port", jsonText(p.port)},
-                {"opened", p.opened()},
-                {"openError", jsonText(p.opened() ? "" : p.open.describe())},
-                {"found", p.found},
-                {"versionText", jsonText(p.versionText)},
-                {"accepted", probed.accepted}};
-}
-
-// Every port at once, each on its own link: silent ports cost the time of one.
-std::vector<ProbedPort> probeAll(const std::vector<std::string>& names, const SearchPlan& plan,
-                                 const CtlEnvironment& env, bool skipVersionCheck) {
-    std::vector<ProbedPort> probes(names.size());
-    std::vector<std::function<void()>> tasks;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        tasks.emplace_back([&, i] {
-            std::ostringstream unused;
-            std::istringstream noAnswers;
-            ConsoleEffects effects(unused, noAnswers, {}, env.wait);
-            DeviceSession session;
-            probes[i] = probeOnNewLink(session, effects, names[i], plan.makeLink, skipVersionCheck);
-        });
-    }
-    env.runTogether(tasks);
-    return probes;
-}
 
 // The text and the JSON form of one thing.
 CommandOutput bothForms(std::string text, Json json) {
@@ -99,18 +61,14 @@ ButtonConfig Run::configOf(const std::string& source) {
 }
 
 CommandOutput Run::ports() {
-    const SearchPlan plan = searchPlanOf(options_, env_);
-    const std::vector<std::string> names = plan.listPorts();
-    const std::vector<ProbedPort> probes =
-        options_.probe ? probeAll(names, plan, env_, options_.skipVersionCheck)
-                       : std::vector<ProbedPort>{};
-    std::string text;
-    Json json = Json::array();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        text += names[i] + (options_.probe ? "  " + probeText(probes[i]) : "") + '\n';
-        json.push_back(options_.probe ? probeJson(probes[i]) : Json{{"port", jsonText(names[i])}});
-    }
-    return bothForms(std::move(text), std::move(json));
+    return portsCommand(options_, env_);
+}
+
+CommandOutput Run::udevRule() {
+    const auto deviceId = [this] {
+        return usbIdOfDevice(device(), searchPlanOf(options_, env_).portInfo());
+    };
+    return udevRuleCommand(options_, deviceId, systemUdev());
 }
 
 CommandOutput Run::read() {
@@ -159,6 +117,13 @@ CommandOutput Run::show() {
 
 CommandOutput Run::listing() {
     return {serialCommandListing(configOf(options_.file))};
+}
+
+CommandOutput Run::send() {
+    // The device types its strings through the layout it holds, so the texts go through that one.
+    const std::uint8_t layout = readDevice(device(), effects_).keyboardLayout;
+    const LayoutTerminalEncoding encoding([layout] { return layout; });
+    return {sendTextCommands(device(), options_.texts, encoding)};
 }
 
 CommandOutput Run::tables() {

@@ -24,12 +24,15 @@ class Run {
         std::unique_ptr<DeviceSession> session = nullptr, std::string statusPrefix = "tapperctl: ");
 
     CommandOutput ports();
+    CommandOutput udevRule();
     CommandOutput read();
     CommandOutput write();
     CommandOutput flash();
     CommandOutput factory();
     CommandOutput show();
     CommandOutput listing();
+    // The texts through the device's keyboard layout, as the program's terminal sends them.
+    CommandOutput send();
     CommandOutput tables();
     CommandOutput exportJson();
     CommandOutput importJson();

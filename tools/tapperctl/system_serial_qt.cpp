@@ -6,8 +6,8 @@
 #include "system_serial.h"
 
 SearchPlan systemSearchPlan(const ConnectOptions& options) {
-    return makeSearchPlan(options, systemPortNames,
-                          [] { return std::make_unique<QtSerialLink>(); });
+    return makeSearchPlan(
+        options, systemPortNames, [] { return std::make_unique<QtSerialLink>(); }, systemPortInfo);
 }
 
 // QThreads, not std::threads: a serial port wants an event dispatcher in its thread, which only

@@ -3,21 +3,29 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "device/connect_options.h"
+#include "device/connect_ports.h"
 #include "device/device_effects.h"
 #include "device/device_session.h"
 #include "device/discovery.h"
 
+class ConnectPortsModel;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QScrollArea;
+class QTableView;
 
 // The connect window: searches for the device and hands over to the main window. It owns the
 // session's link and destroys it with itself. It shows the search's connect texts on its own
-// LabelStatus and passes every other effect on to the one it is given. When no device is found
-// it also offers the built-in virtual device (ButtonDemo), so that the program can be tried.
+// LabelStatus and passes every other effect on to the one it is given. Its port list
+// (ListPorts) offers every port or one alone, and shows what each port answered; a port the
+// system does not list can be typed in (EditPort). When no device is found it also offers the
+// built-in virtual device (ButtonDemo), so that the program can be tried.
 class TFormConnect : public QDialog {
     Q_OBJECT
   public:
@@ -28,7 +36,8 @@ class TFormConnect : public QDialog {
 
     // The search its first activation starts; later activations do nothing.
     void FormActivate();
-    // Searches the way the command line chose (every port, one port, or the virtual device).
+    // Searches the ports the list has chosen (every port, one port, or the virtual device),
+    // all at once, the port of the last device first.
     void SearchDevice();
 
     // Hides the window and gives back its screen memory until it is shown again: from here on
@@ -55,16 +64,30 @@ class TFormConnect : public QDialog {
     class Effects;
 
     void buildControls();
+    QWidget* buildPortList();
     void ButtonConnectClick();
     void ButtonDemoClick();
-    void search(const SearchPlan& plan);
+    void addTypedPort();
+    // Lists the ports the system has now.
+    void refreshPorts();
+    void showPorts();
+    // Gives the status the room its text needs, as far as the screen allows.
+    void showWholeStatus();
+    void search(SearchRequest request, const SearchPlan& plan);
 
     DeviceSession& session_;
     std::unique_ptr<Effects> effects_;
     SearchPlan plan_;
     std::vector<std::string> args_;
     bool skipVersionCheck_;
+    ConnectPorts ports_;
+    // The port of the device last accepted, asked first by the next search of every port.
+    std::optional<std::string> lastPort_;
+    ConnectPortsModel* portsModel_ = nullptr;
     QLabel* LabelStatus_ = nullptr;
+    QScrollArea* statusArea_ = nullptr;
+    QTableView* ListPorts_ = nullptr;
+    QLineEdit* EditPort_ = nullptr;
     QPushButton* ButtonConnect_ = nullptr;
     QPushButton* ButtonDemo_ = nullptr;
     bool firstActivation_ = true;

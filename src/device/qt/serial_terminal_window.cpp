@@ -22,8 +22,9 @@ constexpr int statusFontPixels = 16;
 }  // namespace
 
 TFormSerial::TFormSerial(DeviceSession& session, DeviceEffects& effects, DeviceProtocol& protocol,
-                         DeviceBackup* backup, QWidget* parent)
-    : QWidget(parent), terminal_(session, effects, protocol, backup) {
+                         DeviceBackup* backup, std::unique_ptr<const TerminalEncoding> encoding,
+                         QWidget* parent)
+    : QWidget(parent), terminal_(session, effects, protocol, backup, std::move(encoding)) {
     setObjectName(QStringLiteral("FormSerial"));
     setWindowTitle(QStringLiteral("Serial IO"));
     buildControls();
@@ -63,7 +64,9 @@ void TFormSerial::buildControls() {
 
     LabelStatus_ = new QLabel(this);
     LabelStatus_->setObjectName(QStringLiteral("LabelStatus"));
-    LabelStatus_->setFixedHeight(statusHeight);
+    // A refusal names characters and the layout: it takes more lines rather than a wider window.
+    LabelStatus_->setMinimumHeight(statusHeight);
+    LabelStatus_->setWordWrap(true);
     LabelStatus_->setStyleSheet(
         QStringLiteral("color: red; font-size: %1px;").arg(statusFontPixels));
 
@@ -94,6 +97,14 @@ void TFormSerial::ButtonSendClick() {
     switch (terminal_.send(toStdString(MemoTX_->toPlainText()))) {
         case TerminalSend::Sent:
             MemoTX_->clear();
+            // A refusal shown before is answered now; a failure's text stays as it always did.
+            LabelStatus_->setText(toQString(terminal_.failureText()));
+            for (const std::string& note : terminal_.sentNotes()) {
+                MemoRX_->appendPlainText(toQString(note));
+            }
+            break;
+        case TerminalSend::Refused:
+            LabelStatus_->setText(toQString(terminal_.refusalText()));
             break;
         case TerminalSend::TimedOut:
         case TerminalSend::Failed:

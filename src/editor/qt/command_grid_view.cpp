@@ -9,7 +9,19 @@ namespace {
 const char* const columnProperty = "dataColumn";
 const QString wrongStyle = QStringLiteral("background: #ffd0d0; color: #a00000;");
 
+bool isUpOrDown(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+// Keys that leave a cell, as Enter does in a spreadsheet.
 bool endsEditing(const QEvent* event) {
+    if (isUpOrDown(event)) {
+        return true;
+    }
     if (event->type() == QEvent::FocusOut) {
         return true;
     }
@@ -68,6 +80,17 @@ void CommandGridView::keyPressEvent(QKeyEvent* event) {
     LeavableTableView::keyPressEvent(event);
 }
 
+void CommandGridView::dropEditor() {
+    if (state() != EditingState) {
+        return;
+    }
+    for (auto* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (editor->isVisible()) {
+            closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        }
+    }
+}
+
 void CommandGridView::moveDown() {
     const QModelIndex current = currentIndex();
     if (current.isValid() && current.row() + 1 < model()->rowCount()) {
@@ -93,6 +116,15 @@ QWidget* DataCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     return editor;
 }
 
+// The grid redraws after every edit anywhere; what the user has typed into the open editor stays.
+void DataCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (line != nullptr && line->isModified()) {
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
 bool DataCellDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* line = qobject_cast<QLineEdit*>(object);
     if (line != nullptr && endsEditing(event)) {
@@ -101,6 +133,12 @@ bool DataCellDelegate::eventFilter(QObject* object, QEvent* event) {
             line->setStyleSheet(wrongStyle);
             Q_EMIT refused(toQString(*problem));
             return true;
+        }
+        if (isUpOrDown(event)) {
+            // Taken here, then the arrow goes on to the grid, which moves where it can.
+            Q_EMIT commitData(line);
+            Q_EMIT closeEditor(line, QAbstractItemDelegate::NoHint);
+            return false;
         }
     }
     return QStyledItemDelegate::eventFilter(object, event);

@@ -25,6 +25,9 @@ class CommandGridView : public LeavableTableView {
   public:
     using LeavableTableView::LeavableTableView;
 
+    // Closes an open cell editor without taking its text: the cells now show other commands.
+    void dropEditor();
+
   protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -50,6 +53,7 @@ class DataCellDelegate : public QStyledItemDelegate {
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 
   Q_SIGNALS:
     void refused(const QString& reason);

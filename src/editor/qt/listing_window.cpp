@@ -19,8 +19,8 @@ TFormSerialExplorer::TFormSerialExplorer(QWidget* parent) : QWidget(parent, Qt::
     resize(757, 421);
 
     auto* Label1 = new QLabel(
-        "Copy the serial commands by marking + CTRL+C. Then paste them in your serial terminal "
-        "with CTRL+V.",
+        "Copy the serial commands by marking + CTRL+C. Then paste them in this program's serial "
+        "terminal with CTRL+V.",
         this);
     Label1->setObjectName("Label1");
     // Cut off rather than keep the window from being narrowed.

@@ -6,8 +6,8 @@
 
 class QPlainTextEdit;
 
-// Shows the configuration as serial commands for the user to copy into a terminal. Its controls
-// are Label1 and, filling the rest of the window below it, Memo.
+// Shows the configuration as serial commands for the user to copy into the program's serial
+// terminal. Its controls are Label1 and, filling the rest of the window below it, Memo.
 class TFormSerialExplorer : public QWidget {
     Q_OBJECT
   public:

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -64,8 +65,12 @@ Tmainfrm::Tmainfrm(ProgramState& state, MainWindowEffects& effects, std::string 
     setObjectName(QStringLiteral("mainfrm"));
     setWindowTitle(mainWindowTitle());
     effects_.attachWindow(this, ui_.LabelStatus);
+    effects_.setDeviceLostHandler([this] { showDeviceLost(); });
 
     ui_.MemoLog->clear();
+    ui_.MemoLog->setMaximumBlockCount(static_cast<int>(maxLogPaneLines));
+    connect(ui_.LogLevelChoice, &QComboBox::currentIndexChanged, &handlers_,
+            [this] { showLogLevel(); });
     auto sink = std::make_unique<TCallbackLogSink>(
         LogLevel::DEBUG,
         [this](LogLevel level, std::string_view line) { showLogLine(level, line); });
@@ -85,6 +90,7 @@ Tmainfrm::~Tmainfrm() {
     if (logSink_ != nullptr) {
         logSink_->callback = nullptr;
     }
+    effects_.setDeviceLostHandler({});
     effects_.detachWindow(this);
 }
 
@@ -101,6 +107,8 @@ void Tmainfrm::connectEditor() {
             return;
         }
         WaitCursor busy;
+        // A word the grid refused belonged to the list that was shown.
+        ui_.gridact->dropEditor();
         state_.commands.listNumberChanged(value);
         updateGUI();
     });
@@ -162,6 +170,10 @@ void Tmainfrm::connectButtons() {
         return fresh([this, step] {
             WaitCursor wait;
             (state_.commands.*step)();
+            // The steps after the one that met the vanished device said their own failures.
+            if (state_.session.lost) {
+                showDeviceLost();
+            }
         });
     };
     connect(ui_.ButtonLoadFromBtn, &QPushButton::clicked, &handlers_,
@@ -213,12 +225,16 @@ void Tmainfrm::connectHistory() {
 
 void Tmainfrm::showEditState() {
     const EditHistory& history = state_.editor.history();
+    // A step's name is shown as it is: an '&' in it is no mnemonic.
+    const auto caption = [](const char* verb, bool can, const std::string& name) {
+        QString text = QString::fromLatin1(verb);
+        return can ? text + QLatin1Char(' ') + toQString(name).replace('&', QStringLiteral("&&"))
+                   : text;
+    };
     ui_.ActionUndo->setEnabled(history.canUndo());
-    ui_.ActionUndo->setText(
-        toQString(history.canUndo() ? "Undo " + history.undoName() : std::string("Undo")));
+    ui_.ActionUndo->setText(caption("&Undo", history.canUndo(), history.undoName()));
     ui_.ActionRedo->setEnabled(history.canRedo());
-    ui_.ActionRedo->setText(
-        toQString(history.canRedo() ? "Redo " + history.redoName() : std::string("Redo")));
+    ui_.ActionRedo->setText(caption("&Redo", history.canRedo(), history.redoName()));
     setWindowModified(state_.editor.unflashedChanges());
     updateFlags();
 }
@@ -249,6 +265,20 @@ void Tmainfrm::reconnect() {
     }
     if (reconnect_) {
         reconnect_();
+    }
+}
+
+void Tmainfrm::showDeviceLost() {
+    effects_.showStatus(deviceLostText(state_.session.portName));
+    enableDeviceOperations(false);
+    setWindowTitle(mainWindowTitle(connectionText(state_.session)));
+    ui_.ButtonReconnect->setFocus();
+}
+
+void Tmainfrm::enableDeviceOperations(bool enabled) {
+    for (QPushButton* button : {ui_.ButtonLoadFromBtn, ui_.ButtonSaveToDevMem,
+                                ui_.ButtonWriteToBtnFlash, ui_.ButtonFactory}) {
+        button->setEnabled(enabled);
     }
 }
 
@@ -303,6 +333,7 @@ void Tmainfrm::FormActivate() {
 
 void Tmainfrm::FirstTimeUpdate() {
     WaitCursor busy;
+    enableDeviceOperations(true);
     state_.commands.firstTimeUpdate(currentList());
     setWindowTitle(mainWindowTitle(connectionText(state_.session)));
 }
@@ -387,8 +418,21 @@ void Tmainfrm::showLogLine(LogLevel level, std::string_view line) {
     if (ui_.MemoLog == nullptr) {
         return;
     }
-    std::string text(logLevelName(level));
-    text += ": ";
-    text += line;
-    ui_.MemoLog->appendPlainText(toQString(text));
+    const std::string& text = logLines_.add(level, line);
+    if (LogPaneLines::shows(logLevelShown(), level)) {
+        ui_.MemoLog->appendPlainText(toQString(text));
+    }
+}
+
+LogLevel Tmainfrm::logLevelShown() const {
+    return logPaneChoices[static_cast<std::size_t>(ui_.LogLevelChoice->currentIndex())].level;
+}
+
+void Tmainfrm::showLogLevel() {
+    QStringList shown;
+    for (const std::string& line : logLines_.lines(logLevelShown())) {
+        shown.push_back(toQString(line));
+    }
+    ui_.MemoLog->setPlainText(shown.join(QLatin1Char('\n')));
+    ui_.MemoLog->moveCursor(QTextCursor::End);
 }

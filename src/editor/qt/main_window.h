@@ -13,6 +13,7 @@
 #include "editor/qt/main_window_effects.h"
 #include "editor/qt/window_on_demand.h"
 #include "keycodes/key_copy.h"
+#include "logging/log_pane_lines.h"
 #include "logging/logger.h"
 
 class CommandTableModel;
@@ -25,6 +26,9 @@ class TFormSerialExplorer;
 // The main window: the command grid of one list, the flags of a keyboard word, the strings, the
 // buttons of the device and file operations, and the log. It shows the program's state and
 // follows its editor; it owns its widgets only.
+// A session's log outgrows any pane; the log file has all of it.
+inline constexpr std::size_t maxLogPaneLines = 20000;
+
 class Tmainfrm : public QWidget {
     Q_OBJECT
   public:
@@ -76,12 +80,18 @@ class Tmainfrm : public QWidget {
     void showBackups();
     TFormChanges* changesWindow();
     void reconnect();
+    // Once the device vanished: the status names its port, the device operations wait for a
+    // reconnect, and Reconnect has the focus.
+    void showDeviceLost();
+    void enableDeviceOperations(bool enabled);
 
     void CheckGroupFlagsItemClick(int item);
     void ButtonShowSerialCMDsClick();
     void updateFlags();
     std::optional<DataCell> currentDataCell() const;
     void showLogLine(LogLevel level, std::string_view line);
+    void showLogLevel();
+    LogLevel logLevelShown() const;
 
     ProgramState& state_;
     MainWindowEffects& effects_;
@@ -91,6 +101,7 @@ class Tmainfrm : public QWidget {
     StringTableModel* stringModel_ = nullptr;
     MainWindowControls ui_;
     TCallbackLogSink* logSink_ = nullptr;  // owned by the logger
+    LogPaneLines logLines_{maxLogPaneLines};
     TFormChanges* changesWindow_ = nullptr;
     TFormBackups* backupsWindow_ = nullptr;
     WindowOnDemand<TFormSerialExplorer> listingWindow_;

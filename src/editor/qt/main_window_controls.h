@@ -6,6 +6,7 @@ class CommandGridView;
 class CommandTableModel;
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -42,6 +43,7 @@ struct MainWindowControls {
     QPushButton* ButtonReconnect = nullptr;
     QPushButton* ButtonBackups = nullptr;
     QPlainTextEdit* MemoLog = nullptr;
+    QComboBox* LogLevelChoice = nullptr;
     QAction* ActionUndo = nullptr;
     QAction* ActionRedo = nullptr;
     QAction* ActionShowChanges = nullptr;

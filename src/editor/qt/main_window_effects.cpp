@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "device/connection_text.h"
 #include "editor/qt/drawing_pause.h"
 #include "editor/qt/file_dialog.h"
 #include "logging/qt/qt_text.h"
@@ -64,6 +65,13 @@ void MainWindowEffects::wait(std::chrono::milliseconds time) {
         return;
     }
     waiter_(time);
+}
+
+void MainWindowEffects::deviceLost(std::string_view port) {
+    showStatus(deviceLostText(port));
+    if (deviceLostHandler_) {
+        deviceLostHandler_();
+    }
 }
 
 std::optional<std::filesystem::path> MainWindowEffects::chooseSaveFile(

@@ -32,6 +32,10 @@ class MainWindowEffects : public DeviceEffects, public FileFlowEffects {
     }
     // While set, the windows go on drawing through the protocol's pauses (see drawing_pause.h).
     void setDrawDuringPauses(bool draw) { drawDuringPauses_ = draw; }
+    // Runs once the device vanished and its status text is shown.
+    void setDeviceLostHandler(std::function<void()> handler) {
+        deviceLostHandler_ = std::move(handler);
+    }
 
     void showStatus(std::string_view text) override;
     void showConnectStatus(std::string_view text) override;
@@ -41,6 +45,7 @@ class MainWindowEffects : public DeviceEffects, public FileFlowEffects {
     void setTerminalPolling(bool enabled) override { pollingEnabled = enabled; }
     void processEvents() override;
     void wait(std::chrono::milliseconds time) override;
+    void deviceLost(std::string_view port) override;
 
     std::optional<std::filesystem::path> chooseSaveFile(const FileDialogRequest& request) override;
     std::optional<std::filesystem::path> chooseOpenFile(const FileDialogRequest& request) override;
@@ -53,6 +58,7 @@ class MainWindowEffects : public DeviceEffects, public FileFlowEffects {
     QLabel* status_ = nullptr;
     QLabel* connectStatus_ = nullptr;
     bool drawDuringPauses_ = false;
+    std::function<void()> deviceLostHandler_;
     // How the protocol's pauses are spent; blocking the window is what the device expects.
     std::function<void(std::chrono::milliseconds)> waiter_ = [](std::chrono::milliseconds time) {
         QThread::msleep(static_cast<unsigned long>(time.count()));

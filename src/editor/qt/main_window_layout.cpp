@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include "editor/qt/string_info_bar.h"
 #include "editor/qt/string_table_model.h"
 #include "editor/qt/type_pick_delegate.h"
+#include "logging/log_pane_lines.h"
 #include "logging/qt/text_color.h"
 
 namespace {
@@ -196,10 +198,10 @@ QTableView* buildStringGrid(MainWindowControls& c, QWidget* parent, StringTableM
 QMenuBar* buildMenu(MainWindowControls& c, QWidget* window) {
     auto* bar = new QMenuBar(window);
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-    c.ActionUndo = edit->addAction(QStringLiteral("Undo"));
+    c.ActionUndo = edit->addAction(QStringLiteral("&Undo"));
     c.ActionUndo->setObjectName(QStringLiteral("ActionUndo"));
     c.ActionUndo->setShortcut(QKeySequence::Undo);
-    c.ActionRedo = edit->addAction(QStringLiteral("Redo"));
+    c.ActionRedo = edit->addAction(QStringLiteral("&Redo"));
     c.ActionRedo->setObjectName(QStringLiteral("ActionRedo"));
     c.ActionRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -209,7 +211,7 @@ QMenuBar* buildMenu(MainWindowControls& c, QWidget* window) {
         window->addAction(action);
     }
     edit->addSeparator();
-    c.ActionShowChanges = edit->addAction(QStringLiteral("Show changes..."));
+    c.ActionShowChanges = edit->addAction(QStringLiteral("Show &changes..."));
     c.ActionShowChanges->setObjectName(QStringLiteral("ActionShowChanges"));
     c.ActionShowChanges->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     c.ActionShowChanges->setToolTip(
@@ -241,25 +243,46 @@ QLabel* buildStatusLabel(QWidget* window) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
+// What the log pane shows; the log file keeps every line whatever is chosen here.
+QHBoxLayout* buildLogChoiceRow(MainWindowControls& c, QWidget* window) {
+    c.LogLevelChoice = new QComboBox(window);
+    c.LogLevelChoice->setObjectName(QStringLiteral("LogLevelChoice"));
+    for (const LogPaneChoice& choice : logPaneChoices) {
+        c.LogLevelChoice->addItem(QString::fromLatin1(choice.caption));
+    }
+    c.LogLevelChoice->setCurrentIndex(static_cast<int>(logPaneChoices.size()) - 1);
+    c.LogLevelChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    c.LogLevelChoice->setToolTip(
+        QStringLiteral("Which lines the log below shows; the log file keeps them all"));
+    auto* label = new QLabel(QStringLiteral("Lo&g shows:"), window);
+    label->setBuddy(c.LogLevelChoice);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(c.LogLevelChoice);
+    row->addStretch(1);
+    return row;
+}
 }  // namespace
 
 MainWindowControls buildMainWindowControls(QWidget* window, CommandTableModel* commands,
                                            StringTableModel* strings) {
     MainWindowControls c;
     c.LabelStatus = buildStatusLabel(window);
+    // Made in reading order, which is the order Tab goes through them.
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(buildEditorArea(c, window, commands, strings), 1);
+    middle->addWidget(buildRightColumn(c, window));
+    QHBoxLayout* logChoice = buildLogChoiceRow(c, window);
     c.MemoLog = new QPlainTextEdit(window);
     c.MemoLog->setObjectName(QStringLiteral("MemoLog"));
     c.MemoLog->setReadOnly(true);
     c.MemoLog->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(buildEditorArea(c, window, commands, strings), 1);
-    middle->addWidget(buildRightColumn(c, window));
-
     auto* layout = new QVBoxLayout(window);
     layout->setMenuBar(buildMenu(c, window));
     layout->addWidget(c.LabelStatus);
     layout->addLayout(middle, 3);
+    layout->addLayout(logChoice);
     layout->addWidget(c.MemoLog, 1);
 
     // Larger fonts need more room than the designed minimum; captions must stay whole.

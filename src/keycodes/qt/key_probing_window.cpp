@@ -78,6 +78,13 @@ void TFormKeyTbls::FormCreate() {
     ui_.ComboBoxKeybLayout->setCurrentIndex(layoutComboIndex(host_.config().keyboardLayout));
     ui_.LabelMouse->clear();
     qApp->installEventFilter(this);
+    ui_.MemoKeys->installEventFilter(this);
+    // A click on a control leaves the keys with the capture; Tab still reaches every control.
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (control != ui_.MemoKeys && control->focusPolicy() == Qt::StrongFocus) {
+            control->setFocusPolicy(Qt::TabFocus);
+        }
+    }
 }
 
 TFormKeyTbls::~TFormKeyTbls() {
@@ -228,6 +235,19 @@ void TFormKeyTbls::KeyboardHookEvent(TKeyboardHook& hook) {
         return;
     }
     const std::uint16_t word = scanCodeWord(*hook.lastEvent);
+    const bool keyUp = hook.lastEvent->keyUp;
+    switch (gate_.classify(word, keyUp, inCaptureArea())) {
+        case KeyGate::Pass:
+            return;
+        case KeyGate::Leave:
+            restoreCapture();
+            return;
+        case KeyGate::Capture:
+            break;
+    }
+    if (!keyUp && capture_.pressedKeys == decltype(capture_.pressedKeys){}) {
+        beforeCombination_ = {capture_, ui_.MemoKeys->toPlainText()};
+    }
     const auto update = capture_.keyEvent(word, hook.lastEvent->keyUp);
     if (update) {
         showMemoUpdate(*update);
@@ -278,6 +298,13 @@ void TFormKeyTbls::followRecording(bool recording) {
         releaseKeyboard();
         keyboardHook().listening = active_;
     }
+}
+
+// Ctrl+Tab was no combination to capture: what was captured before its Ctrl stays.
+void TFormKeyTbls::restoreCapture() {
+    capture_ = beforeCombination_.keys;
+    ui_.MemoKeys->setPlainText(beforeCombination_.memo);
+    ui_.ImageKeyb->setHeldKeys(capture_.pressedKeys);
 }
 
 void TFormKeyTbls::showMemoUpdate(const MemoUpdate& update) {
@@ -340,6 +367,8 @@ void TFormKeyTbls::showEvent(QShowEvent* event) {
 void TFormKeyTbls::FormShow() {
     keyboardHook().startHook();
     capture_.clear();
+    gate_.clear();
+    beforeCombination_ = {};
     ui_.ImageKeyb->setHeldKeys(capture_.pressedKeys);
 }
 
@@ -368,7 +397,35 @@ void TFormKeyTbls::closeEvent(QCloseEvent* event) {
     showInformation(keyProbingCloseRefusal);
 }
 
+// Keys go to the capture when the list of held keys has the focus, or when another program's
+// window is in front while recording; on a control of this window they operate the control.
+bool TFormKeyTbls::inCaptureArea() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return !active_ || focus == nullptr || focus == ui_.MemoKeys || !isAncestorOf(focus);
+}
+
+// In the list of held keys no key operates anything, not even a shortcut of another window
+// (Ctrl+A would select the list, Ctrl+Z undo in the main window); Ctrl+Tab leaves it.
+bool TFormKeyTbls::captureAreaKey(QKeyEvent* event) {
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && (event->modifiers() & Qt::ControlModifier)) {
+        if (event->type() == QEvent::KeyPress) {
+            const bool back =
+                event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+            focusNextPrevChild(!back);
+        }
+        return true;
+    }
+    event->accept();
+    return true;
+}
+
 bool TFormKeyTbls::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == ui_.MemoKeys && (type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+                                    type == QEvent::ShortcutOverride)) {
+        return captureAreaKey(static_cast<QKeyEvent*>(event));
+    }
     if (isUserInput(event->type()) && qobject_cast<QWindow*>(watched) != nullptr) {
         MyInput();
     }

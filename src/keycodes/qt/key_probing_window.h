@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include "config/button_config.h"
 #include "keycodes/key_capture.h"
+#include "keycodes/key_capture_gate.h"
 #include "keycodes/key_probing_host.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -63,9 +66,17 @@ class TFormKeyTbls : public QWidget {
     void KeyboardHookEvent(TKeyboardHook& hook);
     void showMemoUpdate(const MemoUpdate& update);
     void showInformation(const QString& text);
+    bool inCaptureArea() const;
+    bool captureAreaKey(QKeyEvent* event);
+    void restoreCapture();
 
     KeyProbingHost& host_;
     KeyCapture capture_;
+    KeyCaptureGate gate_;
+    struct CaptureShown {
+        KeyCapture keys;
+        QString memo;
+    } beforeCombination_;
     bool active_ = false;
     CodeTableModel* codeTable_ = nullptr;
 

@@ -55,13 +55,31 @@ LinkResult QtSerialLink::Configure(const LineSettings& settings) {
     if (LinkResult state = usable(); !state.ok()) {
         return state;
     }
-    port_.setBaudRate(settings.baudRate);
-    port_.setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits));
-    port_.setParity(parityOf(settings.parity));
-    port_.setStopBits(settings.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
-    port_.setFlowControl(settings.hardwareFlowControl   ? QSerialPort::HardwareControl
-                         : settings.softwareFlowControl ? QSerialPort::SoftwareControl
-                                                        : QSerialPort::NoFlowControl);
+    // Each setting costs the system a round of calls: only those that change are made, so that
+    // asking many ports at once stays quick.
+    const auto dataBits = static_cast<QSerialPort::DataBits>(settings.dataBits);
+    const QSerialPort::Parity parity = parityOf(settings.parity);
+    const QSerialPort::StopBits stopBits =
+        settings.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop;
+    const QSerialPort::FlowControl flow =
+        settings.hardwareFlowControl   ? QSerialPort::HardwareControl
+        : settings.softwareFlowControl ? QSerialPort::SoftwareControl
+                                       : QSerialPort::NoFlowControl;
+    if (port_.baudRate() != settings.baudRate) {
+        port_.setBaudRate(settings.baudRate);
+    }
+    if (port_.dataBits() != dataBits) {
+        port_.setDataBits(dataBits);
+    }
+    if (port_.parity() != parity) {
+        port_.setParity(parity);
+    }
+    if (port_.stopBits() != stopBits) {
+        port_.setStopBits(stopBits);
+    }
+    if (port_.flowControl() != flow) {
+        port_.setFlowControl(flow);
+    }
     port_.setDataTerminalReady(true);
     port_.setRequestToSend(true);
     // A pseudo-terminal has no modem lines; the outcome of the settings is not judged.

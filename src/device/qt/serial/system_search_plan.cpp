@@ -4,6 +4,7 @@
 #include "device/qt/serial/qt_serial_link.h"
 
 SearchPlan searchPlanFor(const std::vector<std::string>& args) {
-    return makeSearchPlan(parseConnectOptions(args), systemPortNames,
-                          [] { return std::make_unique<QtSerialLink>(); });
+    return makeSearchPlan(
+        parseConnectOptions(args), systemPortNames, [] { return std::make_unique<QtSerialLink>(); },
+        systemPortInfo);
 }

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "device/discovery.h"
+#include "device/search_together.h"
+#include "device_doubles.h"
+#include "temp_folder.h"
+
+namespace {
+const std::string BANNER = std::string(COMPANY_STRING) + " firmware version 2.3.0\r\n";
+
+// A device that begins to answer only at its `answersAtLook`-th look, counted from 1.
+class LateLink : public SerialLink {
+  public:
+    explicit LateLink(int answersAtLook) : answersAtLook_(answersAtLook) {}
+    LinkResult Open(const std::string&) override { return {}; }
+    LinkResult Configure(const LineSettings&) override { return {}; }
+    LinkResult Send(std::string_view, std::chrono::milliseconds) override { return {}; }
+    Received ReceiveAvailable(std::chrono::milliseconds) override {
+        return {answering() ? BANNER : "", {answering() ? LinkError::Ok : LinkError::Timeout}};
+    }
+    LinkResult WaitReadable(std::chrono::milliseconds) override {
+        ++looks_;
+        return {answering() ? LinkError::Ok : LinkError::Timeout};
+    }
+    LinkResult WaitWritable(std::chrono::milliseconds) override { return {}; }
+    void Close() override {}
+
+  private:
+    bool answering() const { return looks_ >= answersAtLook_; }
+    int answersAtLook_;
+    int looks_ = 0;
+};
+
+class SearchTogetherTest : public ::testing::Test {
+  protected:
+    SearchOutcome search(const std::vector<std::string>& ports,
+                         std::optional<std::string> lastPort = std::nullopt) {
+        return SearchDevice(session, effects,
+                            {.ports = ports,
+                             .makeLink = makeLink,
+                             .memory = &memory,
+                             .probes = &probes,
+                             .lastPort = std::move(lastPort),
+                             .together = true,
+                             .clock = clock,
+                             .known = {{"COM7", "Maker", "Pad", 0x2341, 0x8036, "SN7"}}});
+    }
+    // Silent devices on COM1..COM`count`.
+    std::vector<std::string> silentPorts(int count) {
+        std::vector<std::string> ports;
+        for (int n = 1; n <= count; ++n) {
+            ports.push_back("COM" + std::to_string(n));
+            plugIn(ports.back())->faults.silent = true;
+        }
+        return ports;
+    }
+    std::shared_ptr<VirtualDevice> plugIn(const std::string& port) {
+        auto device = std::make_shared<VirtualDevice>();
+        board.devices[port] = device;
+        return device;
+    }
+    long traced(const std::string& entry) const {
+        return std::count(trace.begin(), trace.end(), entry);
+    }
+    std::vector<std::string> askedPorts() const {
+        std::vector<std::string> ports;
+        for (const PortProbe& probe : probes) {
+            ports.push_back(probe.port);
+        }
+        return ports;
+    }
+
+    LogCapture log;
+    TempFolder folder;
+    PortMemory memory{folder.path() / "last_port"};
+    PortBoard board;
+    Trace trace;
+    RecordingEffects effects{trace};
+    DeviceSession session;
+    std::vector<PortProbe> probes;
+    // Asking the ports takes no time unless a test says so.
+    std::chrono::milliseconds askingTakes{0};
+    int clockReadings = 0;
+    SearchClock clock = [this] {
+        return std::chrono::steady_clock::time_point{} + askingTakes * clockReadings++;
+    };
+    LinkFactory makeLink = [this]() -> std::unique_ptr<SerialLink> {
+        ++board.linksMade;
+        return std::make_unique<TracingLink>(std::make_unique<BoardLink>(board), trace);
+    };
+};
+
+// However many silent ports come first, the device costs one identification wait.
+TEST_F(SearchTogetherTest, ADeviceBehindSilentPortsCostsOneWait) {
+    for (const int silent : {1, 8, 32}) {
+        trace.clear();
+        std::filesystem::remove(memory.file());
+        std::vector<std::string> ports = silentPorts(silent);
+        ports.push_back("COM40");
+        plugIn("COM40");
+        ASSERT_EQ(search(ports), SearchOutcome::DeviceAccepted) << silent;
+        EXPECT_EQ(session.portName, "COM40");
+        EXPECT_TRUE(session.ready());
+        EXPECT_EQ(traced("wait 100"), 1) << silent;
+        EXPECT_EQ(traced("wait 10"), 0) << silent;
+        EXPECT_EQ(traced("close"), silent) << "every link but the device's is closed";
+        EXPECT_EQ(askedPorts(), ports);
+    }
+}
+
+TEST_F(SearchTogetherTest, EveryPortIsOpenedAndAskedBeforeTheOneWait) {
+    plugIn("COM1")->faults.silent = true;
+    plugIn("COM2");
+    ASSERT_EQ(search({"COM1", "COM2"}), SearchOutcome::DeviceAccepted);
+    const Trace expected{"events",
+                         "connect: checking COM1",
+                         "events",
+                         "open COM1",
+                         "send h; dl=100",
+                         "events",
+                         "connect: checking COM2",
+                         "events",
+                         "open COM2",
+                         "send h; dl=100",
+                         "wait 100",
+                         "recv 100",
+                         "close"};
+    ASSERT_GE(trace.size(), expected.size());
+    EXPECT_EQ(Trace(trace.begin(), trace.begin() + static_cast<long>(expected.size())), expected);
+    EXPECT_EQ(board.linksMade, 2);
+}
+
+// The identification wait counts from the first "h;": time spent asking the later ports is part
+// of it.
+TEST_F(SearchTogetherTest, AskingManyPortsTakesItsTimeFromTheWait) {
+    for (const auto& [asking, wait] : {std::pair{30, "wait 70"}, std::pair{99, "wait 1"}}) {
+        trace.clear();
+        clockReadings = 0;
+        askingTakes = std::chrono::milliseconds{asking};
+        plugIn("COM2");
+        ASSERT_EQ(search({"COM1", "COM2"}), SearchOutcome::DeviceAccepted);
+        EXPECT_EQ(traced(wait), 1) << asking;
+        EXPECT_EQ(traced("wait 100"), 0) << asking;
+    }
+    trace.clear();
+    clockReadings = 0;
+    askingTakes = std::chrono::milliseconds{100};
+    ASSERT_EQ(search({"COM1", "COM2"}), SearchOutcome::DeviceAccepted);
+    EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
+                            [](const std::string& entry) { return entry.starts_with("wait"); }),
+              0)
+        << "the wait is over once the ports are asked";
+}
+
+TEST_F(SearchTogetherTest, TheFirstDeviceInOrderIsTakenAndALaterOneLeftAlone) {
+    plugIn("COM2");
+    plugIn("COM5");
+    ASSERT_EQ(search({"COM1", "COM2", "COM5"}), SearchOutcome::DeviceAccepted);
+    EXPECT_EQ(session.portName, "COM2");
+    ASSERT_EQ(probes.size(), 3u);
+    EXPECT_FALSE(probes[0].opened());
+    EXPECT_TRUE(probes[1].found);
+    EXPECT_TRUE(probes[2].found) << "shown in the list, though not taken";
+    EXPECT_EQ(traced("close"), 2) << "every link but the device's is closed";
+}
+
+// The last port, then the remembered one, come first; the first of them is asked alone, so that
+// a device that stayed is found after one question.
+TEST_F(SearchTogetherTest, TheLastPortThenTheRememberedOneAreAskedFirst) {
+    using Ports = std::vector<std::string>;
+    const struct {
+        const char* device;
+        Ports asked;
+        long waits;
+    } cases[] = {
+        {"COM4", {"COM4"}, 1},
+        {"COM3", {"COM4", "COM3", "COM1", "COM2"}, 12},
+    };
+    for (const auto& c : cases) {
+        trace.clear();
+        board.devices.clear();
+        memory.remember("COM3");
+        plugIn("COM4")->faults.silent = true;
+        plugIn(c.device);
+        ASSERT_EQ(search({"COM1", "COM2", "COM3", "COM4"}, "COM4"), SearchOutcome::DeviceAccepted);
+        EXPECT_EQ(session.portName, c.device);
+        EXPECT_EQ(askedPorts(), c.asked);
+        EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
+                                [](const std::string& e) { return e.starts_with("wait "); }),
+                  c.waits)
+            << "a silent last port costs its whole identification";
+        EXPECT_EQ(memory.recall(), c.device);
+    }
+}
+
+TEST_F(SearchTogetherTest, SilentPortsAreLookedAtUntilTheirReceiveTimeIsOver) {
+    const std::vector<std::string> ports = silentPorts(3);
+    EXPECT_EQ(search(ports), SearchOutcome::NoDevice);
+    EXPECT_EQ(traced("wait 100"), 1);
+    EXPECT_EQ(traced("wait 10"), 10);
+    EXPECT_EQ(traced("close"), 3);
+    EXPECT_FALSE(session.connected);
+    EXPECT_TRUE(effects.connectStatus.starts_with("COM1..3: no USB tapperdoon or clunkel found."));
+}
+
+TEST_F(SearchTogetherTest, ADeviceThatAnswersLateIsFoundWhenNoneAnsweredEarlier) {
+    const struct {
+        int answersAtLook;
+        SearchOutcome outcome;
+        long shortWaits;
+    } cases[] = {
+        {1, SearchOutcome::DeviceAccepted, 0},
+        {3, SearchOutcome::DeviceAccepted, 2},
+        {11, SearchOutcome::DeviceAccepted, 10},
+        {12, SearchOutcome::NoDevice, 10},
+    };
+    for (const auto& c : cases) {
+        trace.clear();
+        const LinkFactory late = [&c] { return std::make_unique<LateLink>(c.answersAtLook); };
+        EXPECT_EQ(
+            SearchDevice(session, effects, {.ports = {"COM9"}, .makeLink = late, .together = true}),
+            c.outcome)
+            << c.answersAtLook;
+        EXPECT_EQ(traced("wait 10"), c.shortWaits) << c.answersAtLook;
+    }
+}
+
+TEST_F(SearchTogetherTest, EachPortAskedIsLoggedInOrderWithItsResult) {
+    board.denied = {"COM2"};
+    board.busy = {"COM3"};
+    plugIn("COM4")->faults.silent = true;
+    plugIn("COM5")->faults.oldFirmware = true;
+    EXPECT_EQ(search({"COM1", "COM2", "COM3", "COM4", "COM5"}), SearchOutcome::FirmwareTooOld);
+    std::vector<std::string> lines;
+    for (const auto& [level, line] : log.lines) {
+        if (const auto at = line.find("Search: "); level == LogLevel::INFO && at != line.npos) {
+            lines.push_back(line.substr(at));
+        }
+    }
+    ASSERT_EQ(lines.size(), 5u) << log.dump();
+    EXPECT_EQ(lines[0], "Search: COM1: there is no port COM1");
+    EXPECT_TRUE(lines[1].starts_with("Search: COM2: no permission to open COM2.")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("Search: COM3: COM3 is in use by another program"))
+        << lines[2];
+    EXPECT_EQ(lines[3], "Search: COM4: no Tapperdoon or Clunkel");
+    EXPECT_EQ(lines[4],
+              "Search: COM5: Tapperdoon or Clunkel, firmware 2.1.0, too old (needs 2.2.0)");
+}
+
+TEST_F(SearchTogetherTest, TheAcceptedPortKeepsItsUsbSerialNumber) {
+    plugIn("COM7");
+    ASSERT_EQ(search({"COM7"}), SearchOutcome::DeviceAccepted);
+    EXPECT_EQ(session.serialNumber, "SN7");
+    plugIn("COM8");
+    ASSERT_EQ(search({"COM8"}), SearchOutcome::DeviceAccepted);
+    EXPECT_EQ(session.serialNumber, "") << "the system tells none for COM8";
+}
+}  // namespace

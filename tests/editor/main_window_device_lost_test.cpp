@@ -1,0 +1,67 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+#include "main_window_fixture.h"
+
+namespace {
+
+const char* const DEVICE_BUTTONS[] = {"ButtonLoadFromBtn", "ButtonSaveToDevMem",
+                                      "ButtonWriteToBtnFlash", "ButtonFactory"};
+
+class MainWindowDeviceLostTest : public MainWindowFixture {
+  protected:
+    MainWindowDeviceLostTest() {
+        session.portName = "/dev/ttyACM2";
+        mainWindow->setConnectWindow(nullptr, [] {});
+    }
+    QString status() const { return control<QLabel>("LabelStatus")->text(); }
+    bool deviceButtonsEnabled() const {
+        return std::all_of(
+            std::begin(DEVICE_BUTTONS), std::end(DEVICE_BUTTONS),
+            [this](const char* name) { return control<QPushButton>(name)->isEnabled(); });
+    }
+};
+
+// A sequence goes on after the step that met the vanished device, but the status ends on the
+// loss, whatever the later steps said.
+TEST_F(MainWindowDeviceLostTest, TheLossIsTheLastWordAndTheDeviceButtonsWaitForAReconnect) {
+    link->failedSends = {{0, LinkError::DeviceGone},
+                         {1, LinkError::DeviceGone},
+                         {2, LinkError::DeviceGone},
+                         {3, LinkError::DeviceGone}};
+    control<QPushButton>("ButtonWriteToBtnFlash")->click();
+    EXPECT_EQ(status(), "Device disconnected from /dev/ttyACM2");
+    for (const char* name : DEVICE_BUTTONS) {
+        EXPECT_FALSE(control<QPushButton>(name)->isEnabled()) << name;
+    }
+    EXPECT_EQ(mainWindow->focusWidget(), control<QPushButton>("ButtonReconnect"));
+    EXPECT_TRUE(mainWindow->windowTitle().endsWith(" - /dev/ttyACM2 (disconnected)"))
+        << mainWindow->windowTitle().toStdString();
+
+    link->failedSends = {};
+    session.lost = false;
+    mainWindow->FirstTimeUpdate();
+    EXPECT_TRUE(deviceButtonsEnabled());
+    EXPECT_FALSE(mainWindow->windowTitle().contains("disconnected"));
+}
+
+// The list selector tells the device of every list: a vanished device is noticed there too.
+TEST_F(MainWindowDeviceLostTest, AListChangeMeetsTheLossAsWell) {
+    link->failedSends = {{0, LinkError::DeviceGone}};
+    control<QSpinBox>("SpinEditCMDLstNo")->setValue(2);
+    EXPECT_EQ(status(), "Device disconnected from /dev/ttyACM2");
+    EXPECT_FALSE(deviceButtonsEnabled());
+}
+
+// A slow device is no vanished one.
+TEST_F(MainWindowDeviceLostTest, ATimeOutLeavesTheButtonsAlone) {
+    link->failedSends = {{0, LinkError::Timeout}};
+    control<QPushButton>("ButtonLoadFromBtn")->click();
+    EXPECT_EQ(status(), "Button configuration read error");
+    EXPECT_TRUE(deviceButtonsEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "device_doubles.h"
+#include "editor/program_state.h"
+#include "editor/qt/main_window.h"
+#include "editor/qt/main_window_effects.h"
+#include "scoped_env.h"
+#include "temp_folder.h"
+
+// A main window on a virtual device whose traffic is traced, wired as the program wires it; the
+// protocol's waits are recorded, not slept. Its data folder, where backups go, is its own.
+struct MainWindowWorld {
+    MainWindowWorld() {
+        auto tracing =
+            std::make_unique<TracingLink>(std::make_unique<VirtualDeviceLink>(device), trace);
+        link = tracing.get();
+        session.link = std::move(tracing);
+        if (!session.link->Open("virtual").ok()) {
+            throw std::runtime_error("the virtual device does not open");
+        }
+        session.connected = true;
+        mainWindow = std::make_unique<Tmainfrm>(state, effects, "/nonexistent/");
+        effects.setWaiter([this](std::chrono::milliseconds time) {
+            waits.push_back(static_cast<int>(time.count()));
+        });
+    }
+
+    TempFolder dataHome;
+    ScopedEnv dataHomeEnv{"XDG_DATA_HOME", dataHome.path().string()};
+    MainWindowEffects effects;
+    ProgramState state{effects, backupsFolder()};
+    DeviceSession& session = state.session;
+    const ButtonConfig& config = state.editor.config();
+    Trace trace;
+    TracingLink* link = nullptr;
+    std::shared_ptr<VirtualDevice> device = std::make_shared<VirtualDevice>();
+    std::vector<int> waits;
+    std::unique_ptr<Tmainfrm> mainWindow;
+};

@@ -1,0 +1,5 @@
+#include "udev_system.h"
+
+UdevSystem systemUdev() {
+    return {};
+}
