@@ -8,6 +8,13 @@
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef _WIN32
+    // There the offscreen platform reads fonts from a folder beside Qt's libraries, which a
+    // deployed Qt lacks; the system's fonts are the ones the program meets on Windows.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) {
+        qputenv("QT_QPA_FONTDIR", qEnvironmentVariable("WINDIR").toLocal8Bit() + "\\Fonts");
+    }
+#endif
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     logger().endBuffering();
