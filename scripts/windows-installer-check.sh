@@ -1,7 +1,7 @@
 # The installer's round trip under Wine, sourced by scripts/windows-check.sh after
 # scripts/package-windows.sh made the installer in build/windows-package: a silent per-user
 # install puts the program, its Start menu entry and its uninstall entry down; the silent
-# uninstall takes all of them away again.
+# uninstall takes all of them away again. unix_path is scripts/windows-window-check.sh's.
 
 echo "== The zip holds the program; the installer, installed and removed under Wine"
 zip=$(ls "$root"/build/windows-package/tapperconfig-*-windows-x64.zip)
@@ -10,10 +10,6 @@ for what in bin/tapperconfig.exe bin/tapperctl.exe bin/Qt6Widgets.dll bin/platfo
         { echo "$(basename "$zip") lacks $what" >&2; exit 1; }
 done
 setup=$(ls "$root"/build/windows-package/tapperconfig-*-windows-x64-setup.exe)
-# The prefix's folders for this user, as Linux paths.
-unix_path() {
-    winepath -u "$(wine cmd /c echo "$1" 2>/dev/null | tr -d '\r')" 2>/dev/null
-}
 installed=$(unix_path '%LOCALAPPDATA%')/Programs/tapperconfig
 shortcut=$(unix_path '%APPDATA%')/Microsoft/Windows/Start\ Menu/Programs/tapperconfig.lnk
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\tapperconfig'

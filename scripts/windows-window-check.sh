@@ -2,6 +2,23 @@
 # MinGW that scripts/build-qt-mingw.sh built), $root, $work, $launcher, start_vdev, ctl and check,
 # and with tapper-vdev behind Wine's COM5 and COM6.
 
+# The prefix's folders for this user, as Linux paths.
+unix_path() {
+    winepath -u "$(wine cmd /c echo "$1" 2>/dev/null | tr -d '\r')" 2>/dev/null
+}
+# Fonts Windows has. The message font, which Wine names as Tahoma (behind "MS Shell Dlg"), is
+# Wine's own (Debian's fonts-wine), which this Wine does not load: without it every text falls
+# back to the first family known, a serif one. In the prefix's Fonts folder it is there. Arial,
+# Courier New (the fixed font) and Times New Roman are stood in for by the Liberation fonts,
+# made for their metrics, through Wine's font replacements.
+cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf \
+    "$WINEPREFIX/drive_c/windows/Fonts/"
+for font in "Arial=Liberation Sans" "Courier New=Liberation Mono" \
+    "Times New Roman=Liberation Serif"; do
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${font%%=*}" /d "${font#*=}" /f \
+        >/dev/null 2>&1
+done
+
 echo "== tapperconfig.exe and the window tests, built with Qt for MinGW"
 gcc_dlls=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 mingw_dlls=/usr/x86_64-w64-mingw32/lib
@@ -11,9 +28,17 @@ cmake -S . -B build/mingw-qt -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=wine "${launcher[@]}"
-nice cmake --build build/mingw-qt -- -j2
-TAPPER_TEST_COM_PORT=COM5 TAPPER_TEST_STALLED_PORT=COM6 \
-    nice ctest --test-dir build/mingw-qt -R '^(app_tests|editor_window_tests|key_probing_tests)$' \
+# What is deployed and the window tests; the Qt-free tests ran from build/mingw above.
+window_tests=(app_tests editor_window_tests key_probing_tests)
+nice cmake --build build/mingw-qt --target tapperconfig tapperctl tapper_templates \
+    "${window_tests[@]}" -- -j2
+# Not yet on Windows: the backups and files tests keep their folders apart through XDG_DATA_HOME,
+# which the Windows build does not read (it asks the system for the local application data), so
+# under Wine they meet the prefix's real folders and one another's backups.
+not_on_windows='MainWindowBackupTest.*:*ReplacingOperationTest.*:MainWindowFilesTest.*'
+echo "Not run on Windows yet (their folders are set apart through XDG_DATA_HOME): $not_on_windows"
+GTEST_FILTER="-$not_on_windows" TAPPER_TEST_COM_PORT=COM5 TAPPER_TEST_STALLED_PORT=COM6 \
+    nice ctest --test-dir build/mingw-qt -R "^($(IFS='|'; echo "${window_tests[*]}"))\$" \
     --output-on-failure
 
 echo "== The program's folder, with the DLLs it imports"
@@ -27,10 +52,14 @@ python3 "$root/scripts/windows_deploy.py" "$bin" "$WINEPREFIX/drive_c/windows/sy
 unset WINEPATH
 
 echo "== tapperconfig.exe under Wine on Xvfb"
-x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -O2 -static \
-    -o "$work/inject_fault.exe" "$root/scripts/windows/inject_fault.cpp"
+for helper in inject_fault wait_window; do
+    x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -Werror -O2 -static \
+        -o "$work/$helper.exe" "$root/scripts/windows/$helper.cpp"
+done
 
-gui_log=$bin/tapperconfig_log.txt
+# The deployed folder is an installed program's (bin/ beside share/tapperconfig/): it logs into
+# the user's local application data, and says so in its log.
+gui_log=$(unix_path '%LOCALAPPDATA%')/tapperconfig/tapperconfig_log.txt
 # gui SWITCHES...: tapperconfig.exe in the background, its exit code into $work/gui.rc.
 gui() {
     rm -f "$gui_log" "$work/gui.rc"
@@ -65,34 +94,48 @@ keys() {
     xdotool search --name "Wine desktop" windowfocus --sync 2>/dev/null || true
     xdotool key --delay 150 "$@"
 }
-# close [KEY]: closes the program's windows as the user would, answers the question a close may
-# ask with KEY, and says how long the program took to end.
+# close [KEY]: closes the program's windows as the user would, answers the question the close
+# asks with KEY once it is shown, and says how long the program took to end.
 close() {
     local start rc
-    start=$(date +%s%N)
     wine taskkill /im tapperconfig.exe >/dev/null 2>&1
+    start=$(date +%s%N)
     if [ $# -gt 0 ]; then
-        # The question is asked at once: a program still running a moment later waits for it.
-        for _ in $(seq 50); do
-            [ -s "$work/gui.rc" ] && break
-            sleep 0.1
-        done
-        [ -s "$work/gui.rc" ] || keys "$1"
+        wine "$work/wait_window.exe" Confirmation 60
+        keys "$1"
+        start=$(date +%s%N)
     fi
     rc=$(wait_exit 60)
     [ "$rc" = 0 ] || { echo "tapperconfig.exe ended with exit code $rc" >&2; exit 1; }
-    echo "tapperconfig.exe ended $(( ($(date +%s%N) - start) / 1000000 )) ms after its windows" \
-        "were closed"
+    echo "tapperconfig.exe ended $(( ($(date +%s%N) - start) / 1000000 )) ms after it was" \
+        "closed${1:+ and its question answered}"
+}
+
+# screen: the display into $work/screen.png once two shots a second apart are the same, so that
+# the windows are drawn.
+screen() {
+    local last=
+    for _ in $(seq 60); do
+        import -window root "$work/screen.png"
+        local now
+        now=$(md5sum <"$work/screen.png")
+        [ "$now" = "$last" ] && return 0
+        last=$now
+        sleep 1
+    done
+    echo "the Wine desktop did not settle within a minute" >&2
+    exit 1
 }
 
 gui -demo
 wait_log "FirstTimeUpdate: done"
-sleep 2
+grep -qF "tapperconfig_log.txt (installed program)" "$gui_log" ||
+    { echo "tapperconfig.exe does not say where it logs" >&2; exit 1; }
 # The Wine desktop cut down to the windows on it.
-import -window root "$work/screen.png"
+screen
 desktop=$(convert "$work/screen.png" -format '%[pixel:p{1199,959}]' info:)
 convert "$work/screen.png" -crop 1200x960+0+0 +repage -bordercolor "$desktop" -border 1 -trim \
-    +repage "$root/docs/windows-main-window.png"
+    +repage "$work/windows-main-window.png"
 close
 check banner "$gui_log" tapperconfig.exe
 check no-errors "$gui_log"

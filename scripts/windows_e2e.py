@@ -112,8 +112,10 @@ def fatal(log: str) -> int:
     if at is None or not lines[at].startswith("ERROR"):
         print(f"{log}: no ERROR line with EXCEPTION (global)")
         return 1
-    frames = [line for line in lines[at + 1:] if line.lstrip().startswith("$")]
-    if "  Stack trace:" not in lines[at + 1:] or not frames:
+    # The stack's lines are log lines of their own: level, time and thread before each text.
+    after = lines[at + 1:]
+    frames = [line for line in after if re.search(r" \$[0-9A-F]+$", line)]
+    if not any(line.endswith("  Stack trace:") for line in after) or not frames:
         print(f"{log}: no stack after '{lines[at]}'")
         return 1
     print(f"fatal: {lines[at].split(': ', 1)[1]} with {len(frames)} frames")
