@@ -26,6 +26,7 @@
 #include "keycodes/qt/recording_panel.h"
 #include "keycodes/record_texts.h"
 #include "logging/qt/qt_text.h"
+#include "logging/qt/table_captions.h"
 #include "logging/qt/text_color.h"
 
 namespace {
@@ -35,7 +36,6 @@ constexpr QSize minimumClientSize(827, 445);
 // The code table shows at least this many rows; the drawn keyboard takes the rest.
 constexpr int codeRowsShown = 10;
 constexpr int memoLinesShown = 4;
-constexpr int minimumLayoutNameLength = 20;
 constexpr int windowMargin = 8;
 constexpr int rowSpacing = 6;
 
@@ -160,6 +160,7 @@ void TFormKeyTbls::buildCodeTable() {
     grid->setColumnWidth(CodeTableModel::NameColumn, 300);
     grid->setColumnWidth(CodeTableModel::PressColumn, 140);
     grid->setColumnWidth(CodeTableModel::PressReleaseColumn, 140);
+    widenToCaptions(grid);
     // Rows as high as their text needs, so that the window's designed size shows enough of them.
     const int rowHeight = QFontMetrics(grid->font()).height() + rowSpacing;
     grid->verticalHeader()->setMinimumSectionSize(rowHeight);
@@ -184,8 +185,8 @@ QWidget* TFormKeyTbls::buildKeyboardRow() {
     LabelKeybLayout->setWordWrap(true);
     ui_.ComboBoxKeybLayout = new QComboBox(row);
     ui_.ComboBoxKeybLayout->setObjectName("ComboBoxKeybLayout");
-    ui_.ComboBoxKeybLayout->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ui_.ComboBoxKeybLayout->setMinimumContentsLength(minimumLayoutNameLength);
+    // The layouts' names are long and alike; each must be read whole.
+    ui_.ComboBoxKeybLayout->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(ui_.ComboBoxKeybLayout, &QComboBox::activated, this,
             [this](int index) { ComboBoxKeybLayoutSelect(index); });
     side->addWidget(Label1);
@@ -210,6 +211,7 @@ QWidget* TFormKeyTbls::buildTableChoiceRow() {
         ui_.cbboxtable->addItem(toQString(title));
     }
     ui_.cbboxtable->addItem(QString());
+    ui_.cbboxtable->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(ui_.cbboxtable, &QComboBox::activated, this,
             [this](int item) { cbboxtableSelect(item); });
     ui_.ButtonRecord = new QPushButton(recordButtonText, row);
