@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 // The gap a window manager leaves between windows placed side by side.
@@ -12,8 +13,11 @@ bool within(const ScreenRect& screen, const ScreenRect& r) {
            r.bottom() <= screen.bottom();
 }
 
-bool overlaps(const ScreenRect& a, const ScreenRect& b) {
-    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+// The area two rectangles share.
+long overlap(const ScreenRect& a, const ScreenRect& b) {
+    const long w = std::min(a.right(), b.right()) - std::max(a.x, b.x);
+    const long h = std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
 }
 
 // `at` moved the least that puts it on the screen, where it fits at all.
@@ -35,20 +39,32 @@ std::array<ScreenRect, 4> around(const ScreenRect& r, int width, int height) {
 
 ScreenPoint besideMainWindow(const ScreenRect& screen, const ScreenRect& main,
                              const ScreenRect& grids, int width, int height) {
-    for (const ScreenRect& place : around(main, width, height)) {
-        // Sliding along the side keeps it beside; sliding across would cover the main window.
-        const ScreenRect slid = slidOnto(screen, place);
-        if (within(screen, slid) && !overlaps(slid, main)) {
-            return {slid.x, slid.y};
+    std::vector<ScreenRect> places;
+    for (const ScreenRect& r : {main, grids}) {
+        for (const ScreenRect& place : around(r, width, height)) {
+            // Sliding along the side keeps it beside; sliding across would cover `r`.
+            places.push_back(slidOnto(screen, place));
         }
     }
-    for (const ScreenRect& place : around(grids, width, height)) {
-        const ScreenRect slid = slidOnto(screen, place);
-        if (within(screen, slid) && !overlaps(slid, grids)) {
-            return {slid.x, slid.y};
+    for (const int x : {screen.right() - width, screen.x}) {
+        for (const int y : {screen.bottom() - height, screen.y}) {
+            places.push_back(slidOnto(screen, {x, y, width, height}));
         }
     }
-    const ScreenRect corner =
-        slidOnto(screen, {screen.right() - width, screen.bottom() - height, width, height});
-    return {corner.x, corner.y};
+    const auto free = [&](const ScreenRect& of) {
+        return std::find_if(places.begin(), places.end(), [&](const ScreenRect& place) {
+            return within(screen, place) && overlap(place, of) == 0;
+        });
+    };
+    auto best = free(main);
+    if (best == places.end()) {
+        best = free(grids);
+    }
+    if (best == places.end()) {
+        best = std::min_element(places.begin(), places.end(),
+                                [&](const ScreenRect& a, const ScreenRect& b) {
+                                    return overlap(a, grids) < overlap(b, grids);
+                                });
+    }
+    return {best->x, best->y};
 }

@@ -22,7 +22,7 @@ struct ScreenPoint {
 
 // Where a tool window of `width` x `height` opens: beside the main window (`main`) on the
 // screen's free area (`screen`), right of it first, then left, below, above; where none has
-// room, on the screen but off the main window's grids (`grids`) — to the right of them or
-// below them; where even that fails, the screen's bottom right corner.
+// room, on the screen but off the main window's grids (`grids`), beside them or in a corner of
+// the screen; where even that fails, where it covers the least of the grids.
 ScreenPoint besideMainWindow(const ScreenRect& screen, const ScreenRect& main,
                              const ScreenRect& grids, int width, int height);

@@ -31,8 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"belowWhenNeitherSideHasRoom", {300, 0, 1400, 600}, 700, 400, {300, 608}},
         PlaceCase{"aboveWhenBelowIsFull", {300, 500, 1400, 580}, 700, 400, {300, 92}},
         // A maximized main window: beside its grids, over the buttons or the log.
-        PlaceCase{"rightOfTheGridsWhenMaximized", {0, 0, 1920, 1080}, 180, 300, {1738, 60}},
-        PlaceCase{"belowTheGridsWhenMaximized", {0, 0, 1920, 1080}, 1800, 200, {10, 848}},
-        PlaceCase{"theCornerWhenNothingFits", {0, 0, 1920, 1080}, 1900, 1000, {20, 80}}),
+        PlaceCase{"rightOfTheGridsWhenMaximized", {0, 0, 1920, 1080}, 180, 300, {1740, 0}},
+        PlaceCase{"belowTheGridsWhenMaximized", {0, 0, 1920, 1080}, 1800, 200, {0, 880}},
+        PlaceCase{"coveringTheLeastWhenNothingFits", {0, 0, 1920, 1080}, 1900, 1000, {20, 80}}),
     [](const auto& info) { return std::string(info.param.name); });
 }  // namespace

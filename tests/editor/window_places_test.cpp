@@ -58,7 +58,7 @@ TEST_F(WindowPlacesTest, TheMainWindowsSizeAndSplitAndTheRecentFilesComeBack) {
         split = splitter->sizes();
         size = world.mainWindow->size();
         places.keepRecentFiles({"/a.qtf", "/b.qtf"});
-        world.mainWindow->hide();
+        world.mainWindow->close();
     }
     MainWindowWorld world;
     WindowPlaces places(file());

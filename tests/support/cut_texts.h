@@ -37,7 +37,9 @@ inline QStringList cutTexts(QWidget* root) {
         }
     }
     for (QComboBox* c : root->findChildren<QComboBox*>()) {
-        if (shown(c) && c->count() > 0 && c->width() < c->sizeHint().width()) {
+        // A box narrower than its names may show the one chosen whole in its tooltip.
+        const bool whole = c->width() >= c->sizeHint().width() || c->toolTip() == c->currentText();
+        if (shown(c) && c->count() > 0 && !whole) {
             note(c, c->currentText());
         }
     }

@@ -4,16 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "offscreen_desk.h"
+
 // Window tests need one QApplication for the whole run; they draw offscreen.
 
 #include "logging/logger.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Window places and recent files a test keeps stay out of the user's own settings.
-    const QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
-    qputenv("APPDATA", settings.path().toLocal8Bit());
+    const QTemporaryDir desk;
+    setUpOffscreenDesk(desk.path());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     logger().endBuffering();

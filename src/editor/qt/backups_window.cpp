@@ -20,6 +20,7 @@
 #include "editor/config_editor.h"
 #include "editor/qt/changes_grid.h"
 #include "logging/qt/qt_text.h"
+#include "logging/qt/whole_texts.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ void TFormBackups::buildControls() {
     grid_ = makeListGrid(columnTitles, this);
     grid_->setObjectName(QStringLiteral("gridbackups"));
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    keepCaptionsWide(grid_);
     connect(grid_, &QTableWidget::itemSelectionChanged, this, [this] { selectionChanged(); });
     auto* buttons = new QHBoxLayout;
     std::array<QPushButton*, buttonSpecs.size()> made{};

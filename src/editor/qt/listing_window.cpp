@@ -17,13 +17,15 @@ TFormSerialExplorer::TFormSerialExplorer(QWidget* parent) : QWidget(parent, Qt::
     setObjectName("FormSerialExplorer");
     setWindowTitle(tr("Serial commands"));
     resize(757, 421);
+    setMinimumSize(300, 200);
 
     auto* Label1 = new QLabel(
         "Copy the serial commands by marking + CTRL+C. Then paste them in this program's serial "
         "terminal with CTRL+V.",
         this);
     Label1->setObjectName("Label1");
-    // Read whole: the window is no narrower than this line.
+    // Wrapped, not cut, when the window is narrowed; the window is not held wide for it.
+    Label1->setWordWrap(true);
 
     Memo_ = new QPlainTextEdit(this);
     Memo_->setObjectName("Memo");

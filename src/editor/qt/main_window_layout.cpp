@@ -9,8 +9,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -300,7 +302,11 @@ MainWindowControls buildMainWindowControls(QWidget* window, CommandTableModel* c
         layout->totalMinimumSize().expandedTo(QSize(minimumClientWidth, minimumClientHeight)));
     // At the opening size the grid shows a full list, which a larger font makes taller.
     const QSize fullList(0, c.gridact->sizeHint().height() - c.gridact->minimumSizeHint().height());
-    window->resize((window->minimumSize() + fullList)
-                       .expandedTo(QSize(mainWindowOpeningWidth, mainWindowOpeningHeight)));
+    QSize opening = (window->minimumSize() + fullList)
+                        .expandedTo(QSize(mainWindowOpeningWidth, mainWindowOpeningHeight));
+    // The window's frame and title come on top of its size; all of it must fit the screen.
+    const QSize frame(0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+    opening = opening.boundedTo(window->screen()->availableGeometry().size() - frame);
+    window->resize(opening.expandedTo(window->minimumSize()));
     return c;
 }

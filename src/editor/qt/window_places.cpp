@@ -58,7 +58,11 @@ bool WindowPlaces::eventFilter(QObject* watched, QEvent* event) {
         !window->property(placedProperty).toBool()) {
         window->setProperty(placedProperty, true);
         placeTool(window);
-    } else if (event->type() == QEvent::Hide && !event->spontaneous()) {
+    } else if (window == main_ ? event->type() == QEvent::Close
+                               : event->type() == QEvent::Hide && !event->spontaneous()) {
+        // The main window is kept when asked to close, not when hidden: it is also hidden while
+        // it is taken apart, when it can no longer say how it is split. A minimized window
+        // (hidden by the system) keeps the place it had.
         keepPlace(window);
     }
     return false;

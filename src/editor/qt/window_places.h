@@ -23,7 +23,7 @@ class WindowPlaces : public QObject {
     // Kept in `settingsFile` (INI); with an empty name nothing is kept.
     explicit WindowPlaces(const QString& settingsFile, QObject* parent = nullptr);
 
-    // Restores the main window's place now and keeps it whenever the window is hidden.
+    // Restores the main window's place now and keeps it whenever the window is closed.
     void trackMain(Tmainfrm* main);
     // Places `tool` when it is first shown and keeps its place whenever it is hidden; it is
     // known by its object name.

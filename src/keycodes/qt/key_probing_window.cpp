@@ -26,8 +26,8 @@
 #include "keycodes/qt/recording_panel.h"
 #include "keycodes/record_texts.h"
 #include "logging/qt/qt_text.h"
-#include "logging/qt/table_captions.h"
 #include "logging/qt/text_color.h"
+#include "logging/qt/whole_texts.h"
 
 namespace {
 
@@ -36,6 +36,7 @@ constexpr QSize minimumClientSize(827, 445);
 // The code table shows at least this many rows; the drawn keyboard takes the rest.
 constexpr int codeRowsShown = 10;
 constexpr int memoLinesShown = 4;
+constexpr int minimumLayoutNameLength = 20;
 constexpr int windowMargin = 8;
 constexpr int rowSpacing = 6;
 
@@ -75,6 +76,7 @@ void TFormKeyTbls::FormCreate() {
     for (std::string_view name : keyboardLayoutNames) {
         ui_.ComboBoxKeybLayout->addItem(toQString(name));
     }
+    wholeNameInToolTip(ui_.ComboBoxKeybLayout);
     ui_.ComboBoxKeybLayout->setCurrentIndex(layoutComboIndex(host_.config().keyboardLayout));
     ui_.LabelMouse->clear();
     qApp->installEventFilter(this);
@@ -185,10 +187,12 @@ QWidget* TFormKeyTbls::buildKeyboardRow() {
     LabelKeybLayout->setWordWrap(true);
     ui_.ComboBoxKeybLayout = new QComboBox(row);
     ui_.ComboBoxKeybLayout->setObjectName("ComboBoxKeybLayout");
-    // The layouts' names are long and alike; each must be read whole.
-    ui_.ComboBoxKeybLayout->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ui_.ComboBoxKeybLayout->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui_.ComboBoxKeybLayout->setMinimumContentsLength(minimumLayoutNameLength);
     connect(ui_.ComboBoxKeybLayout, &QComboBox::activated, this,
             [this](int index) { ComboBoxKeybLayoutSelect(index); });
+    // The side column is at its narrowest as wide as the layout box.
+    keepLinesAt(Label1, ui_.ComboBoxKeybLayout->minimumSizeHint().width());
     side->addWidget(Label1);
     side->addStretch(1);
     side->addWidget(LabelKeybLayout);
@@ -211,7 +215,7 @@ QWidget* TFormKeyTbls::buildTableChoiceRow() {
         ui_.cbboxtable->addItem(toQString(title));
     }
     ui_.cbboxtable->addItem(QString());
-    ui_.cbboxtable->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    wholeNameInToolTip(ui_.cbboxtable);
     connect(ui_.cbboxtable, &QComboBox::activated, this,
             [this](int item) { cbboxtableSelect(item); });
     ui_.ButtonRecord = new QPushButton(recordButtonText, row);
