@@ -67,7 +67,8 @@ FollowTarget followTarget(const FollowRules& rules, const ActiveWindow& window) 
 }
 
 std::optional<FollowTarget> switchTarget(const FollowRules& rules, const ActiveWindow& window) {
-    if (window.ownProcess) {
+    // With no window in front (also for a moment while another one comes) the list stays.
+    if (window.ownProcess || window == ActiveWindow{}) {
         return std::nullopt;
     }
     return followTarget(rules, window);

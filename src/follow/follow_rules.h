@@ -47,7 +47,8 @@ struct FollowTarget {
     bool operator==(const FollowTarget&) const = default;
 };
 FollowTarget followTarget(const FollowRules& rules, const ActiveWindow& window);
-// As followTarget, but nothing for the program's own windows: they switch no list.
+// As followTarget, but nothing for the program's own windows (they switch no list) and nothing
+// while no window is in front.
 std::optional<FollowTarget> switchTarget(const FollowRules& rules, const ActiveWindow& window);
 
 // "List 3 — following firefox" or "List 0 — default list (xterm has no rule)".

@@ -92,6 +92,7 @@ TEST(FollowRules, TheFirstMatchingRuleWinsAndNoMatchGivesTheDefaultList) {
     }
     const ActiveWindow own{"tapperconfig", "tapperconfig", "Tapperdoon", true};
     EXPECT_EQ(switchTarget(rules, own), std::nullopt);
+    EXPECT_EQ(switchTarget(rules, ActiveWindow{}), std::nullopt);
     EXPECT_EQ(switchTarget(rules, {"code", "Code", "x"}), (FollowTarget{7, 2}));
 }
 
