@@ -4,6 +4,8 @@
 
 #include "device/qt/serial/system_search_plan.h"
 #include "editor/layout_terminal_encoding.h"
+#include "follow/follow_rules_file.h"
+#include "logging/qt/qt_text.h"
 
 namespace {
 // The program ends when the main window closes, whatever else is still open.
@@ -17,6 +19,10 @@ Window* made(std::unique_ptr<Window>& slot, std::unique_ptr<Window> window) {
 
 AppWindows::AppWindows(const std::string& exeDir, const std::vector<std::string>& args)
     : state(effects, backupsFolder()),
+      follow(
+          state.session, state.protocol,
+          [this](const QString& text) { effects.showStatus(toStdString(text)); }, followRulesFile(),
+          makeActiveWindowSource()),
       mainfrm(state, effects, exeDir),
       formConnect(state.session, effects, searchPlanFor(args), args),
       keyHost(mainfrm, state.editor) {
@@ -58,4 +64,6 @@ void AppWindows::makeOnDemand() {
     }));
     mainfrm.setListingWindow(WindowOnDemand<TFormSerialExplorer>(
         [this] { return made(formSerialExplorer, std::make_unique<TFormSerialExplorer>()); }));
+    mainfrm.setFollowWindow(WindowOnDemand<QWidget>(
+        [this] { return made(formFollow, std::make_unique<TFormFollow>(follow)); }));
 }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QItemSelectionModel>
+#include <QLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -291,6 +292,19 @@ void Tmainfrm::setConnectWindow(QWidget* window, std::function<void()> reconnect
 void Tmainfrm::setPinsWindow(WindowOnDemand<QWidget> window) {
     pinsWindow_ = std::move(window);
     ui_.ButtonPins->setEnabled(pinsWindow_.available());
+}
+
+void Tmainfrm::setFollowWindow(WindowOnDemand<QWidget> window) {
+    auto* button =
+        new QPushButton(tr("Follow application\u2026"), ui_.ButtonBackups->parentWidget());
+    button->setObjectName(QStringLiteral("ButtonFollow"));
+    button->setToolTip(
+        tr("Follow application: switch the device's command list to the "
+           "application in front"));
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    ui_.ButtonBackups->parentWidget()->layout()->addWidget(button);
+    connect(button, &QPushButton::clicked, &handlers_,
+            [window]() mutable { showAndRaise(window.get()); });
 }
 
 void Tmainfrm::setTerminalWindow(WindowOnDemand<QWidget> window) {

@@ -54,6 +54,8 @@ class Tmainfrm : public QWidget {
     void setPinsWindow(WindowOnDemand<QWidget> window);
     void setTerminalWindow(WindowOnDemand<QWidget> window);
     void setKeyProbingWindow(WindowOnDemand<QWidget> window);
+    // Adds the button (ButtonFollow) that opens the Follow application window.
+    void setFollowWindow(WindowOnDemand<QWidget> window);
 
     int currentList() const;
     // The command grid's current cell, for the key probing window.
