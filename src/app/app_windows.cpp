@@ -4,6 +4,8 @@
 
 #include "device/qt/serial/system_search_plan.h"
 #include "editor/layout_terminal_encoding.h"
+#include "follow/follow_rules_file.h"
+#include "logging/qt/qt_text.h"
 
 template <typename Window>
 Window* AppWindows::made(std::unique_ptr<Window>& slot, std::unique_ptr<Window> window) {
@@ -16,6 +18,10 @@ Window* AppWindows::made(std::unique_ptr<Window>& slot, std::unique_ptr<Window> 
 AppWindows::AppWindows(const std::string& exeDir, const std::vector<std::string>& args)
     : state(effects, backupsFolder()),
       places(programSettingsFile()),
+      follow(
+          state.session, state.protocol,
+          [this](const QString& text) { effects.showStatus(toStdString(text)); }, followRulesFile(),
+          makeActiveWindowSource()),
       mainfrm(state, effects, exeDir),
       formConnect(state.session, effects, searchPlanFor(args), args),
       keyHost(mainfrm, state.editor) {
@@ -62,4 +68,8 @@ void AppWindows::makeOnDemand() {
     }));
     mainfrm.setListingWindow(WindowOnDemand<TFormSerialExplorer>(
         [this] { return made(formSerialExplorer, std::make_unique<TFormSerialExplorer>()); }));
+    mainfrm.setFollowWindow(WindowOnDemand<QWidget>([this] {
+                                return made(formFollow, std::make_unique<TFormFollow>(follow));
+                            }),
+                            follow.followAction());
 }

@@ -13,6 +13,8 @@
 #include "editor/qt/main_window_key_host.h"
 #include "editor/qt/pin_window.h"
 #include "editor/qt/window_places.h"
+#include "follow/qt/follow_controller.h"
+#include "follow/qt/follow_window.h"
 #include "keycodes/qt/key_probing_window.h"
 
 // The program's state and its windows, wired to each other. The state is made first and each
@@ -27,6 +29,9 @@ struct AppWindows {
     MainWindowEffects effects;
     ProgramState state;
     WindowPlaces places;
+    // Switches the device's list as the window in front changes; its Follow check (the
+    // followAction) belongs in the Device menu too.
+    FollowController follow;
     Tmainfrm mainfrm;
     TFormConnect formConnect;
     MainWindowKeyHost keyHost;
@@ -34,6 +39,7 @@ struct AppWindows {
     std::unique_ptr<TFormKeyTbls> formKeyTbls;
     std::unique_ptr<TFormPins> formPins;
     std::unique_ptr<TFormSerialExplorer> formSerialExplorer;
+    std::unique_ptr<TFormFollow> formFollow;
 
   private:
     void makeOnDemand();

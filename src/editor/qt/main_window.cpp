@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -362,6 +363,17 @@ void Tmainfrm::setConnectWindow(QWidget* window, std::function<void()> reconnect
 void Tmainfrm::setPinsWindow(WindowOnDemand<QWidget> window) {
     pinsWindow_ = std::move(window);
     ui_.ButtonPins->setEnabled(pinsWindow_.available());
+}
+
+void Tmainfrm::setFollowWindow(WindowOnDemand<QWidget> window, QAction* followCheck) {
+    ui_.MenuDevice->addSeparator();
+    ui_.MenuDevice->addAction(followCheck);
+    QAction* open = ui_.MenuDevice->addAction(tr("F&ollow application..."));
+    open->setObjectName(QStringLiteral("ActionFollowWindow"));
+    open->setToolTip(
+        tr("The rules that choose the device's command list by the application in front"));
+    connect(open, &QAction::triggered, &handlers_,
+            [window]() mutable { showAndRaise(window.get()); });
 }
 
 void Tmainfrm::setTerminalWindow(WindowOnDemand<QWidget> window) {

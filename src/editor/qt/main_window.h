@@ -72,6 +72,9 @@ class Tmainfrm : public QWidget {
     QByteArray splitState() const;
     // False when `state` is not one this window made; the panes then keep their first split.
     bool restoreSplitState(const QByteArray& state);
+    // Puts following the application in front into the Device menu: its check and the entry
+    // that opens its window.
+    void setFollowWindow(WindowOnDemand<QWidget> window, QAction* followCheck);
 
     int currentList() const;
     // The command grid's current cell, for the key probing window.

@@ -53,6 +53,7 @@ struct MainWindowControls {
     // The commands, the strings and the log share the window's height through it.
     QSplitter* MainSplitter = nullptr;
     QMenu* MenuRecentFiles = nullptr;
+    QMenu* MenuDevice = nullptr;
     QAction* ActionQuit = nullptr;
     QAction* ActionManual = nullptr;
     QAction* ActionAbout = nullptr;

@@ -94,6 +94,7 @@ void buildFileMenu(MainWindowControls& c, QMenuBar* bar) {
 
 void buildDeviceMenu(MainWindowControls& c, QMenuBar* bar) {
     QMenu* device = bar->addMenu(QCoreApplication::translate("MainWindow", "&Device"));
+    c.MenuDevice = device;
     device->setObjectName(QStringLiteral("MenuDevice"));
     addButtonEntries(device, c, deviceEntries);
     device->addSeparator();
