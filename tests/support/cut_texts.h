@@ -27,7 +27,8 @@ inline QStringList cutTexts(QWidget* root) {
     for (QLabel* l : root->findChildren<QLabel*>()) {
         const bool fits = l->wordWrap() ? l->height() >= l->heightForWidth(l->width())
                                         : l->width() >= l->sizeHint().width();
-        if (shown(l) && !l->text().isEmpty() && !fits) {
+        // A label that may run out of room (a folder's path) shows its whole text as tooltip.
+        if (shown(l) && !l->text().isEmpty() && !fits && l->toolTip() != l->text()) {
             note(l, l->text());
         }
     }

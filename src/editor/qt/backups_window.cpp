@@ -79,6 +79,7 @@ void TFormBackups::buildControls() {
     folder_ = new QLabel(this);
     folder_->setObjectName(QStringLiteral("LabelFolder"));
     folder_->setWordWrap(true);
+    folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grid_ = makeListGrid(columnTitles, this);
     grid_->setObjectName(QStringLiteral("gridbackups"));
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -134,6 +135,8 @@ void TFormBackups::refresh() {
     catalog_.refresh();
     const auto& entries = catalog_.entries();
     folder_->setText(toQString(backupsHeading(store_.folder(), entries.size())));
+    // A folder's path may be wider than the window: it is whole in the tooltip and can be copied.
+    folder_->setToolTip(folder_->text());
     grid_->setRowCount(static_cast<int>(entries.size()));
     for (std::size_t row = 0; row < entries.size(); ++row) {
         const auto texts =
