@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ struct SearchPlan {
     bool virtualDevice = false;  // the built-in virtual device, as with "-demo"
     // Only a search of the system's ports keeps the port that answered and asks there first.
     std::optional<PortMemory> portMemory = std::nullopt;
+    // When set, a search of ports together opens and closes its links by them.
+    std::shared_ptr<LinkWorkers> linkWorkers = nullptr;
 
     const PortMemory* memory() const { return portMemory ? &*portMemory : nullptr; }
 

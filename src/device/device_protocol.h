@@ -34,6 +34,8 @@ class DeviceProtocol {
     DeviceProtocol(DeviceSession& session, DeviceEffects& effects)
         : session_(session), effects_(effects) {}
 
+    const DeviceSession& session() const { return session_; }
+
     // Sends "o;" and returns the configuration string the device answers with (trimmed of the
     // text around it in long answers). Pauses the terminal's polling meanwhile.
     ProtocolOutcome getCfgStrFromBtn(std::string& configStr);

@@ -88,14 +88,15 @@ PortsAsked askInTurn(DeviceSession& session, DeviceEffects& effects,
 PortsAsked askPreferredFirst(const std::vector<std::string>& order, bool preferred,
                              const SearchRequest& request, DeviceEffects& effects) {
     if (!preferred || order.size() < 2) {
-        return askTogether(order, request.makeLink, effects, request.clock);
+        return askTogether(order, request.makeLink, effects, request.clock, request.workers);
     }
-    PortsAsked asked = askTogether({order.front()}, request.makeLink, effects, request.clock);
+    PortsAsked asked =
+        askTogether({order.front()}, request.makeLink, effects, request.clock, request.workers);
     if (asked.device) {
         return asked;
     }
-    PortsAsked rest =
-        askTogether({order.begin() + 1, order.end()}, request.makeLink, effects, request.clock);
+    PortsAsked rest = askTogether({order.begin() + 1, order.end()}, request.makeLink, effects,
+                                  request.clock, request.workers);
     asked.probes.insert(asked.probes.end(), rest.probes.begin(), rest.probes.end());
     if (rest.device) {
         asked.device = *rest.device + 1;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "device/qt/device_use_watch.h"
 #include "logging/qt/qt_text.h"
 
 namespace {
@@ -37,6 +38,16 @@ TFormSerial::TFormSerial(DeviceSession& session, DeviceEffects& effects, DeviceP
     Timer1->setInterval(TERMINAL_POLL_INTERVAL);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1->start();
+
+    // Sending needs the device; what is typed stays for after a reconnect.
+    new DeviceUseWatch(
+        session,
+        [ButtonSend = findChild<QPushButton*>(QStringLiteral("ButtonSend")),
+         ActionSend = findChild<QAction*>(QStringLiteral("ActionSend"))](bool enabled) {
+            ButtonSend->setEnabled(enabled);
+            ActionSend->setEnabled(enabled);
+        },
+        this);
 }
 
 void TFormSerial::buildControls() {

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "device/qt/device_use_watch.h"
 #include "editor/qt/pin_grid_view.h"
 #include "editor/qt/pin_table_model.h"
 #include "logging/qt/qt_text.h"
@@ -24,6 +25,9 @@ constexpr int windowHeight = 403;
 constexpr int gridHeight = 161;
 constexpr int gridRowHeight = 22;
 constexpr int titlePadding = 12;
+constexpr QAbstractItemView::EditTriggers GRID_EDIT_TRIGGERS = QAbstractItemView::AnyKeyPressed |
+                                                               QAbstractItemView::DoubleClicked |
+                                                               QAbstractItemView::EditKeyPressed;
 }  // namespace
 
 TFormPins::TFormPins(ConfigEditor& configEditor, DeviceProtocol& protocol, QWidget* parent)
@@ -39,6 +43,17 @@ TFormPins::TFormPins(ConfigEditor& configEditor, DeviceProtocol& protocol, QWidg
             PinsToGrid();
         }
     });
+    new DeviceUseWatch(
+        protocol.session(), [this](bool enabled) { enableDeviceEdits(enabled); }, this);
+}
+
+void TFormPins::enableDeviceEdits(bool enabled) {
+    // Every edit is written to the device at once; the grid and its help stay to be read.
+    ui_.gridbtns->setEditTriggers(enabled ? GRID_EDIT_TRIGGERS : QAbstractItemView::NoEditTriggers);
+    ui_.SpinEditBsp->setEnabled(enabled);
+    for (QCheckBox* item : ui_.bitflagItems) {
+        item->setEnabled(enabled);
+    }
 }
 
 PinEditor& TFormPins::editor() {
@@ -84,8 +99,7 @@ void TFormPins::buildGrid(ConfigEditor& configEditor, DeviceProtocol& protocol) 
     grid->setModel(model_);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                          QAbstractItemView::EditKeyPressed);
+    grid->setEditTriggers(GRID_EDIT_TRIGGERS);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QHeaderView* indexColumn = grid->verticalHeader();
     indexColumn->setMinimumWidth(PIN_COLUMNS[0].width);
