@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -47,6 +48,9 @@ struct MainWindowControls {
     QAction* ActionUndo = nullptr;
     QAction* ActionRedo = nullptr;
     QAction* ActionShowChanges = nullptr;
+    // Help > Language: one checkable action per language, its data the language's code (empty:
+    // the system's).
+    QMenu* LanguageMenu = nullptr;
 };
 
 // Builds the controls into `window` and lays them out; the grids show the given models.

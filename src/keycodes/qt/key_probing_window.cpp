@@ -12,9 +12,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
+#include <array>
 
 #include "keycodes/code_table_listing.h"
 #include "keycodes/code_table_titles.h"
@@ -27,6 +31,7 @@
 #include "keycodes/record_texts.h"
 #include "logging/qt/qt_text.h"
 #include "logging/qt/text_color.h"
+#include "logging/ui_text.h"
 
 namespace {
 
@@ -58,7 +63,7 @@ bool isUserInput(QEvent::Type type) {
 
 TFormKeyTbls::TFormKeyTbls(KeyProbingHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName("FormKeyTbls");
-    setWindowTitle(keyProbingCaption);
+    setWindowTitle(shownText(keyProbingCaption));
     // Closing the main window ends the program even while this one stays open.
     setAttribute(Qt::WA_QuitOnClose, false);
     buildControls();
@@ -73,7 +78,7 @@ void TFormKeyTbls::FormCreate() {
     ui_.cbboxtable->setCurrentIndex(0);
     cbboxtableSelect(0);
     for (std::string_view name : keyboardLayoutNames) {
-        ui_.ComboBoxKeybLayout->addItem(toQString(name));
+        ui_.ComboBoxKeybLayout->addItem(shownText(name));
     }
     ui_.ComboBoxKeybLayout->setCurrentIndex(layoutComboIndex(host_.config().keyboardLayout));
     ui_.LabelMouse->clear();
@@ -99,7 +104,7 @@ void TFormKeyTbls::buildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(windowMargin, windowMargin, windowMargin, windowMargin);
     layout->setSpacing(rowSpacing);
-    auto* LabelInfo = new QLabel(keyProbingInfoText, this);
+    auto* LabelInfo = new QLabel(shownText(keyProbingInfoText), this);
     LabelInfo->setObjectName("LabelInfo");
     buildCodeTable();
     layout->addWidget(LabelInfo);
@@ -133,7 +138,7 @@ QLayout* TFormKeyTbls::buildKeysRow() {
     const int around = 2 * (ui_.MemoKeys->frameWidth() +
                             static_cast<int>(ui_.MemoKeys->document()->documentMargin()));
     ui_.MemoKeys->setFixedHeight(textHeight + around);
-    auto* ButtonCopyMain = new QPushButton(copyKeysButtonText, this);
+    auto* ButtonCopyMain = new QPushButton(shownText(copyKeysButtonText), this);
     ButtonCopyMain->setObjectName("ButtonCopyMain");
     connect(ButtonCopyMain, &QPushButton::clicked, this, [this] { ButtonCopyMainClick(); });
     ui_.LabelMouse = new QLabel(this);
@@ -156,10 +161,16 @@ void TFormKeyTbls::buildCodeTable() {
     grid->setModel(codeTable_);
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    grid->setColumnWidth(CodeTableModel::NumberColumn, 40);
-    grid->setColumnWidth(CodeTableModel::NameColumn, 300);
-    grid->setColumnWidth(CodeTableModel::PressColumn, 140);
-    grid->setColumnWidth(CodeTableModel::PressReleaseColumn, 140);
+    // The designed widths, wider where a column's title needs more in the language shown.
+    constexpr std::array<int, CodeTableModel::ColumnCount> columnWidths = {40, 300, 140, 140};
+    const QFontMetrics titles(grid->horizontalHeader()->font());
+    const int titleMargins =
+        2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
+    for (int column = 0; column < CodeTableModel::ColumnCount; ++column) {
+        const QString title = codeTable_->headerData(column, Qt::Horizontal).toString();
+        grid->setColumnWidth(column, std::max(columnWidths[static_cast<std::size_t>(column)],
+                                              titles.horizontalAdvance(title) + titleMargins + 8));
+    }
     // Rows as high as their text needs, so that the window's designed size shows enough of them.
     const int rowHeight = QFontMetrics(grid->font()).height() + rowSpacing;
     grid->verticalHeader()->setMinimumSectionSize(rowHeight);
@@ -175,11 +186,11 @@ QWidget* TFormKeyTbls::buildKeyboardRow() {
     ui_.ImageKeyb = new KeyboardPicture(row);
     ui_.ImageKeyb->setObjectName("ImageKeyb");
     auto* side = new QVBoxLayout;
-    auto* Label1 = new QLabel(rawCodesWarningText, row);
+    auto* Label1 = new QLabel(shownText(rawCodesWarningText), row);
     Label1->setObjectName("Label1");
     Label1->setWordWrap(true);
     setTextColor(*Label1, Qt::red);
-    auto* LabelKeybLayout = new QLabel(keyboardLayoutLabelText, row);
+    auto* LabelKeybLayout = new QLabel(shownText(keyboardLayoutLabelText), row);
     LabelKeybLayout->setObjectName("LabelKeybLayout");
     LabelKeybLayout->setWordWrap(true);
     ui_.ComboBoxKeybLayout = new QComboBox(row);
@@ -202,22 +213,22 @@ QWidget* TFormKeyTbls::buildTableChoiceRow() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* Label2 = new QLabel(chooseTablesText, row);
+    auto* Label2 = new QLabel(shownText(chooseTablesText), row);
     Label2->setObjectName("Label2");
     ui_.cbboxtable = new QComboBox(row);
     ui_.cbboxtable->setObjectName("cbboxtable");
     for (std::string_view title : codeTableTitles) {
-        ui_.cbboxtable->addItem(toQString(title));
+        ui_.cbboxtable->addItem(shownText(title));
     }
     ui_.cbboxtable->addItem(QString());
     connect(ui_.cbboxtable, &QComboBox::activated, this,
             [this](int item) { cbboxtableSelect(item); });
-    ui_.ButtonRecord = new QPushButton(recordButtonText, row);
+    ui_.ButtonRecord = new QPushButton(shownText(recordButtonText), row);
     ui_.ButtonRecord->setObjectName("ButtonRecord");
-    ui_.ButtonStop = new QPushButton(stopButtonText, row);
+    ui_.ButtonStop = new QPushButton(shownText(stopButtonText), row);
     ui_.ButtonStop->setObjectName("ButtonStop");
     ui_.ButtonStop->setEnabled(false);
-    auto* ButtonTypeText = new QPushButton(typeTextButtonText, row);
+    auto* ButtonTypeText = new QPushButton(shownText(typeTextButtonText), row);
     ButtonTypeText->setObjectName("ButtonTypeText");
     connect(ui_.ButtonRecord, &QPushButton::clicked, this, [this] { ButtonRecordClick(); });
     connect(ui_.ButtonStop, &QPushButton::clicked, this, [this] { ButtonStopClick(); });
@@ -273,14 +284,15 @@ void TFormKeyTbls::ButtonStopClick() {
 
 void TFormKeyTbls::ButtonTypeTextClick() {
     bool ok = false;
-    const QString text = QInputDialog::getText(this, typeTextTitle, typeTextPrompt,
-                                               QLineEdit::Normal, QString(), &ok);
+    const QString text =
+        QInputDialog::getText(this, shownText(typeTextTitle), shownText(typeTextPrompt),
+                              QLineEdit::Normal, QString(), &ok);
     if (!ok) {
         return;
     }
     std::string refusal;
     if (!ui_.recordingPanel->takeText(toStdString(text), refusal)) {
-        showInformation(toQString(refusal));
+        showInformation(shownText(refusal));
         return;
     }
     ui_.tableArea->setCurrentWidget(ui_.recordingPanel);
@@ -312,7 +324,7 @@ void TFormKeyTbls::showMemoUpdate(const MemoUpdate& update) {
         ui_.MemoKeys->clear();
     }
     for (const std::string& line : update.lines) {
-        ui_.MemoKeys->appendPlainText(toQString(line));
+        ui_.MemoKeys->appendPlainText(shownText(line));
     }
 }
 
@@ -320,11 +332,13 @@ void TFormKeyTbls::ButtonCopyMainClick() {
     const std::optional<CommandCell> start = host_.currentCommandCell();
     std::optional<KeyCopyResult> copied;
     // The copied words are edits like any other.
-    host_.changeConfig("copy keys", ConfigUpdate::Whole, [&](ButtonConfig& config) {
-        if (start) {
-            copied = copyCapturedKeys(config, host_.currentList(), *start, capture_.capturedKeys);
-        }
-    });
+    host_.changeConfig(
+        TAPPER_TR("KeyProbing", "copy keys"), ConfigUpdate::Whole, [&](ButtonConfig& config) {
+            if (start) {
+                copied =
+                    copyCapturedKeys(config, host_.currentList(), *start, capture_.capturedKeys);
+            }
+        });
     if (copied) {
         host_.setCurrentCommandCell(copied->next);
     }
@@ -339,13 +353,13 @@ void TFormKeyTbls::cbboxtableSelect(int item) {
 
 void TFormKeyTbls::ComboBoxKeybLayoutSelect(int index) {
     std::optional<std::string> announcement;
-    host_.changeConfig("keyboard layout", ConfigUpdate::Field, [&](ButtonConfig& config) {
-        announcement = chooseKeyboardLayout(config, index);
-    });
+    host_.changeConfig(
+        TAPPER_TR("KeyProbing", "keyboard layout"), ConfigUpdate::Field,
+        [&](ButtonConfig& config) { announcement = chooseKeyboardLayout(config, index); });
     if (!announcement) {
         return;
     }
-    showInformation(toQString(*announcement));
+    showInformation(shownText(*announcement));
 }
 
 bool TFormKeyTbls::event(QEvent* event) {
@@ -394,7 +408,7 @@ void TFormKeyTbls::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    showInformation(keyProbingCloseRefusal);
+    showInformation(shownText(keyProbingCloseRefusal));
 }
 
 // Keys go to the capture when the list of held keys has the focus, or when another program's
@@ -435,9 +449,9 @@ bool TFormKeyTbls::eventFilter(QObject* watched, QEvent* event) {
 void TFormKeyTbls::MyInput() {
     const QPoint position = QCursor::pos();
     ui_.LabelMouse->setText(
-        toQString(mousePositionText(position.x(), position.y())).replace("\r\n", "\n"));
+        shownText(mousePositionText(position.x(), position.y())).replace("\r\n", "\n"));
 }
 
 void TFormKeyTbls::showInformation(const QString& text) {
-    QMessageBox::information(this, "Information", text, QMessageBox::Ok);
+    QMessageBox::information(this, tr("Information"), text, QMessageBox::Ok);
 }
