@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include "app/language.h"
+
 #include "device/qt/serial/system_search_plan.h"
 #include "editor/layout_terminal_encoding.h"
 
@@ -24,6 +26,9 @@ AppWindows::AppWindows(const std::string& exeDir, const std::vector<std::string>
     // meanwhile draw through the protocol's pauses instead of after them.
     effects.setDrawDuringPauses(true);
     makeOnDemand();
+    mainfrm.setLanguageChoice(
+        storedLanguage(languageSettingsFile()).value_or(QString()),
+        [](const QString& language) { storeLanguage(languageSettingsFile(), language); });
     mainfrm.setConnectWindow(&formConnect, [this] {
         formConnect.show();
         formConnect.raise();
