@@ -125,12 +125,16 @@ TEST(WindowLanguage, GermanWindowsShowGermanTextsAndTheLogStaysEnglish) {
     Tmainfrm& main = app.windows.mainfrm;
     EXPECT_EQ(findControl<QPushButton>(main, "ButtonLoadfromfile")->text(),
               QStringLiteral("QTB-Datei la&den"));
-    // A core text, composed: the status says it in German, the log in English.
-    const QString status = findControl<QLabel>(main, "LabelStatus")->text();
-    EXPECT_TRUE(status.contains(QStringLiteral("erfolgreich verbunden über")))
-        << status.toStdString();
-    EXPECT_TRUE(log.contains("successfully connected on")) << log.dump();
+    // Core texts, composed: the windows say them in German, the log in English.
+    EXPECT_EQ(findControl<QLabel>(main, "LabelStatus")->text(),
+              QStringLiteral("CurrentListIdx=1 gesetzt"));
+    EXPECT_TRUE(log.has(LogLevel::INFO, "CurrentListIdx=1 set")) << log.dump();
+    const QString connected = findControl<QLabel>(app.windows.formConnect, "LabelStatus")->text();
+    EXPECT_TRUE(connected.endsWith(QStringLiteral(" erfolgreich verbunden über virtuelles Gerät")))
+        << connected.toStdString();
+    EXPECT_TRUE(log.contains("successfully connected on virtual device")) << log.dump();
     EXPECT_FALSE(log.contains("erfolgreich")) << log.dump();
+    EXPECT_FALSE(log.contains("gesetzt")) << log.dump();
     EXPECT_TRUE(main.windowTitle().endsWith(QStringLiteral(" - virtuelles Gerät, Firmware 2.3.0")))
         << main.windowTitle().toStdString();
 }

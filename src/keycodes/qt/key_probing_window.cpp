@@ -167,7 +167,7 @@ void TFormKeyTbls::buildCodeTable() {
     const int titleMargins =
         2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
     for (int column = 0; column < CodeTableModel::ColumnCount; ++column) {
-        const QString title = codeTable_->headerData(column, Qt::Horizontal).toString();
+        const QString title = codeTable_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         grid->setColumnWidth(column, std::max(columnWidths[static_cast<std::size_t>(column)],
                                               titles.horizontalAdvance(title) + titleMargins + 8));
     }
