@@ -722,7 +722,7 @@ Ohne Sicherung fortfahren? Was das Gerät jetzt enthält, lässt sich dann nicht
     </message>
     <message>
         <source>&amp;Load QTB file</source>
-        <translation>QTB-Datei la&amp;den</translation>
+        <translation>&amp;QTB-Datei laden</translation>
     </message>
     <message>
         <source>Load QTB file: import a configuration file into the editor, section by section; nothing is sent to the device</source>
@@ -874,7 +874,70 @@ Ohne Sicherung fortfahren? Was das Gerät jetzt enthält, lässt sich dann nicht
     </message>
     <message>
         <source>Lo&amp;g shows:</source>
-        <translation>Protokoll zei&amp;gt:</translation>
+        <translation>Proto&amp;koll zeigt:</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve to btn flash</source>
+        <translation>In &amp;Flash-Speicher schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Load QTB file...</source>
+        <translation>&amp;QTB-Datei laden...</translation>
+    </message>
+    <message>
+        <source>&amp;Save QTB file...</source>
+        <translation>QTB-Datei &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Load from btn mem</source>
+        <translation>Aus &amp;Arbeitsspeicher laden</translation>
+    </message>
+    <message>
+        <source>F&amp;actory settings...</source>
+        <translation>&amp;Werkseinstellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Reconnect</source>
+        <translation>&amp;Neu verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Backups...</source>
+        <translation>S&amp;icherungen...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear command list...</source>
+        <translation>Befehls&amp;liste leeren...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Recent f&amp;iles</source>
+        <translation>Zu&amp;letzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Device</source>
+        <translation>&amp;Gerät</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
     </message>
 </context>
 <context>
@@ -1397,12 +1460,12 @@ Schwelle eines digitalen Pins: muss immer 0 sein</translation>
 <context>
     <name>TFormPins</name>
     <message>
-        <source>FormPins</source>
-        <translation>Pin-Konfiguration</translation>
-    </message>
-    <message>
         <source>bitflags</source>
         <translation>Bitflags</translation>
+    </message>
+    <message>
+        <source>Pin configuration</source>
+        <translation>Pin-Konfiguration</translation>
     </message>
 </context>
 <context>
@@ -1419,12 +1482,12 @@ Schwelle eines digitalen Pins: muss immer 0 sein</translation>
 <context>
     <name>TFormSerialExplorer</name>
     <message>
-        <source>FormSerialExplorer</source>
-        <translation>Serielle Befehle</translation>
-    </message>
-    <message>
         <source>Copy the serial commands by marking + CTRL+C. Then paste them in this program&apos;s serial terminal with CTRL+V.</source>
         <translation>Befehle markieren und mit STRG+C kopieren, dann im seriellen Terminal dieses Programms mit STRG+V einfügen.</translation>
+    </message>
+    <message>
+        <source>Serial commands</source>
+        <translation>Serielle Befehle</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1519,18 @@ Schwelle eines digitalen Pins: muss immer 0 sein</translation>
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Tapperdoon &amp;amp; Clunkel configuration tool %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Build: %2&lt;br&gt;Qt %3 (built with Qt %4)&lt;br&gt;Licence: %5&lt;/p&gt;&lt;p&gt;Log file: %6&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tapperdoon &amp;amp; Clunkel Konfigurationsprogramm %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Build: %2&lt;br&gt;Qt %3 (erstellt mit Qt %4)&lt;br&gt;Lizenz: %5&lt;/p&gt;&lt;p&gt;Protokolldatei: %6&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>none (logging is off)</source>
+        <translation>keine (Protokollierung ist aus)</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
     </message>
 </context>
 </TS>

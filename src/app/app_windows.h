@@ -12,6 +12,7 @@
 #include "editor/qt/main_window_effects.h"
 #include "editor/qt/main_window_key_host.h"
 #include "editor/qt/pin_window.h"
+#include "editor/qt/window_places.h"
 #include "keycodes/qt/key_probing_window.h"
 
 // The program's state and its windows, wired to each other. The state is made first and each
@@ -25,6 +26,7 @@ struct AppWindows {
 
     MainWindowEffects effects;
     ProgramState state;
+    WindowPlaces places;
     Tmainfrm mainfrm;
     TFormConnect formConnect;
     MainWindowKeyHost keyHost;
@@ -35,4 +37,8 @@ struct AppWindows {
 
   private:
     void makeOnDemand();
+    // The program ends when the main window closes, whatever else is still open; each window
+    // remembers its place.
+    template <typename Window>
+    Window* made(std::unique_ptr<Window>& slot, std::unique_ptr<Window> window);
 };

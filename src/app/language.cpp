@@ -7,9 +7,6 @@
 
 #include <algorithm>
 
-#include "config/path_text.h"
-#include "device/port_memory.h"
-#include "device/settings_folder.h"
 #include "editor/window_texts.h"
 #include "logging/logger.h"
 #include "logging/path_text.h"
@@ -47,14 +44,6 @@ std::optional<QString> languageSwitch(const std::vector<std::string>& args) {
         return std::nullopt;
     }
     return std::nullopt;
-}
-
-QString languageSettingsFile() {
-    const std::filesystem::path folder = userSettingsFolder();
-    if (folder.empty()) {
-        return {};
-    }
-    return toQString(utf8Of(folder / PORT_MEMORY_FOLDER_NAME / "tapperconfig.ini"));
 }
 
 std::optional<QString> storedLanguage(const QString& settingsFile) {

@@ -18,9 +18,8 @@ inline constexpr std::array<const char*, 2> windowLanguages = {"en", "de"};
 // windowLanguages (which the log says).
 std::optional<QString> languageSwitch(const std::vector<std::string>& args);
 
-// Where Help > Language keeps its choice: the program's folder in the user's settings folder.
-QString languageSettingsFile();
-// The stored choice; none when the windows follow the system.
+// The stored choice, in the program's settings file (programSettingsFile); none when the windows
+// follow the system.
 std::optional<QString> storedLanguage(const QString& settingsFile);
 // Stores `language` for the next start; an empty one follows the system again.
 void storeLanguage(const QString& settingsFile, const QString& language);

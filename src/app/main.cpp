@@ -8,6 +8,7 @@
 #include "app/font_warmup.h"
 #include "app/language.h"
 #include "app/tapper_application.h"
+#include "editor/qt/window_places.h"
 #include "logging/init_logger.h"
 #include "logging/logger.h"
 #include "logging/path_text.h"
@@ -48,7 +49,7 @@ int main(int argc, char* argv[]) {
     const FontWarmup fonts;
     TapperApplication app(argc, argv);
     // Before the first window: each takes its texts when it is made.
-    const WindowTranslation translation(chosenLanguage(args, languageSettingsFile()));
+    const WindowTranslation translation(chosenLanguage(args, programSettingsFile()));
     AppWindows windows(directoryPart(exe), args);
     windows.start();
     return QApplication::exec();

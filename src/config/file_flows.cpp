@@ -60,36 +60,42 @@ FileDialogRequest openDialogRequest(const std::filesystem::path& templates,
     return request;
 }
 
-bool saveConfigToFileFlow(const ButtonConfig& cfg, FileFlowEffects& effects,
-                          const std::filesystem::path& userTemplates) {
+std::optional<std::filesystem::path> saveConfigToFileFlow(
+    const ButtonConfig& cfg, FileFlowEffects& effects, const std::filesystem::path& userTemplates) {
     logger().logFmt(LogLevel::INFO, "Checking saving path: %s", utf8Of(userTemplates));
     if (!ensureFolder(userTemplates)) {
-        return false;
+        return std::nullopt;
     }
     logger().logFmt(LogLevel::INFO, "Default saving path: %s", utf8Of(userTemplates));
     const auto fileName = effects.chooseSaveFile(saveDialogRequest(userTemplates));
     if (!fileName || !WriteConfigToFile(*fileName, cfg)) {
-        return false;
+        return std::nullopt;
     }
     reportSuccess(effects, "Configuration successfully written: %s", *fileName);
-    return true;
+    return fileName;
 }
 
-bool loadConfigFromFileFlow(const ButtonConfig& current, FileFlowEffects& effects,
-                            const std::filesystem::path& templates,
-                            const std::filesystem::path& userTemplates,
-                            const std::function<void(const ButtonConfig&)>& apply) {
+std::optional<std::filesystem::path> loadConfigFromFileFlow(
+    const ButtonConfig& current, FileFlowEffects& effects, const std::filesystem::path& templates,
+    const std::filesystem::path& userTemplates,
+    const std::function<void(const ButtonConfig&)>& apply) {
     logger().logFmt(LogLevel::INFO, "Template path=%s", utf8Of(templates));
     const auto fileName = effects.chooseOpenFile(openDialogRequest(templates, userTemplates));
-    if (!fileName) {
-        return false;
+    if (!fileName || !loadConfigFileFlow(current, effects, *fileName, apply)) {
+        return std::nullopt;
     }
+    return fileName;
+}
+
+bool loadConfigFileFlow(const ButtonConfig& current, FileFlowEffects& effects,
+                        const std::filesystem::path& file,
+                        const std::function<void(const ButtonConfig&)>& apply) {
     ButtonConfig imported = current;
-    if (const LoadFailure failure = tryFileToMem(*fileName, imported, effects)) {
-        reportFailure(effects, *fileName, *failure);
+    if (const LoadFailure failure = tryFileToMem(file, imported, effects)) {
+        reportFailure(effects, file, *failure);
         return false;
     }
     apply(imported);
-    reportSuccess(effects, "Configuration successfully loaded: %s", *fileName);
+    reportSuccess(effects, "Configuration successfully loaded: %s", file);
     return true;
 }

@@ -1,7 +1,11 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -16,9 +20,9 @@
 
 #include "app/app_windows.h"
 #include "app/language.h"
+#include "cut_texts.h"
 #include "editor/qt/backups_window.h"
 #include "editor/qt/changes_window.h"
-#include "elided_texts.h"
 #include "find_control.h"
 #include "log_capture.h"
 #include "temp_folder.h"
@@ -91,30 +95,58 @@ const WindowCase windowCases[] = {
      }},
 };
 
-// At its smallest a window still shows each caption, label and column title whole.
-void expectNothingCutAtMinimumSize(const char* language) {
-    TranslatedWindows app(language);
+void expectNothingCutAtMinimumSize(const std::string& scale) {
+    TranslatedWindows app("de");
     app.connect();
     for (const WindowCase& entry : windowCases) {
-        SCOPED_TRACE(std::string(language) + ", " + entry.name + " window");
+        SCOPED_TRACE(std::string(entry.name) + " window at " + scale);
         QWidget* window = entry.open(app.windows);
         ASSERT_NE(window, nullptr);
         window->show();
         window->resize(window->minimumSize().expandedTo(window->minimumSizeHint()));
         QCoreApplication::processEvents();
-        for (const std::string& cut : elidedTexts(*window)) {
-            ADD_FAILURE() << "cut: " << cut;
+        for (const QString& cut : cutTexts(window)) {
+            ADD_FAILURE() << "cut: " << cut.toStdString();
         }
         window->hide();
     }
 }
 
-TEST(WindowLanguage, NoWindowCutsATextAtItsMinimumSizeInGerman) {
-    expectNothingCutAtMinimumSize("de");
+// The letters that Alt+letter reaches in `window`'s captions, buddied labels and menu titles.
+QStringList mnemonicsOf(const QWidget& window) {
+    static const QRegularExpression marked(QStringLiteral("&([^&])"));
+    QStringList texts;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        texts.push_back(button->text());
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        texts.push_back(label->buddy() != nullptr ? label->text() : QString());
+    }
+    for (const QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        for (const QAction* menu : bar->actions()) {
+            texts.push_back(menu->text());
+        }
+    }
+    QStringList letters;
+    for (const QString& text : texts) {
+        if (const QRegularExpressionMatch m = marked.match(text); m.hasMatch()) {
+            letters.push_back(m.captured(1).toLower());
+        }
+    }
+    return letters;
 }
 
-TEST(WindowLanguage, NoWindowCutsATextAtItsMinimumSizeInEnglish) {
-    expectNothingCutAtMinimumSize("en");
+// At its smallest a German window still shows each caption, label and column title whole, in
+// the system's font and a larger one (AppWindowsTest checks the English ones).
+TEST(WindowLanguage, NoGermanWindowCutsATextAtItsMinimumSize) {
+    const QFont normal = QApplication::font();
+    for (const double scale : {1.0, 1.25}) {
+        QFont font = normal;
+        font.setPointSizeF(normal.pointSizeF() * scale);
+        QApplication::setFont(font);
+        expectNothingCutAtMinimumSize(std::to_string(scale));
+    }
+    QApplication::setFont(normal);
 }
 
 TEST(WindowLanguage, GermanWindowsShowGermanTextsAndTheLogStaysEnglish) {
@@ -124,7 +156,10 @@ TEST(WindowLanguage, GermanWindowsShowGermanTextsAndTheLogStaysEnglish) {
     app.connect();
     Tmainfrm& main = app.windows.mainfrm;
     EXPECT_EQ(findControl<QPushButton>(main, "ButtonLoadfromfile")->text(),
-              QStringLiteral("QTB-Datei la&den"));
+              QStringLiteral("&QTB-Datei laden"));
+    const QStringList letters = mnemonicsOf(main);
+    EXPECT_EQ(QSet<QString>(letters.begin(), letters.end()).size(), letters.size())
+        << "each Alt+letter once: " << letters.join(QLatin1Char(' ')).toStdString();
     // Core texts, composed: the windows say them in German, the log in English.
     EXPECT_EQ(findControl<QLabel>(main, "LabelStatus")->text(),
               QStringLiteral("CurrentListIdx=1 gesetzt"));
@@ -188,9 +223,9 @@ TEST(WindowLanguage, HelpLanguageStoresTheChoiceForTheNextStart) {
         }
     });
     german->trigger();
-    EXPECT_EQ(storedLanguage(languageSettingsFile()), std::optional<QString>(QStringLiteral("de")));
-    storeLanguage(languageSettingsFile(), QString());
-    EXPECT_EQ(storedLanguage(languageSettingsFile()), std::nullopt);
+    EXPECT_EQ(storedLanguage(programSettingsFile()), std::optional<QString>(QStringLiteral("de")));
+    storeLanguage(programSettingsFile(), QString());
+    EXPECT_EQ(storedLanguage(programSettingsFile()), std::nullopt);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST(ListingWindowLayoutTest, TheMemoFillsTheWindowBelowTheLabel) {
     TFormSerialExplorer window;
     EXPECT_EQ(window.size(), QSize(757, 421));
     EXPECT_EQ(window.objectName(), QStringLiteral("FormSerialExplorer"));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("FormSerialExplorer"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Serial commands"));
     window.show();
     const auto* label = findControl<QLabel>(window, "Label1");
     const auto* memo = findControl<QPlainTextEdit>(window, "Memo");

@@ -99,7 +99,7 @@ class PinWindowTest : public MainWindowFixture {
 };
 
 TEST_F(PinWindowTest, LayoutHasTheGridHelpPagesChecksAndInterval) {
-    EXPECT_EQ(pins->windowTitle(), QStringLiteral("FormPins"));
+    EXPECT_EQ(pins->windowTitle(), QStringLiteral("Pin configuration"));
     EXPECT_EQ(pins->model()->rowCount(), PIN_GRID_ROWS - 1);
     EXPECT_EQ(pins->model()->columnCount(), PIN_GRID_COLUMNS - 1);
     EXPECT_GE(grid()->verticalHeader()->sizeHint().width(), 32);

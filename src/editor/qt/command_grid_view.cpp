@@ -1,8 +1,10 @@
 #include "editor/qt/command_grid_view.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "config/button_config.h"
 #include "logging/qt/qt_text.h"
 
 namespace {
@@ -69,6 +71,19 @@ void CommandGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdi
     if (hint == QAbstractItemDelegate::SubmitModelCache && fromTheCurrentCell) {
         moveDown();
     }
+}
+
+int CommandGridView::heightForRows(int rows) const {
+    return horizontalHeader()->sizeHint().height() + rows * verticalHeader()->defaultSectionSize() +
+           2 * frameWidth();
+}
+
+QSize CommandGridView::sizeHint() const {
+    return {LeavableTableView::sizeHint().width(), heightForRows(ACTION_COUNT_MAX)};
+}
+
+QSize CommandGridView::minimumSizeHint() const {
+    return {LeavableTableView::minimumSizeHint().width(), heightForRows(ACTION_COUNT_MAX / 2)};
 }
 
 void CommandGridView::keyPressEvent(QKeyEvent* event) {

@@ -15,7 +15,7 @@ constexpr int MARGIN = 8;
 
 TFormSerialExplorer::TFormSerialExplorer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("FormSerialExplorer");
-    setWindowTitle(tr("FormSerialExplorer"));
+    setWindowTitle(tr("Serial commands"));
     resize(757, 421);
 
     auto* Label1 =
@@ -23,9 +23,7 @@ TFormSerialExplorer::TFormSerialExplorer(QWidget* parent) : QWidget(parent, Qt::
                       "program's serial terminal with CTRL+V."),
                    this);
     Label1->setObjectName("Label1");
-    // Cut off rather than keep the window from being narrowed.
-    Label1->setSizePolicy(QSizePolicy::Ignored, Label1->sizePolicy().verticalPolicy());
-    Label1->setWordWrap(true);
+    // Read whole: the window is no narrower than this line.
 
     Memo_ = new QPlainTextEdit(this);
     Memo_->setObjectName("Memo");

@@ -1,5 +1,7 @@
 #include "editor/qt/main_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,11 +16,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableView>
 
 #include <fmt/printf.h>
 
 #include "config/file_flows.h"
+#include "config/path_text.h"
 #include "config/template_folders.h"
 #include "device/connection_text.h"
 #include "editor/command_edit.h"
@@ -188,18 +192,9 @@ void Tmainfrm::connectButtons() {
             busy(&MainCommands::factorySettings));
     connect(ui_.ButtonClearList, &QPushButton::clicked, &handlers_,
             fresh([this] { state_.commands.clearList(currentList()); }));
-    connect(ui_.ButtonSaveToFile, &QPushButton::clicked, &handlers_, fresh([this] {
-                saveConfigToFileFlow(state_.editor.config(), effects_, userTemplatesFolder());
-            }));
-    connect(ui_.ButtonLoadfromfile, &QPushButton::clicked, &handlers_, fresh([this] {
-                loadConfigFromFileFlow(state_.editor.config(), effects_, templatesFolder(exeDir_),
-                                       userTemplatesFolder(), [this](const ButtonConfig& imported) {
-                                           state_.editor.edit("load file", ConfigUpdate::Whole,
-                                                              [&imported](ButtonConfig& config) {
-                                                                  config = imported;
-                                                              });
-                                       });
-            }));
+    connect(ui_.ButtonSaveToFile, &QPushButton::clicked, &handlers_, fresh([this] { saveFile(); }));
+    connect(ui_.ButtonLoadfromfile, &QPushButton::clicked, &handlers_,
+            fresh([this] { loadFile(); }));
     connect(ui_.ButtonShowSerialCMDs, &QPushButton::clicked, &handlers_,
             [this] { ButtonShowSerialCMDsClick(); });
     connect(ui_.ButtonPins, &QPushButton::clicked, &handlers_, [this] {
@@ -215,6 +210,79 @@ void Tmainfrm::connectButtons() {
             [this] { showAndRaise(keyProbingWindow_.get()); });
     connect(ui_.ButtonReconnect, &QPushButton::clicked, &handlers_, fresh([this] { reconnect(); }));
     connect(ui_.ButtonBackups, &QPushButton::clicked, &handlers_, [this] { showBackups(); });
+    connect(ui_.ActionQuit, &QAction::triggered, &handlers_, [this] { close(); });
+    connect(ui_.ActionManual, &QAction::triggered, &handlers_, [this] { showManual(); });
+    connect(ui_.ActionAbout, &QAction::triggered, &handlers_, [this] { showAbout(); });
+}
+
+void Tmainfrm::saveFile() {
+    if (const auto file =
+            saveConfigToFileFlow(state_.editor.config(), effects_, userTemplatesFolder())) {
+        fileUsed(*file);
+    }
+}
+
+void Tmainfrm::loadFile() {
+    const auto apply = [this](const ButtonConfig& imported) { applyLoaded(imported); };
+    if (const auto file =
+            loadConfigFromFileFlow(state_.editor.config(), effects_, templatesFolder(exeDir_),
+                                   userTemplatesFolder(), apply)) {
+        fileUsed(*file);
+    }
+}
+
+void Tmainfrm::applyLoaded(const ButtonConfig& imported) {
+    state_.editor.edit("load file", ConfigUpdate::Whole,
+                       [&imported](ButtonConfig& config) { config = imported; });
+}
+
+void Tmainfrm::toolMade(QWidget* window) {
+    if (toolWindowMade_) {
+        toolWindowMade_(window);
+    }
+}
+
+void Tmainfrm::loadRecentFile(const std::string& file) {
+    ui_.LabelStatus->clear();
+    const std::filesystem::path path = pathFromUtf8(file);
+    const auto apply = [this](const ButtonConfig& imported) { applyLoaded(imported); };
+    if (loadConfigFileFlow(state_.editor.config(), effects_, path, apply)) {
+        fileUsed(path);
+        return;
+    }
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        recent_.remove(file);
+        showRecentFiles();
+    }
+}
+
+void Tmainfrm::fileUsed(const std::filesystem::path& file) {
+    recent_.add(utf8Of(file));
+    showRecentFiles();
+}
+
+void Tmainfrm::setRecentFiles(const std::vector<std::string>& files,
+                              std::function<void(const std::vector<std::string>&)> keep) {
+    recent_ = RecentFiles(files);
+    keepRecent_ = std::move(keep);
+    showRecentFiles();
+}
+
+void Tmainfrm::showRecentFiles() {
+    QMenu* menu = ui_.MenuRecentFiles;
+    menu->clear();
+    const std::vector<std::string>& files = recent_.files();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        QAction* action = menu->addAction(toQString(recentFileCaption(i, files[i])));
+        action->setToolTip(toQString(files[i]));
+        const std::string file = files[i];
+        connect(action, &QAction::triggered, &handlers_, [this, file] { loadRecentFile(file); });
+    }
+    menu->setEnabled(!files.empty());
+    if (keepRecent_) {
+        keepRecent_(files);
+    }
 }
 
 void Tmainfrm::connectHistory() {
@@ -245,6 +313,7 @@ void Tmainfrm::showEditState() {
 void Tmainfrm::showBackups() {
     if (backupsWindow_ == nullptr) {
         backupsWindow_ = new TFormBackups(state_.editor, state_.backups, this);
+        toolMade(backupsWindow_);
     }
     showAndRaise(backupsWindow_);
 }
@@ -252,6 +321,7 @@ void Tmainfrm::showBackups() {
 TFormChanges* Tmainfrm::changesWindow() {
     if (changesWindow_ == nullptr) {
         changesWindow_ = new TFormChanges(state_.editor, this);
+        toolMade(changesWindow_);
     }
     return changesWindow_;
 }
@@ -360,6 +430,36 @@ void Tmainfrm::closeEvent(QCloseEvent* event) {
     } else {
         event->ignore();
     }
+}
+
+void Tmainfrm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!splitChosen_) {
+        splitChosen_ = true;
+        chooseFirstSplit();
+    }
+}
+
+void Tmainfrm::chooseFirstSplit() {
+    QSplitter* splitter = ui_.MainSplitter;
+    const int total = splitter->height() - 2 * splitter->handleWidth();
+    const int strings = splitter->widget(1)->minimumSizeHint().height();
+    const int log = splitter->widget(2)->minimumSizeHint().height();
+    const int commands =
+        std::min(splitter->widget(0)->sizeHint().height(), std::max(0, total - strings - log));
+    const int rest = std::max(0, total - commands);
+    const int stringsShare = std::clamp(rest / 2, strings, std::max(strings, rest - log));
+    splitter->setSizes({commands, stringsShare, rest - stringsShare});
+}
+
+QByteArray Tmainfrm::splitState() const {
+    return ui_.MainSplitter->saveState();
+}
+
+bool Tmainfrm::restoreSplitState(const QByteArray& state) {
+    const bool restored = ui_.MainSplitter->restoreState(state);
+    splitChosen_ = splitChosen_ || restored;
+    return restored;
 }
 
 void Tmainfrm::updateGUI() {

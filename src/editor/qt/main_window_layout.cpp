@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -8,11 +7,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -34,9 +33,15 @@ constexpr int minimumClientWidth = 842;
 constexpr int minimumClientHeight = 486;
 constexpr int typeColumnWidth = 120;
 constexpr int dataColumnWidth = 85;
-constexpr int interpretationColumnWidth = 400;
 constexpr int stringColumnWidth = 800;
 constexpr int buttonRowColumns = 3;
+
+// Rows as high as their text needs, so that a whole list of commands fits the window.
+void compactRows(QTableView* grid) {
+    const int height = grid->fontMetrics().height() + 8;
+    grid->verticalHeader()->setMinimumSectionSize(height);
+    grid->verticalHeader()->setDefaultSectionSize(height);
+}
 
 constexpr std::array<const char*, 3> flagCaptions = {
     QT_TRANSLATE_NOOP("MainWindow", "0x2000 Keyboard CTRL flag"),
@@ -82,7 +87,7 @@ constexpr ButtonEntry rowButtons[] = {
          "Save to btn mem/test: write the configuration into the device's working memory to try it "
          "(\"i;\" and the configuration); lost when the device is unplugged")},
     {&MainWindowControls::ButtonWriteToBtnFlash, "ButtonWriteToBtnFlash",
-     QT_TRANSLATE_NOOP("MainWindow", "Save to btn &flash"),
+     QT_TRANSLATE_NOOP("MainWindow", "Sa&ve to btn flash"),
      QT_TRANSLATE_NOOP(
          "MainWindow",
          "Save to btn flash: write to the device, read back, then store permanently (\"s;\")")},
@@ -204,6 +209,7 @@ QTableView* buildCommandGrid(MainWindowControls& c, QWidget* parent, CommandTabl
     c.gridact = grid;
     grid->setObjectName(QStringLiteral("gridact"));
     grid->setModel(model);
+    compactRows(grid);
     grid->setItemDelegateForColumn(CommandTableModel::TypeColumn, new TypePickDelegate(grid));
     grid->setColumnWidth(CommandTableModel::TypeColumn, typeColumnWidth);
     // Wide enough for the widest word, '0xFFFF (65535)', in the font the system gives us.
@@ -213,7 +219,6 @@ QTableView* buildCommandGrid(MainWindowControls& c, QWidget* parent, CommandTabl
     for (int col = CommandTableModel::Data1Column; col <= CommandTableModel::Data3Column; ++col) {
         grid->setColumnWidth(col, dataWidth);
     }
-    grid->setColumnWidth(CommandTableModel::InterpretationColumn, interpretationColumnWidth);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setWordWrap(false);
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -225,76 +230,36 @@ QTableView* buildStringGrid(MainWindowControls& c, QWidget* parent, StringTableM
     c.gridStr = new LeavableTableView(parent);
     c.gridStr->setObjectName(QStringLiteral("gridStr"));
     c.gridStr->setModel(model);
+    compactRows(c.gridStr);
     c.gridStr->setSelectionBehavior(QAbstractItemView::SelectRows);
     c.gridStr->setColumnWidth(0, stringColumnWidth);
     c.gridStr->horizontalHeader()->setStretchLastSection(true);
     return c.gridStr;
 }
 
-// The languages offered, each by its own name; the first follows the system's.
-struct LanguageEntry {
-    const char* code;
-    const char* name;
-};
-constexpr LanguageEntry languageEntries[] = {
-    {"", QT_TRANSLATE_NOOP("MainWindow", "&System language")},
-    {"en", "English"},
-    {"de", "Deutsch"},
-};
-
-void buildHelpMenu(MainWindowControls& c, QMenuBar* bar) {
-    QMenu* help = bar->addMenu(translated(QT_TRANSLATE_NOOP("MainWindow", "&Help")));
-    c.LanguageMenu = help->addMenu(translated(QT_TRANSLATE_NOOP("MainWindow", "&Language")));
-    c.LanguageMenu->setObjectName(QStringLiteral("LanguageMenu"));
-    auto* group = new QActionGroup(c.LanguageMenu);
-    for (const LanguageEntry& entry : languageEntries) {
-        QAction* action = c.LanguageMenu->addAction(
-            *entry.code == '\0' ? translated(entry.name) : QString::fromUtf8(entry.name));
-        action->setCheckable(true);
-        action->setData(QString::fromLatin1(entry.code));
-        group->addAction(action);
-    }
-}
-
-QMenuBar* buildMenu(MainWindowControls& c, QWidget* window) {
-    auto* bar = new QMenuBar(window);
-    QMenu* edit = bar->addMenu(translated(QT_TRANSLATE_NOOP("MainWindow", "&Edit")));
-    c.ActionUndo = edit->addAction(translated(QT_TRANSLATE_NOOP("MainWindow", "&Undo")));
-    c.ActionUndo->setObjectName(QStringLiteral("ActionUndo"));
-    c.ActionUndo->setShortcut(QKeySequence::Undo);
-    c.ActionRedo = edit->addAction(translated(QT_TRANSLATE_NOOP("MainWindow", "&Redo")));
-    c.ActionRedo->setObjectName(QStringLiteral("ActionRedo"));
-    c.ActionRedo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    // Every window that edits the configuration undoes with the same keys.
-    for (QAction* action : {c.ActionUndo, c.ActionRedo}) {
-        action->setShortcutContext(Qt::ApplicationShortcut);
-        window->addAction(action);
-    }
-    edit->addSeparator();
-    c.ActionShowChanges =
-        edit->addAction(translated(QT_TRANSLATE_NOOP("MainWindow", "Show &changes...")));
-    c.ActionShowChanges->setObjectName(QStringLiteral("ActionShowChanges"));
-    c.ActionShowChanges->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    c.ActionShowChanges->setToolTip(translated(QT_TRANSLATE_NOOP(
-        "MainWindow", "What writing would change on the device, command by command")));
-    window->addAction(c.ActionShowChanges);
-    buildHelpMenu(c, bar);
-    return bar;
-}
-
-QWidget* buildEditorArea(MainWindowControls& c, QWidget* window, CommandTableModel* commands,
-                         StringTableModel* strings) {
-    auto* area = new QWidget(window);
-    auto* layout = new QVBoxLayout(area);
+// The commands with the controls that act on them; the right column stands beside them.
+QWidget* buildCommandsPane(MainWindowControls& c, QWidget* window, CommandTableModel* commands) {
+    auto* pane = new QWidget(window);
+    auto* editor = new QVBoxLayout;
+    editor->setContentsMargins(0, 0, 0, 0);
+    editor->addLayout(buildListRow(c, pane));
+    editor->addWidget(buildCommandGrid(c, pane, commands), 1);
+    editor->addWidget(buildFlagsGroup(c, pane));
+    editor->addWidget(buildButtonRow(c, pane));
+    auto* layout = new QHBoxLayout(pane);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(buildListRow(c, area));
-    layout->addWidget(buildCommandGrid(c, area, commands), 3);
-    layout->addWidget(buildFlagsGroup(c, area));
-    layout->addWidget(buildButtonRow(c, area));
-    layout->addWidget(buildStringGrid(c, area, strings), 2);
-    layout->addWidget(new StringInfoBar(c.gridStr, area));
-    return area;
+    layout->addLayout(editor, 1);
+    layout->addWidget(buildRightColumn(c, pane));
+    return pane;
+}
+
+QWidget* buildStringsPane(MainWindowControls& c, QWidget* window, StringTableModel* strings) {
+    auto* pane = new QWidget(window);
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(buildStringGrid(c, pane, strings), 1);
+    layout->addWidget(new StringInfoBar(c.gridStr, pane));
+    return pane;
 }
 
 QLabel* buildStatusLabel(QWidget* window) {
@@ -307,8 +272,9 @@ QLabel* buildStatusLabel(QWidget* window) {
     return label;
 }
 // What the log pane shows; the log file keeps every line whatever is chosen here.
-QHBoxLayout* buildLogChoiceRow(MainWindowControls& c, QWidget* window) {
-    c.LogLevelChoice = new QComboBox(window);
+QWidget* buildLogPane(MainWindowControls& c, QWidget* window) {
+    auto* pane = new QWidget(window);
+    c.LogLevelChoice = new QComboBox(pane);
     c.LogLevelChoice->setObjectName(QStringLiteral("LogLevelChoice"));
     for (const LogPaneChoice& choice : logPaneChoices) {
         c.LogLevelChoice->addItem(QCoreApplication::translate("LogPane", choice.caption));
@@ -317,13 +283,39 @@ QHBoxLayout* buildLogChoiceRow(MainWindowControls& c, QWidget* window) {
     c.LogLevelChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     c.LogLevelChoice->setToolTip(translated(QT_TRANSLATE_NOOP(
         "MainWindow", "Which lines the log below shows; the log file keeps them all")));
-    auto* label = new QLabel(translated(QT_TRANSLATE_NOOP("MainWindow", "Lo&g shows:")), window);
+    auto* label = new QLabel(translated(QT_TRANSLATE_NOOP("MainWindow", "Lo&g shows:")), pane);
     label->setBuddy(c.LogLevelChoice);
     auto* row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(c.LogLevelChoice);
     row->addStretch(1);
-    return row;
+    // Made last: it is the last stop of Tab.
+    c.MemoLog = new QPlainTextEdit(pane);
+    c.MemoLog->setObjectName(QStringLiteral("MemoLog"));
+    c.MemoLog->setReadOnly(true);
+    c.MemoLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+    c.MemoLog->setMinimumHeight(2 * c.MemoLog->fontMetrics().lineSpacing());
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(row);
+    layout->addWidget(c.MemoLog, 1);
+    return pane;
+}
+
+QSplitter* buildSplitter(MainWindowControls& c, QWidget* window, CommandTableModel* commands,
+                         StringTableModel* strings) {
+    c.MainSplitter = new QSplitter(Qt::Vertical, window);
+    c.MainSplitter->setObjectName(QStringLiteral("MainSplitter"));
+    c.MainSplitter->setChildrenCollapsible(false);
+    // Made in reading order, which is the order Tab goes through them.
+    c.MainSplitter->addWidget(buildCommandsPane(c, c.MainSplitter, commands));
+    c.MainSplitter->addWidget(buildStringsPane(c, c.MainSplitter, strings));
+    c.MainSplitter->addWidget(buildLogPane(c, c.MainSplitter));
+    // A larger window is for more commands first.
+    c.MainSplitter->setStretchFactor(0, 2);
+    c.MainSplitter->setStretchFactor(1, 1);
+    c.MainSplitter->setStretchFactor(2, 1);
+    return c.MainSplitter;
 }
 }  // namespace
 
@@ -331,26 +323,18 @@ MainWindowControls buildMainWindowControls(QWidget* window, CommandTableModel* c
                                            StringTableModel* strings) {
     MainWindowControls c;
     c.LabelStatus = buildStatusLabel(window);
-    // Made in reading order, which is the order Tab goes through them.
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(buildEditorArea(c, window, commands, strings), 1);
-    middle->addWidget(buildRightColumn(c, window));
-    QHBoxLayout* logChoice = buildLogChoiceRow(c, window);
-    c.MemoLog = new QPlainTextEdit(window);
-    c.MemoLog->setObjectName(QStringLiteral("MemoLog"));
-    c.MemoLog->setReadOnly(true);
-    c.MemoLog->setLineWrapMode(QPlainTextEdit::NoWrap);
-
+    QSplitter* splitter = buildSplitter(c, window, commands, strings);
     auto* layout = new QVBoxLayout(window);
-    layout->setMenuBar(buildMenu(c, window));
+    layout->setMenuBar(buildMainWindowMenus(c, window));
     layout->addWidget(c.LabelStatus);
-    layout->addLayout(middle, 3);
-    layout->addLayout(logChoice);
-    layout->addWidget(c.MemoLog, 1);
+    layout->addWidget(splitter, 1);
 
     // Larger fonts need more room than the designed minimum; captions must stay whole.
     window->setMinimumSize(
         layout->totalMinimumSize().expandedTo(QSize(minimumClientWidth, minimumClientHeight)));
-    window->resize(mainWindowOpeningWidth, mainWindowOpeningHeight);
+    // At the opening size the grid shows a full list, which a larger font makes taller.
+    const QSize fullList(0, c.gridact->sizeHint().height() - c.gridact->minimumSizeHint().height());
+    window->resize((window->minimumSize() + fullList)
+                       .expandedTo(QSize(mainWindowOpeningWidth, mainWindowOpeningHeight)));
     return c;
 }

@@ -29,7 +29,7 @@ constexpr int titlePadding = 12;
 TFormPins::TFormPins(ConfigEditor& configEditor, DeviceProtocol& protocol, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("FormPins"));
-    setWindowTitle(tr("FormPins"));
+    setWindowTitle(tr("Pin configuration"));
     buildControls(configEditor, protocol);
     ui_.LabelStatus->clear();
     ui_.gridbtns->setCurrentIndex(model_->index(0, 0));

@@ -12,13 +12,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWindow>
-
-#include <algorithm>
-#include <array>
 
 #include "keycodes/code_table_listing.h"
 #include "keycodes/code_table_titles.h"
@@ -30,6 +26,7 @@
 #include "keycodes/qt/recording_panel.h"
 #include "keycodes/record_texts.h"
 #include "logging/qt/qt_text.h"
+#include "logging/qt/table_captions.h"
 #include "logging/qt/text_color.h"
 #include "logging/ui_text.h"
 
@@ -40,7 +37,6 @@ constexpr QSize minimumClientSize(827, 445);
 // The code table shows at least this many rows; the drawn keyboard takes the rest.
 constexpr int codeRowsShown = 10;
 constexpr int memoLinesShown = 4;
-constexpr int minimumLayoutNameLength = 20;
 constexpr int windowMargin = 8;
 constexpr int rowSpacing = 6;
 
@@ -161,16 +157,11 @@ void TFormKeyTbls::buildCodeTable() {
     grid->setModel(codeTable_);
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    // The designed widths, wider where a column's title needs more in the language shown.
-    constexpr std::array<int, CodeTableModel::ColumnCount> columnWidths = {40, 300, 140, 140};
-    const QFontMetrics titles(grid->horizontalHeader()->font());
-    const int titleMargins =
-        2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
-    for (int column = 0; column < CodeTableModel::ColumnCount; ++column) {
-        const QString title = codeTable_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        grid->setColumnWidth(column, std::max(columnWidths[static_cast<std::size_t>(column)],
-                                              titles.horizontalAdvance(title) + titleMargins + 8));
-    }
+    grid->setColumnWidth(CodeTableModel::NumberColumn, 40);
+    grid->setColumnWidth(CodeTableModel::NameColumn, 300);
+    grid->setColumnWidth(CodeTableModel::PressColumn, 140);
+    grid->setColumnWidth(CodeTableModel::PressReleaseColumn, 140);
+    widenToCaptions(grid);
     // Rows as high as their text needs, so that the window's designed size shows enough of them.
     const int rowHeight = QFontMetrics(grid->font()).height() + rowSpacing;
     grid->verticalHeader()->setMinimumSectionSize(rowHeight);
@@ -195,8 +186,8 @@ QWidget* TFormKeyTbls::buildKeyboardRow() {
     LabelKeybLayout->setWordWrap(true);
     ui_.ComboBoxKeybLayout = new QComboBox(row);
     ui_.ComboBoxKeybLayout->setObjectName("ComboBoxKeybLayout");
-    ui_.ComboBoxKeybLayout->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ui_.ComboBoxKeybLayout->setMinimumContentsLength(minimumLayoutNameLength);
+    // The layouts' names are long and alike; each must be read whole.
+    ui_.ComboBoxKeybLayout->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(ui_.ComboBoxKeybLayout, &QComboBox::activated, this,
             [this](int index) { ComboBoxKeybLayoutSelect(index); });
     side->addWidget(Label1);
@@ -221,6 +212,7 @@ QWidget* TFormKeyTbls::buildTableChoiceRow() {
         ui_.cbboxtable->addItem(shownText(title));
     }
     ui_.cbboxtable->addItem(QString());
+    ui_.cbboxtable->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(ui_.cbboxtable, &QComboBox::activated, this,
             [this](int item) { cbboxtableSelect(item); });
     ui_.ButtonRecord = new QPushButton(shownText(recordButtonText), row);
