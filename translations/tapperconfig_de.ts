@@ -433,7 +433,7 @@ Ohne Sicherung fortfahren? Was das Gerät jetzt enthält, lässt sich dann nicht
     </message>
     <message>
         <source>No backups yet in %1. One is taken before anything replaces the device&apos;s configuration.</source>
-        <translation>Noch keine Sicherungen in %1. Eine wird angelegt, bevor etwas die Konfiguration des Geräts ersetzt.</translation>
+        <translation>Noch keine Sicherungen in %1. Vor jedem Ersetzen der Gerätekonfiguration wird eine angelegt.</translation>
     </message>
     <message>
         <source>1 backup in %1, newest first (the newest %2 are kept):</source>

@@ -98,6 +98,9 @@ Tmainfrm::~Tmainfrm() {
     }
     effects_.setDeviceLostHandler({});
     effects_.detachWindow(this);
+    // Hidden while still whole: whoever watches the window hide (WindowPlaces) may ask it for its
+    // state, which QWidget's own destructor would otherwise hide it without.
+    hide();
 }
 
 void Tmainfrm::connectEditor() {
