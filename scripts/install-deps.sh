@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libfmt-dev libgtest-dev libcli11-dev
           nlohmann-json3-dev libfontconfig-dev libxcb1-dev pkg-config python3 librsvg2-bin groff-base
-          desktop-file-utils appstream)
+          desktop-file-utils appstream qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 for option in "$@"; do
     case $option in
     --fuzz) packages+=(clang libclang-rt-dev) ;;

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "app/language.h"
 #include "device/qt/serial/system_search_plan.h"
 #include "editor/layout_terminal_encoding.h"
 #include "follow/follow_rules_file.h"
@@ -34,6 +35,9 @@ AppWindows::AppWindows(const std::string& exeDir, const std::vector<std::string>
     mainfrm.setRecentFiles(places.recentFiles(), [this](const std::vector<std::string>& files) {
         places.keepRecentFiles(files);
     });
+    mainfrm.setLanguageChoice(
+        storedLanguage(programSettingsFile()).value_or(QString()),
+        [](const QString& language) { storeLanguage(programSettingsFile(), language); });
     mainfrm.setConnectWindow(&formConnect, [this] {
         formConnect.show();
         formConnect.raise();

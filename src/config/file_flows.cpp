@@ -6,12 +6,15 @@
 #include "config/path_text.h"
 #include "logging/logger.h"
 #include "logging/long_path.h"
+#include "logging/ui_text.h"
 
 namespace {
 
 FileDialogRequest dialogRequest(const char* title, const std::filesystem::path& folder) {
     // Files are saved as .qtf; older ones end in .qtb. Both must be seen to be loaded again.
-    return {title, "Tapperdoon configuration file", "*.qtf *.qtb", ".qtf", folder, {folder}};
+    return {title,         TAPPER_TR("Config", "Tapperdoon configuration file"),
+            "*.qtf *.qtb", ".qtf",
+            folder,        {folder}};
 }
 
 void reportSuccess(FileFlowEffects& effects, const char* format,
@@ -45,14 +48,14 @@ bool ensureFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 FileDialogRequest saveDialogRequest(const std::filesystem::path& userTemplates) {
-    return dialogRequest("Save file as", userTemplates);
+    return dialogRequest(TAPPER_TR("Config", "Save file as"), userTemplates);
 }
 
 FileDialogRequest openDialogRequest(const std::filesystem::path& templates,
                                     const std::filesystem::path& userTemplates) {
     const bool shipped = longDirectoryExists(utf8Of(templates));
-    FileDialogRequest request =
-        dialogRequest("Open tapperdoon file", shipped ? templates : userTemplates);
+    FileDialogRequest request = dialogRequest(TAPPER_TR("Config", "Open tapperdoon file"),
+                                              shipped ? templates : userTemplates);
     request.sideBar = {templates, userTemplates};
     return request;
 }

@@ -9,6 +9,7 @@
 
 #include "device/discovery.h"
 #include "device/port_memory.h"
+#include "logging/ui_text.h"
 
 // The switches that choose where the device is searched.
 struct ConnectOptions {
@@ -64,7 +65,8 @@ SearchPlan virtualDeviceSearchPlan();
 bool offersVirtualDevice(const SearchPlan& plan, SearchOutcome outcome);
 
 inline constexpr std::string_view VIRTUAL_DEVICE_OFFER_CAPTION =
-    "No device at hand? Open the built-in virtual device";
-inline constexpr std::string_view VIRTUAL_DEVICE_OFFER_TIP =
+    TAPPER_TR("Device", "No device at hand? Open the built-in virtual device");
+inline constexpr std::string_view VIRTUAL_DEVICE_OFFER_TIP = TAPPER_TR(
+    "Device",
     "Try the program without a device: connects to a simulated Tapperdoon, the same as starting "
-    "the program with -demo. Nothing is written to a real device.";
+    "the program with -demo. Nothing is written to a real device.");

@@ -27,7 +27,7 @@ TFormSerial::TFormSerial(DeviceSession& session, DeviceEffects& effects, DeviceP
                          QWidget* parent)
     : QWidget(parent), terminal_(session, effects, protocol, backup, std::move(encoding)) {
     setObjectName(QStringLiteral("FormSerial"));
-    setWindowTitle(QStringLiteral("Serial IO"));
+    setWindowTitle(tr("Serial IO"));
     buildControls();
     MemoRX_->clear();
     MemoTX_->clear();
@@ -55,7 +55,7 @@ void TFormSerial::buildControls() {
     MemoTX_->setObjectName(QStringLiteral("MemoTX"));
     MemoTX_->setFixedHeight(sendBoxHeight);
 
-    auto* ButtonSend = new QPushButton(QStringLiteral("Send (CTRL+ENTER)"), this);
+    auto* ButtonSend = new QPushButton(tr("Send (CTRL+ENTER)"), this);
     ButtonSend->setObjectName(QStringLiteral("ButtonSend"));
     // The caption stays whole in any font.
     ButtonSend->setFixedSize(std::max(sendButtonWidth, ButtonSend->sizeHint().width()),
@@ -109,17 +109,17 @@ void TFormSerial::ButtonSendClick() {
         case TerminalSend::Sent:
             MemoTX_->clear();
             // A refusal shown before is answered now; a failure's text stays as it always did.
-            LabelStatus_->setText(toQString(terminal_.failureText()));
+            LabelStatus_->setText(shownText(terminal_.failureText()));
             for (const std::string& note : terminal_.sentNotes()) {
-                MemoRX_->appendPlainText(toQString(note));
+                MemoRX_->appendPlainText(shownText(note));
             }
             break;
         case TerminalSend::Refused:
-            LabelStatus_->setText(toQString(terminal_.refusalText()));
+            LabelStatus_->setText(shownText(terminal_.refusalText()));
             break;
         case TerminalSend::TimedOut:
         case TerminalSend::Failed:
-            LabelStatus_->setText(toQString(terminal_.failureText()));
+            LabelStatus_->setText(shownText(terminal_.failureText()));
             break;
         case TerminalSend::NotSent:
             break;

@@ -146,7 +146,7 @@ bool DataCellDelegate::eventFilter(QObject* object, QEvent* event) {
         const auto problem = check_(line->property(columnProperty).toInt(), line->text());
         if (problem) {
             line->setStyleSheet(wrongStyle);
-            Q_EMIT refused(toQString(*problem));
+            Q_EMIT refused(shownText(*problem));
             return true;
         }
         if (isUpOrDown(event)) {

@@ -23,8 +23,9 @@ QString folderText(const std::filesystem::path& folder) {
 std::optional<std::filesystem::path> runFileDialog(QWidget* parent,
                                                    const FileDialogRequest& request,
                                                    QFileDialog::AcceptMode mode) {
-    const QString filter = toQString(request.filterName + " (" + request.filterPattern + ")");
-    QFileDialog dialog(parent, toQString(request.title), folderText(request.startFolder), filter);
+    const QString filter = shownText(request.filterName) + QStringLiteral(" (") +
+                           toQString(request.filterPattern) + QLatin1Char(')');
+    QFileDialog dialog(parent, shownText(request.title), folderText(request.startFolder), filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setViewMode(QFileDialog::Detail);
     dialog.setAcceptMode(mode);

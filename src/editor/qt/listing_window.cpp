@@ -19,10 +19,10 @@ TFormSerialExplorer::TFormSerialExplorer(QWidget* parent) : QWidget(parent, Qt::
     resize(757, 421);
     setMinimumSize(300, 200);
 
-    auto* Label1 = new QLabel(
-        "Copy the serial commands by marking + CTRL+C. Then paste them in this program's serial "
-        "terminal with CTRL+V.",
-        this);
+    auto* Label1 =
+        new QLabel(tr("Copy the serial commands by marking + CTRL+C. Then paste them in this "
+                      "program's serial terminal with CTRL+V."),
+                   this);
     Label1->setObjectName("Label1");
     // Wrapped, not cut, when the window is narrowed; the window is not held wide for it.
     Label1->setWordWrap(true);

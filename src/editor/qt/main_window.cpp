@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -50,12 +51,12 @@ void showAndRaise(QWidget* window) {
 // The device the window works with follows the caption, so that two windows on two identical
 // devices, or one on the virtual device, can be told apart.
 QString mainWindowTitle(const std::string& connection = {}) {
-    std::string title =
-        fmt::format("Tapperdoon & Clunkel configuration tool {}[*]", PROGRAM_VERSION);
+    QString title = Tmainfrm::tr("Tapperdoon & Clunkel configuration tool %1[*]")
+                        .arg(toQString(PROGRAM_VERSION));
     if (!connection.empty()) {
-        title += " - " + connection;
+        title += QStringLiteral(" - ") + shownText(connection);
     }
-    return toQString(title);
+    return title;
 }
 }  // namespace
 
@@ -296,15 +297,16 @@ void Tmainfrm::connectHistory() {
 void Tmainfrm::showEditState() {
     const EditHistory& history = state_.editor.history();
     // A step's name is shown as it is: an '&' in it is no mnemonic.
-    const auto caption = [](const char* verb, bool can, const std::string& name) {
-        QString text = QString::fromLatin1(verb);
-        return can ? text + QLatin1Char(' ') + toQString(name).replace('&', QStringLiteral("&&"))
-                   : text;
+    const auto caption = [](const QString& verb, const QString& verbWithStep, bool can,
+                            const std::string& name) {
+        return can ? verbWithStep.arg(shownText(name).replace('&', QStringLiteral("&&"))) : verb;
     };
     ui_.ActionUndo->setEnabled(history.canUndo());
-    ui_.ActionUndo->setText(caption("&Undo", history.canUndo(), history.undoName()));
+    ui_.ActionUndo->setText(
+        caption(tr("&Undo"), tr("&Undo %1"), history.canUndo(), history.undoName()));
     ui_.ActionRedo->setEnabled(history.canRedo());
-    ui_.ActionRedo->setText(caption("&Redo", history.canRedo(), history.redoName()));
+    ui_.ActionRedo->setText(
+        caption(tr("&Redo"), tr("&Redo %1"), history.canRedo(), history.redoName()));
     setWindowModified(state_.editor.unflashedChanges());
     updateFlags();
 }
@@ -358,6 +360,18 @@ void Tmainfrm::setConnectWindow(QWidget* window, std::function<void()> reconnect
     connectWindow_ = window;
     reconnect_ = std::move(reconnect);
     ui_.ButtonReconnect->setEnabled(static_cast<bool>(reconnect_));
+}
+
+void Tmainfrm::setLanguageChoice(const QString& stored, std::function<void(const QString&)> store) {
+    for (QAction* action : ui_.LanguageMenu->actions()) {
+        action->setChecked(action->data().toString() == stored);
+        connect(action, &QAction::triggered, &handlers_, [this, action, store] {
+            store(action->data().toString());
+            QMessageBox::information(this, tr("Language"),
+                                     tr("The windows speak the chosen language from the next "
+                                        "start of the program on."));
+        });
+    }
 }
 
 void Tmainfrm::setPinsWindow(WindowOnDemand<QWidget> window) {

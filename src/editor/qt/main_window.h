@@ -55,6 +55,9 @@ class Tmainfrm : public QWidget {
     // `reconnect` starts a new search; the window it shows reports back through FirstTimeUpdate.
     void setConnectWindow(QWidget* window, std::function<void()> reconnect = {});
     void setPinsWindow(WindowOnDemand<QWidget> window);
+    // Help > Language: ticks `stored` (empty: the system's language) and hands each choice to
+    // `store`, for the next start.
+    void setLanguageChoice(const QString& stored, std::function<void(const QString&)> store);
     void setTerminalWindow(WindowOnDemand<QWidget> window);
     void setKeyProbingWindow(WindowOnDemand<QWidget> window);
     // The files File > Recent files offers; `keep` is told each time the list changes.

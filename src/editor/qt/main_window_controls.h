@@ -50,6 +50,9 @@ struct MainWindowControls {
     QAction* ActionUndo = nullptr;
     QAction* ActionRedo = nullptr;
     QAction* ActionShowChanges = nullptr;
+    // Help > Language: one checkable action per language, its data the language's code (empty:
+    // the system's).
+    QMenu* LanguageMenu = nullptr;
     // The commands, the strings and the log share the window's height through it.
     QSplitter* MainSplitter = nullptr;
     QMenu* MenuRecentFiles = nullptr;

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,63 +46,92 @@ void compactRows(QTableView* grid) {
 }
 
 constexpr std::array<const char*, 3> flagCaptions = {
-    "0x2000 Keyboard CTRL flag", "0x4000 Keyboard RAW flag", "0x8000 Keyboard RELEASE flag"};
+    QT_TRANSLATE_NOOP("MainWindow", "0x2000 Keyboard CTRL flag"),
+    QT_TRANSLATE_NOOP("MainWindow", "0x4000 Keyboard RAW flag"),
+    QT_TRANSLATE_NOOP("MainWindow", "0x8000 Keyboard RELEASE flag")};
 
 struct ButtonEntry {
     QPushButton* MainWindowControls::*member;
     const char* objectName;
+    // Its "&" marks the letter that Alt+letter presses the button with: each is another.
     const char* caption;
-    // The caption's letter that Alt+letter presses the button with: each is another.
-    int mnemonicAt;
     const char* toolTip;
 };
 
-// The caption as it stands, its letter at `at` underlined for Alt+letter.
-QString withMnemonic(const char* caption, int at) {
-    QString text = QString::fromLatin1(caption);
-    return text.insert(at, QLatin1Char('&'));
+QString translated(const char* text) {
+    return QCoreApplication::translate("MainWindow", text);
 }
 
 constexpr ButtonEntry rowButtons[] = {
-    {&MainWindowControls::ButtonLoadfromfile, "ButtonLoadfromfile", "Load QTB file", 0,
-     "Load QTB file: import a configuration file into the editor, section by section; nothing "
-     "is sent to the device"},
-    {&MainWindowControls::ButtonSaveToFile, "ButtonSaveToFile", "Save QTB file", 0,
-     "Save QTB file: save the editor's configuration to a file"},
-    {&MainWindowControls::ButtonShowSerialCMDs, "ButtonShowSerialCMDs", "Show serial cmds", 13,
-     "Show serial cmds: list the text commands that would set up this configuration"},
-    {&MainWindowControls::ButtonLoadFromBtn, "ButtonLoadFromBtn", "Load from btn mem", 10,
-     "Load from btn mem: read the configuration from the device's working memory (\"o;\")"},
-    {&MainWindowControls::ButtonSaveToDevMem, "ButtonSaveToDevMem", "Save to btn mem/test", 16,
-     "Save to btn mem/test: write the configuration into the device's working memory to try it "
-     "(\"i;\" and the configuration); lost when the device is unplugged"},
-    {&MainWindowControls::ButtonWriteToBtnFlash, "ButtonWriteToBtnFlash", "Save to btn flash", 2,
-     "Save to btn flash: write to the device, read back, then store permanently (\"s;\")"},
+    {&MainWindowControls::ButtonLoadfromfile, "ButtonLoadfromfile",
+     QT_TRANSLATE_NOOP("MainWindow", "&Load QTB file"),
+     QT_TRANSLATE_NOOP(
+         "MainWindow",
+         "Load QTB file: import a configuration file into the editor, section by section; nothing "
+         "is sent to the device")},
+    {&MainWindowControls::ButtonSaveToFile, "ButtonSaveToFile",
+     QT_TRANSLATE_NOOP("MainWindow", "&Save QTB file"),
+     QT_TRANSLATE_NOOP("MainWindow", "Save QTB file: save the editor's configuration to a file")},
+    {&MainWindowControls::ButtonShowSerialCMDs, "ButtonShowSerialCMDs",
+     QT_TRANSLATE_NOOP("MainWindow", "Show serial c&mds"),
+     QT_TRANSLATE_NOOP(
+         "MainWindow",
+         "Show serial cmds: list the text commands that would set up this configuration")},
+    {&MainWindowControls::ButtonLoadFromBtn, "ButtonLoadFromBtn",
+     QT_TRANSLATE_NOOP("MainWindow", "Load from &btn mem"),
+     QT_TRANSLATE_NOOP(
+         "MainWindow",
+         "Load from btn mem: read the configuration from the device's working memory (\"o;\")")},
+    {&MainWindowControls::ButtonSaveToDevMem, "ButtonSaveToDevMem",
+     QT_TRANSLATE_NOOP("MainWindow", "Save to btn mem/&test"),
+     QT_TRANSLATE_NOOP(
+         "MainWindow",
+         "Save to btn mem/test: write the configuration into the device's working memory to try it "
+         "(\"i;\" and the configuration); lost when the device is unplugged")},
+    {&MainWindowControls::ButtonWriteToBtnFlash, "ButtonWriteToBtnFlash",
+     QT_TRANSLATE_NOOP("MainWindow", "Sa&ve to btn flash"),
+     QT_TRANSLATE_NOOP(
+         "MainWindow",
+         "Save to btn flash: write to the device, read back, then store permanently (\"s;\")")},
 };
 
 constexpr ButtonEntry columnButtons[] = {
-    {&MainWindowControls::ButtonKeyProbTables, "ButtonKeyProbTables", "Key probing and tables", 0,
-     "Key probing and tables: show the codes of the keys you press and copy them into the grid"},
-    {&MainWindowControls::ButtonPins, "ButtonPins", "Pin configuration", 0,
-     "Pin configuration: edit the physical pins and the polling interval; each change is "
-     "written to the device's working memory"},
-    {&MainWindowControls::ButtonFactory, "ButtonFactory", "Factory settings", 4,
-     "Factory settings: set the device back to its factory configuration (\"factory;\"), then "
-     "read it"},
-    {&MainWindowControls::ButtonShowSerTerm, "ButtonShowSerTerm", "Show serial terminal", 14,
-     "Show serial terminal: talk to the device directly"},
-    {&MainWindowControls::ButtonReconnect, "ButtonReconnect", "Reconnect", 2,
-     "Reconnect: search for the device again and read it"},
-    {&MainWindowControls::ButtonBackups, "ButtonBackups", "Backups", 1,
-     "Backups: what the device held before each write, flash or reset; compare one with the "
-     "editor or load it"},
+    {&MainWindowControls::ButtonKeyProbTables, "ButtonKeyProbTables",
+     QT_TRANSLATE_NOOP("MainWindow", "&Key probing and tables"),
+     QT_TRANSLATE_NOOP("MainWindow",
+                       "Key probing and tables: show the codes of the keys you press and copy them "
+                       "into the grid")},
+    {&MainWindowControls::ButtonPins, "ButtonPins",
+     QT_TRANSLATE_NOOP("MainWindow", "&Pin configuration"),
+     QT_TRANSLATE_NOOP(
+         "MainWindow",
+         "Pin configuration: edit the physical pins and the polling interval; each change is "
+         "written to the device's working memory")},
+    {&MainWindowControls::ButtonFactory, "ButtonFactory",
+     QT_TRANSLATE_NOOP("MainWindow", "Fact&ory settings"),
+     QT_TRANSLATE_NOOP(
+         "MainWindow",
+         "Factory settings: set the device back to its factory configuration (\"factory;\"), then "
+         "read it")},
+    {&MainWindowControls::ButtonShowSerTerm, "ButtonShowSerTerm",
+     QT_TRANSLATE_NOOP("MainWindow", "Show serial te&rminal"),
+     QT_TRANSLATE_NOOP("MainWindow", "Show serial terminal: talk to the device directly")},
+    {&MainWindowControls::ButtonReconnect, "ButtonReconnect",
+     QT_TRANSLATE_NOOP("MainWindow", "Re&connect"),
+     QT_TRANSLATE_NOOP("MainWindow", "Reconnect: search for the device again and read it")},
+    {&MainWindowControls::ButtonBackups, "ButtonBackups",
+     QT_TRANSLATE_NOOP("MainWindow", "B&ackups"),
+     QT_TRANSLATE_NOOP(
+         "MainWindow",
+         "Backups: what the device held before each write, flash or reset; compare one with the "
+         "editor or load it")},
 };
 
 void addButtons(MainWindowControls& c, std::span<const ButtonEntry> entries, QWidget* parent) {
     for (const ButtonEntry& entry : entries) {
-        auto* button = new QPushButton(withMnemonic(entry.caption, entry.mnemonicAt), parent);
+        auto* button = new QPushButton(translated(entry.caption), parent);
         button->setObjectName(QString::fromLatin1(entry.objectName));
-        button->setToolTip(QString::fromLatin1(entry.toolTip));
+        button->setToolTip(translated(entry.toolTip));
         // A caption is never cut: the layout may not squeeze a button below its text.
         button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         c.*entry.member = button;
@@ -139,7 +169,8 @@ QWidget* buildRightColumn(MainWindowControls& c, QWidget* parent) {
 }
 
 QLayout* buildListRow(MainWindowControls& c, QWidget* parent) {
-    c.Label1 = new QLabel(withMnemonic("Command list number: ", 13), parent);
+    c.Label1 =
+        new QLabel(translated(QT_TRANSLATE_NOOP("MainWindow", "Command list &number: ")), parent);
     c.SpinEditCMDLstNo = new QSpinBox(parent);
     c.SpinEditCMDLstNo->setObjectName(QStringLiteral("SpinEditCMDLstNo"));
     c.SpinEditCMDLstNo->setRange(0, ACTLIST_COUNT_MAX - 1);
@@ -147,10 +178,12 @@ QLayout* buildListRow(MainWindowControls& c, QWidget* parent) {
     // A typed number is taken on Enter or when the box is left, not digit by digit.
     c.SpinEditCMDLstNo->setKeyboardTracking(false);
     c.Label1->setBuddy(c.SpinEditCMDLstNo);
-    c.ButtonClearList = new QPushButton(withMnemonic("Clear command list", 15), parent);
+    c.ButtonClearList =
+        new QPushButton(translated(QT_TRANSLATE_NOOP("MainWindow", "Clear command l&ist")), parent);
     c.ButtonClearList->setObjectName(QStringLiteral("ButtonClearList"));
-    c.ButtonClearList->setToolTip(QStringLiteral(
-        "Clear command list: empty the list shown, in the editor only (undo brings it back)"));
+    c.ButtonClearList->setToolTip(translated(QT_TRANSLATE_NOOP(
+        "MainWindow",
+        "Clear command list: empty the list shown, in the editor only (undo brings it back)")));
     auto* row = new QHBoxLayout;
     row->addWidget(c.Label1);
     row->addWidget(c.SpinEditCMDLstNo);
@@ -160,11 +193,12 @@ QLayout* buildListRow(MainWindowControls& c, QWidget* parent) {
 }
 
 QGroupBox* buildFlagsGroup(MainWindowControls& c, QWidget* parent) {
-    c.CheckGroupFlags = new QGroupBox(QStringLiteral("Binary flags"), parent);
+    c.CheckGroupFlags =
+        new QGroupBox(translated(QT_TRANSLATE_NOOP("MainWindow", "Binary flags")), parent);
     c.CheckGroupFlags->setObjectName(QStringLiteral("CheckGroupFlags"));
     auto* layout = new QHBoxLayout(c.CheckGroupFlags);
     for (std::size_t i = 0; i < c.flagItems.size(); ++i) {
-        c.flagItems[i] = new QCheckBox(QString::fromLatin1(flagCaptions[i]), c.CheckGroupFlags);
+        c.flagItems[i] = new QCheckBox(translated(flagCaptions[i]), c.CheckGroupFlags);
         c.flagItems[i]->setObjectName(QStringLiteral("flagItem%1").arg(i));
         layout->addWidget(c.flagItems[i]);
     }
@@ -231,7 +265,7 @@ QWidget* buildStringsPane(MainWindowControls& c, QWidget* window, StringTableMod
 }
 
 QLabel* buildStatusLabel(QWidget* window) {
-    auto* label = new QLabel(QStringLiteral("Status:"), window);
+    auto* label = new QLabel(translated(QT_TRANSLATE_NOOP("MainWindow", "Status:")), window);
     label->setObjectName(QStringLiteral("LabelStatus"));
     label->setWordWrap(true);
     setTextColor(*label, Qt::red);
@@ -245,13 +279,13 @@ QWidget* buildLogPane(MainWindowControls& c, QWidget* window) {
     c.LogLevelChoice = new QComboBox(pane);
     c.LogLevelChoice->setObjectName(QStringLiteral("LogLevelChoice"));
     for (const LogPaneChoice& choice : logPaneChoices) {
-        c.LogLevelChoice->addItem(QString::fromLatin1(choice.caption));
+        c.LogLevelChoice->addItem(QCoreApplication::translate("LogPane", choice.caption));
     }
     c.LogLevelChoice->setCurrentIndex(static_cast<int>(logPaneChoices.size()) - 1);
     c.LogLevelChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    c.LogLevelChoice->setToolTip(
-        QStringLiteral("Which lines the log below shows; the log file keeps them all"));
-    auto* label = new QLabel(QStringLiteral("Lo&g shows:"), pane);
+    c.LogLevelChoice->setToolTip(translated(QT_TRANSLATE_NOOP(
+        "MainWindow", "Which lines the log below shows; the log file keeps them all")));
+    auto* label = new QLabel(translated(QT_TRANSLATE_NOOP("MainWindow", "Lo&g shows:")), pane);
     label->setBuddy(c.LogLevelChoice);
     auto* row = new QHBoxLayout;
     row->addWidget(label);

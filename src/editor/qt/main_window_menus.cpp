@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -126,12 +127,40 @@ void buildEditMenu(MainWindowControls& c, QMenuBar* bar, QWidget* window) {
     addButtonEntries(edit, c, editEntries);
 }
 
+// The languages offered, each by its own name; the first follows the system's.
+struct LanguageEntry {
+    const char* code;
+    const char* name;
+};
+constexpr LanguageEntry languageEntries[] = {
+    {"", QT_TRANSLATE_NOOP("MainWindow", "&System language")},
+    {"en", "English"},
+    {"de", "Deutsch"},
+};
+
+// Help > Language: one checkable action per language, its data the language's code.
+void addLanguageMenu(MainWindowControls& c, QMenu* help) {
+    c.LanguageMenu = help->addMenu(QCoreApplication::translate("MainWindow", "&Language"));
+    c.LanguageMenu->setObjectName(QStringLiteral("MenuLanguage"));
+    auto* group = new QActionGroup(c.LanguageMenu);
+    for (const LanguageEntry& entry : languageEntries) {
+        QAction* action = c.LanguageMenu->addAction(
+            *entry.code == '\0' ? QCoreApplication::translate("MainWindow", entry.name)
+                                : QString::fromUtf8(entry.name));
+        action->setCheckable(true);
+        action->setData(QString::fromLatin1(entry.code));
+        group->addAction(action);
+    }
+}
+
 void buildHelpMenu(MainWindowControls& c, QMenuBar* bar) {
     QMenu* help = bar->addMenu(QCoreApplication::translate("MainWindow", "&Help"));
     help->setObjectName(QStringLiteral("MenuHelp"));
     c.ActionManual = addNamed(help, QT_TRANSLATE_NOOP("MainWindow", "&Manual"), "ActionManual");
     c.ActionManual->setShortcut(QKeySequence::HelpContents);
     c.ActionAbout = addNamed(help, QT_TRANSLATE_NOOP("MainWindow", "&About"), "ActionAbout");
+    help->addSeparator();
+    addLanguageMenu(c, help);
 }
 }  // namespace
 

@@ -89,7 +89,7 @@ void TFormPins::buildGrid(ConfigEditor& configEditor, DeviceProtocol& protocol) 
     model_ = new PinTableModel(
         configEditor, protocol,
         [status](std::string_view text) {
-            status->setText(toQString(text));
+            status->setText(shownText(text));
             status->repaint();
         },
         this);
@@ -114,7 +114,7 @@ void TFormPins::buildGrid(ConfigEditor& configEditor, DeviceProtocol& protocol) 
     for (int column = 1; column < PIN_GRID_COLUMNS; ++column) {
         const PinColumn& def = PIN_COLUMNS[static_cast<std::size_t>(column)];
         grid->setColumnWidth(
-            column - 1, std::max(def.width, titleMetrics.horizontalAdvance(toQString(def.title)) +
+            column - 1, std::max(def.width, titleMetrics.horizontalAdvance(shownText(def.title)) +
                                                 titlePadding));
     }
     grid->setFixedHeight(
@@ -128,14 +128,14 @@ void TFormPins::buildGrid(ConfigEditor& configEditor, DeviceProtocol& protocol) 
 
 QWidget* TFormPins::buildIntervalRow() {
     auto* row = new QWidget(this);
-    auto* LabelBsp = new QLabel(toQString(PIN_BSP_LABEL), row);
+    auto* LabelBsp = new QLabel(shownText(PIN_BSP_LABEL), row);
     LabelBsp->setObjectName(QStringLiteral("LabelBsp"));
     ui_.SpinEditBsp = new QSpinBox(row);
     ui_.SpinEditBsp->setObjectName(QStringLiteral("SpinEditBsp"));
     // The box takes any value the configuration can hold; the editor brings a typed one into
     // the device's range and says so.
     ui_.SpinEditBsp->setRange(0, std::numeric_limits<std::uint16_t>::max());
-    auto* Label1 = new QLabel(toQString(PIN_BSP_HINT), row);
+    auto* Label1 = new QLabel(shownText(PIN_BSP_HINT), row);
     Label1->setObjectName(QStringLiteral("Label1"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -153,7 +153,7 @@ void TFormPins::buildHelpPages() {
     ui_.pc1->setObjectName(QStringLiteral("pc1"));
     for (std::size_t i = 0; i < PIN_HELP_TEXTS.size(); ++i) {
         const QString number = QString::number(i + 1);
-        auto* memo = new QPlainTextEdit(toQString(PIN_HELP_TEXTS[i]));
+        auto* memo = new QPlainTextEdit(shownText(PIN_HELP_TEXTS[i]));
         memo->setObjectName(QStringLiteral("Memo") + number);
         memo->setReadOnly(true);
         const bool withChecks = static_cast<int>(i + 1) == PIN_BITFLAGS_COLUMN;
@@ -175,11 +175,11 @@ QWidget* TFormPins::buildMemoPage(QPlainTextEdit* memo) {
 
 QWidget* TFormPins::buildBitflagsPage(QPlainTextEdit* memo) {
     auto* page = new QWidget;
-    auto* bitflags = new QGroupBox(QStringLiteral("bitflags"), page);
+    auto* bitflags = new QGroupBox(tr("bitflags"), page);
     bitflags->setObjectName(QStringLiteral("bitflags"));
     auto* checks = new QVBoxLayout(bitflags);
     for (std::size_t i = 0; i < ui_.bitflagItems.size(); ++i) {
-        auto* item = new QCheckBox(toQString(BITFLAG_CAPTIONS[i]), bitflags);
+        auto* item = new QCheckBox(shownText(BITFLAG_CAPTIONS[i]), bitflags);
         item->setObjectName(QStringLiteral("bitflagsItem%1").arg(i));
         checks->addWidget(item);
         connect(item, &QCheckBox::clicked, &handlers_, [this] { bitflagsItemClick(); });
