@@ -581,6 +581,48 @@ Ohne Sicherung fortfahren? Was das Gerät jetzt enthält, lässt sich dann nicht
     </message>
 </context>
 <context>
+    <name>FollowController</name>
+    <message>
+        <source>Follo&amp;w the application in front</source>
+        <translation>&amp;Der Anwendung im Vordergrund folgen</translation>
+    </message>
+    <message>
+        <source>This desktop runs on Wayland, which tells no other program which window is in front, so following stays off. It works in an X11 session and on Windows.</source>
+        <translation>Diese Arbeitsumgebung läuft unter Wayland, das keinem anderen Programm verrät, welches Fenster im Vordergrund ist; das Folgen bleibt daher aus. Es funktioniert in einer X11-Sitzung und unter Windows.</translation>
+    </message>
+    <message>
+        <source>There is no X display to ask which window is in front, so following stays off.</source>
+        <translation>Es gibt keine X-Anzeige, die sagen könnte, welches Fenster im Vordergrund ist; das Folgen bleibt daher aus.</translation>
+    </message>
+    <message>
+        <source>This system does not tell which window is in front, so following stays off.</source>
+        <translation>Dieses System verrät nicht, welches Fenster im Vordergrund ist; das Folgen bleibt daher aus.</translation>
+    </message>
+    <message>
+        <source>List %1 — following %2</source>
+        <translation>Liste %1 — folgt %2</translation>
+    </message>
+    <message>
+        <source>List %1 — default list (%2 has no rule)</source>
+        <translation>Liste %1 — Standardliste (für %2 gibt es keine Regel)</translation>
+    </message>
+</context>
+<context>
+    <name>FollowRulesModel</name>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Title pattern (* any text, ? one character)</source>
+        <translation>Titelmuster (* beliebiger Text, ? ein Zeichen)</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+</context>
+<context>
     <name>KeyProbing</name>
     <message>
         <source>Keyboard layout changed to: %1. Please save to button mem for temporary or to flash for permanent change.</source>
@@ -1451,6 +1493,69 @@ Schwelle eines digitalen Pins: muss immer 0 sein</translation>
     </message>
 </context>
 <context>
+    <name>TFormFollow</name>
+    <message>
+        <source>Follow application</source>
+        <translation>Anwendung folgen</translation>
+    </message>
+    <message>
+        <source>While Follow is on, the device switches to the command list of the first rule that fits the application in front (and its title, where a pattern is given); any other application gets the default list. The list shown in the editor stays as it is.</source>
+        <translation>Solange das Folgen an ist, wechselt das Gerät zur Befehlsliste der ersten Regel, die auf die Anwendung im Vordergrund passt (und auf ihren Titel, wo ein Muster angegeben ist); jede andere Anwendung bekommt die Standardliste. Die im Editor gezeigte Liste bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>&amp;Add rule</source>
+        <translation>Regel &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove rule</source>
+        <translation>Regel &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move d&amp;own</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Add the &amp;window in front</source>
+        <translation>&amp;Fenster im Vordergrund hinzufügen</translation>
+    </message>
+    <message>
+        <source>Waits %1 seconds for you to bring a window to the front, then adds a rule for its application and title</source>
+        <translation>Wartet %1 Sekunden, bis Sie ein Fenster in den Vordergrund holen, und fügt dann eine Regel für seine Anwendung und seinen Titel hinzu</translation>
+    </message>
+    <message>
+        <source>&amp;Default list:</source>
+        <translation>&amp;Standardliste:</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the application in front</source>
+        <translation>Der Anwendung im Vordergrund fol&amp;gen</translation>
+    </message>
+    <message>
+        <source>Last window in front: %1 (class %2), “%3”</source>
+        <translation>Zuletzt im Vordergrund: %1 (Klasse %2), „%3“</translation>
+    </message>
+    <message>
+        <source>The rules file: %1</source>
+        <translation>Die Regeldatei: %1</translation>
+    </message>
+    <message>
+        <source>Bring the window to the front: it is taken in %1 s.</source>
+        <translation>Holen Sie das Fenster in den Vordergrund: Es wird in %1 s übernommen.</translation>
+    </message>
+    <message>
+        <source>The window in front was this program&apos;s own. Click “Add the window in front”, then bring the other window to the front within %1 seconds.</source>
+        <translation>Im Vordergrund war ein Fenster dieses Programms. Klicken Sie auf „Fenster im Vordergrund hinzufügen“ und holen Sie dann innerhalb von %1 Sekunden das andere Fenster in den Vordergrund.</translation>
+    </message>
+    <message>
+        <source>Added %1 with its title. Shorten the title to a pattern such as *word*, or clear it to take every window of %1; then choose the list.</source>
+        <translation>%1 mit seinem Titel hinzugefügt. Kürzen Sie den Titel zu einem Muster wie *Wort* oder leeren Sie ihn, um jedes Fenster von %1 zu nehmen; wählen Sie dann die Liste.</translation>
+    </message>
+</context>
+<context>
     <name>TFormKeyTbls</name>
     <message>
         <source>Information</source>
@@ -1531,6 +1636,14 @@ Schwelle eines digitalen Pins: muss immer 0 sein</translation>
     <message>
         <source>About</source>
         <translation>Über</translation>
+    </message>
+    <message>
+        <source>F&amp;ollow application...</source>
+        <translation>Anwendung f&amp;olgen...</translation>
+    </message>
+    <message>
+        <source>The rules that choose the device&apos;s command list by the application in front</source>
+        <translation>Die Regeln, die die Befehlsliste des Geräts nach der Anwendung im Vordergrund wählen</translation>
     </message>
 </context>
 </TS>

@@ -142,7 +142,7 @@ void TFormFollow::showFront() {
         return;
     }
     LabelFront_->setText(
-        tr("Last window in front: %1 (class %2), \u201c%3\u201d")
+        tr("Last window in front: %1 (class %2), “%3”")
             .arg(toQString(front->instance), toQString(front->className), toQString(front->title)));
 }
 
@@ -178,8 +178,8 @@ void TFormFollow::takeFront() {
     const auto& front = controller_.windowInFront();
     if (!front || front->ownProcess || *front == ActiveWindow{}) {
         LabelFollowStatus_->setText(
-            tr("The window in front was this program's own. Click \u201cAdd the window in "
-               "front\u201d, then bring the other window to the front within %1 seconds.")
+            tr("The window in front was this program's own. Click “Add the window in "
+               "front”, then bring the other window to the front within %1 seconds.")
                 .arg(CAPTURE_SECONDS));
         return;
     }
