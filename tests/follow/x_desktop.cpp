@@ -12,6 +12,7 @@
 namespace {
 using namespace std::chrono_literals;
 constexpr auto START_DEADLINE = 10s;
+constexpr int MAP_ATTEMPTS = 5;
 // How often a condition on the X server is asked again while waiting for it.
 constexpr auto ASK_AGAIN = 20ms;
 
@@ -64,8 +65,8 @@ XDesktop::~XDesktop() {
     }
 }
 
-bool XDesktop::waitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + START_DEADLINE;
+bool XDesktop::waitFor(const std::function<bool()>& condition, std::chrono::milliseconds within) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;
@@ -132,18 +133,24 @@ xcb_window_t XDesktop::openWindow(const std::string& instance, const std::string
                         atomNamed(connection_, "_NET_WM_NAME"),
                         atomNamed(connection_, "UTF8_STRING"), 8,
                         static_cast<std::uint32_t>(title.size()), title.data());
-    xcb_map_window(connection_, window);
-    xcb_flush(connection_);
-    // Managed once openbox has given it its frame.
+    // Managed once openbox has given it its frame. A window mapped while openbox is still
+    // starting may be passed over: it is mapped again.
     const xcb_atom_t frame = atomNamed(connection_, "_NET_FRAME_EXTENTS");
-    const bool managed = waitFor([&] {
+    const auto framed = [&] {
         std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
             xcb_get_property_reply(
                 connection_,
                 xcb_get_property(connection_, 0, window, frame, XCB_ATOM_CARDINAL, 0, 4), nullptr),
             &std::free);
         return reply && xcb_get_property_value_length(reply.get()) > 0;
-    });
+    };
+    bool managed = false;
+    for (int attempt = 0; attempt < MAP_ATTEMPTS && !managed; ++attempt) {
+        xcb_unmap_window(connection_, window);
+        xcb_map_window(connection_, window);
+        xcb_flush(connection_);
+        managed = waitFor(framed, START_DEADLINE / MAP_ATTEMPTS);
+    }
     return managed ? window : 0;
 }
 
