@@ -10,7 +10,6 @@
 
 #include "config/path_text.h"
 #include "config/replacing_file_writer.h"
-#include "device/port_memory.h"
 #include "device/settings_folder.h"
 
 namespace {
@@ -58,10 +57,7 @@ FollowRules rulesOf(const Json& json) {
 }  // namespace
 
 std::filesystem::path followRulesFileIn(const std::filesystem::path& settingsFolder) {
-    if (settingsFolder.empty()) {
-        return {};
-    }
-    return settingsFolder / PORT_MEMORY_FOLDER_NAME / FOLLOW_RULES_FILE_NAME;
+    return programSettingsFileIn(settingsFolder, FOLLOW_RULES_FILE_NAME);
 }
 
 std::filesystem::path followRulesFile() {

@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -32,6 +31,7 @@
 #include "editor/qt/command_grid_view.h"
 #include "editor/qt/command_table_model.h"
 #include "editor/qt/listing_window.h"
+#include "editor/qt/show_and_raise.h"
 #include "editor/qt/string_table_model.h"
 #include "editor/qt/wait_cursor.h"
 #include "keycodes/serial_listing.h"
@@ -40,14 +40,6 @@
 #include "logging/qt/qt_text.h"
 
 namespace {
-// A tool window the user minimized comes back as well: its button is how they ask for it.
-void showAndRaise(QWidget* window) {
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 // The device the window works with follows the caption, so that two windows on two identical
 // devices, or one on the virtual device, can be told apart.
 QString mainWindowTitle(const std::string& connection = {}) {

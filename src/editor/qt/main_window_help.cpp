@@ -5,6 +5,7 @@
 #include "editor/qt/command_grid_view.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/manual_window.h"
+#include "editor/qt/show_and_raise.h"
 #include "logging/log_sinks.h"
 #include "logging/program_version.h"
 #include "logging/qt/qt_text.h"
@@ -20,10 +21,7 @@ void Tmainfrm::showManual() {
         manualWindow_ = new ManualWindow(this);
         toolMade(manualWindow_);
     }
-    manualWindow_->setWindowState(manualWindow_->windowState() & ~Qt::WindowMinimized);
-    manualWindow_->show();
-    manualWindow_->raise();
-    manualWindow_->activateWindow();
+    showAndRaise(manualWindow_);
 }
 
 void Tmainfrm::showAbout() {

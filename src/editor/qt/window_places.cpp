@@ -25,11 +25,9 @@ ScreenRect screenRect(const QRect& r) {
 }  // namespace
 
 QString programSettingsFile() {
-    const std::filesystem::path folder = userSettingsFolder();
-    if (folder.empty()) {
-        return {};
-    }
-    return QString::fromStdString(utf8Of(folder / "tapperconfig" / "tapperconfig.ini"));
+    const std::filesystem::path file =
+        programSettingsFileIn(userSettingsFolder(), "tapperconfig.ini");
+    return file.empty() ? QString() : QString::fromStdString(utf8Of(file));
 }
 
 WindowPlaces::WindowPlaces(const QString& settingsFile, QObject* parent) : QObject(parent) {
