@@ -3,7 +3,7 @@
 # targets with clang and runs each over its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-deps.sh --fuzz
+./scripts/install-deps.sh --fuzz --x11-tests
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAPPER_SANITIZE=ON "${launcher[@]}"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "device/discovery.h"
+#include "device/qt/serial/qt_link_workers.h"
 #include "device/qt/serial/qt_serial_link.h"
 
 namespace {
@@ -31,10 +32,13 @@ class SleepingEffects : public DeviceEffects {
 double timeSearch(const std::vector<std::string>& ports, bool together) {
     SleepingEffects effects;
     DeviceSession session;
+    // Goes after the time is taken, once the ports left over are closed.
+    QtLinkWorkers workers;
     const SearchRequest request{
         .ports = ports,
         .makeLink = [] { return std::make_unique<QtSerialLink>(); },
         .together = together,
+        .workers = together ? &workers : nullptr,
     };
     const auto start = std::chrono::steady_clock::now();
     const SearchOutcome outcome = SearchDevice(session, effects, request);

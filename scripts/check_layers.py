@@ -15,20 +15,22 @@ LAYERS = {
     "config": ["logging"],
     "keycodes": ["logging", "config"],
     "device": ["logging", "config"],
+    "follow": ["logging", "config", "device"],
     "editor": ["logging", "config", "keycodes", "device"],
-    "app": ["logging", "config", "keycodes", "device", "editor"],
+    "app": ["logging", "config", "keycodes", "device", "follow", "editor"],
 }
-QT_FOLDERS = ["logging/qt", "keycodes/qt", "device/qt/serial", "device/qt", "editor/qt"]
+QT_FOLDERS = ["logging/qt", "keycodes/qt", "device/qt/serial", "device/qt", "follow/qt", "editor/qt"]
 QT_MAY_INCLUDE = {
     "logging/qt": [],
     "keycodes/qt": ["logging/qt"],
     "device/qt/serial": [],
     "device/qt": ["logging/qt", "device/qt/serial"],
+    "follow/qt": ["logging/qt", "device/qt", "device/qt/serial"],
     "editor/qt": ["logging/qt", "keycodes/qt", "device/qt", "device/qt/serial"],
-    "app": ["logging/qt", "keycodes/qt", "device/qt", "device/qt/serial", "editor/qt"],
+    "app": ["logging/qt", "keycodes/qt", "device/qt", "device/qt/serial", "follow/qt", "editor/qt"],
 }
 # tapperctl is a second front end on the core; of the Qt layer it takes only the serial link.
-TOOLS = {"tools/tapperctl": LAYERS["editor"] + ["editor", "device/qt/serial"], "tools": ["logging", "config", "device"]}
+TOOLS = {"tools/tapperctl": LAYERS["editor"] + ["editor", "follow", "device/qt/serial"], "tools": ["logging", "config", "device"]}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 

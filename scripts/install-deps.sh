@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; with --fuzz also clang and its libFuzzer runtime
 # (the default clang's), with --packaging those that build the .deb and check it on a clean
-# system, with --windows those of the Windows check. apt-get runs only when one is missing.
+# system, with --windows those of the Windows check, with --x11-tests the X server, window
+# manager and xdotool that the end-to-end test of following the window in front runs on.
+# apt-get runs only when one is missing.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libfmt-dev libgtest-dev libcli11-dev
-          nlohmann-json3-dev libfontconfig-dev python3 librsvg2-bin groff-base desktop-file-utils
-          appstream)
+          nlohmann-json3-dev libfontconfig-dev libxcb1-dev pkg-config python3 librsvg2-bin groff-base
+          desktop-file-utils appstream qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 for option in "$@"; do
     case $option in
     --fuzz) packages+=(clang libclang-rt-dev) ;;
@@ -16,7 +18,8 @@ for option in "$@"; do
     --windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine64 wine fonts-wine
                           fonts-liberation dpkg-dev perl binutils-mingw-w64-x86-64 xvfb xdotool
                           imagemagick zip unzip nsis) ;;
-    *) echo "install-deps: unknown option $option (--fuzz, --packaging, --windows)" >&2; exit 2 ;;
+    --x11-tests) packages+=(xvfb openbox xdotool) ;;
+    *) echo "install-deps: unknown option $option (--fuzz, --packaging, --windows, --x11-tests)" >&2; exit 2 ;;
     esac
 done
 missing=()

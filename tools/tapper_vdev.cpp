@@ -44,9 +44,13 @@ constexpr Switch switches[] = {
     {"--stalled", &VirtualDeviceFaults::stalled, "take no byte, so that every send blocks"},
 };
 
-bool parseSwitches(int argc, char** argv, VirtualDeviceFaults& faults) {
+bool parseSwitches(int argc, char** argv, VirtualDeviceFaults& faults, std::string& recordFile) {
     for (int i = 1; i < argc; ++i) {
         bool known = false;
+        if (argv[i] == std::string_view("--record") && i + 1 < argc) {
+            recordFile = argv[++i];
+            continue;
+        }
         for (const auto& s : switches) {
             if (argv[i] == s.name) {
                 faults.*s.fault = true;
@@ -58,6 +62,8 @@ bool parseSwitches(int argc, char** argv, VirtualDeviceFaults& faults) {
             for (const auto& s : switches) {
                 std::fprintf(stderr, "  %-16s %s\n", s.name.data(), s.help.data());
             }
+            std::fprintf(stderr, "  %-16s %s\n", "--record FILE",
+                         "append every byte received to FILE, for tests to read");
             return false;
         }
     }
@@ -94,7 +100,15 @@ bool stallSends(int keeper) {
     return tcflow(keeper, TCOOFF) == 0;
 }
 
-void serve(int master, VirtualDevice& device) {
+// Tests read what the device took from the file, so each piece is there once it is taken.
+void record(std::FILE* file, std::string_view bytes) {
+    if (file != nullptr) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fflush(file);
+    }
+}
+
+void serve(int master, VirtualDevice& device, std::FILE* recording) {
     char buffer[4096];
     while (stopRequested == 0) {
         pollfd p{master, static_cast<short>(device.faults.stalled ? 0 : POLLIN), 0};
@@ -105,6 +119,7 @@ void serve(int master, VirtualDevice& device) {
         if (n <= 0) {
             continue;
         }
+        record(recording, std::string_view(buffer, static_cast<std::size_t>(n)));
         device.receive(std::string_view(buffer, static_cast<std::size_t>(n)));
         while (device.hasOutput() && writeAll(master, device.takeOutput())) {
             if (device.faults.slowPieces) {
@@ -117,8 +132,14 @@ void serve(int master, VirtualDevice& device) {
 
 int main(int argc, char** argv) {
     VirtualDevice device;
-    if (!parseSwitches(argc, argv, device.faults)) {
+    std::string recordFile;
+    if (!parseSwitches(argc, argv, device.faults, recordFile)) {
         return 2;
+    }
+    std::FILE* recording = recordFile.empty() ? nullptr : std::fopen(recordFile.c_str(), "ab");
+    if (!recordFile.empty() && recording == nullptr) {
+        std::perror("tapper-vdev: --record");
+        return 1;
     }
     // No sinks: the device's own parsing would otherwise be held back in memory for ever.
     logger().endBuffering();
@@ -140,7 +161,10 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     std::fprintf(stderr, "tapper-vdev: virtual device on %s (Ctrl+C ends)\n", path);
 
-    serve(master, device);
+    serve(master, device, recording);
+    if (recording != nullptr) {
+        std::fclose(recording);
+    }
     close(keeper);
     close(master);
     return 0;

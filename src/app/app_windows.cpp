@@ -2,21 +2,27 @@
 
 #include <QTimer>
 
+#include "app/language.h"
 #include "device/qt/serial/system_search_plan.h"
 #include "editor/layout_terminal_encoding.h"
+#include "follow/follow_rules_file.h"
+#include "logging/qt/qt_text.h"
 
-namespace {
-// The program ends when the main window closes, whatever else is still open.
 template <typename Window>
-Window* made(std::unique_ptr<Window>& slot, std::unique_ptr<Window> window) {
+Window* AppWindows::made(std::unique_ptr<Window>& slot, std::unique_ptr<Window> window) {
     window->setAttribute(Qt::WA_QuitOnClose, false);
+    places.trackTool(window.get());
     slot = std::move(window);
     return slot.get();
 }
-}  // namespace
 
 AppWindows::AppWindows(const std::string& exeDir, const std::vector<std::string>& args)
     : state(effects, backupsFolder()),
+      places(programSettingsFile()),
+      follow(
+          state.session, state.protocol,
+          [this](const QString& text) { effects.showStatus(toStdString(text)); }, followRulesFile(),
+          makeActiveWindowSource()),
       mainfrm(state, effects, exeDir),
       formConnect(state.session, effects, searchPlanFor(args), args),
       keyHost(mainfrm, state.editor) {
@@ -24,6 +30,14 @@ AppWindows::AppWindows(const std::string& exeDir, const std::vector<std::string>
     // meanwhile draw through the protocol's pauses instead of after them.
     effects.setDrawDuringPauses(true);
     makeOnDemand();
+    places.trackMain(&mainfrm);
+    mainfrm.setToolWindowMade([this](QWidget* tool) { places.trackTool(tool); });
+    mainfrm.setRecentFiles(places.recentFiles(), [this](const std::vector<std::string>& files) {
+        places.keepRecentFiles(files);
+    });
+    mainfrm.setLanguageChoice(
+        storedLanguage(programSettingsFile()).value_or(QString()),
+        [](const QString& language) { storeLanguage(programSettingsFile(), language); });
     mainfrm.setConnectWindow(&formConnect, [this] {
         formConnect.show();
         formConnect.raise();
@@ -58,4 +72,8 @@ void AppWindows::makeOnDemand() {
     }));
     mainfrm.setListingWindow(WindowOnDemand<TFormSerialExplorer>(
         [this] { return made(formSerialExplorer, std::make_unique<TFormSerialExplorer>()); }));
+    mainfrm.setFollowWindow(WindowOnDemand<QWidget>([this] {
+                                return made(formFollow, std::make_unique<TFormFollow>(follow));
+                            }),
+                            follow.followAction());
 }

@@ -12,6 +12,9 @@
 #include "editor/qt/main_window_effects.h"
 #include "editor/qt/main_window_key_host.h"
 #include "editor/qt/pin_window.h"
+#include "editor/qt/window_places.h"
+#include "follow/qt/follow_controller.h"
+#include "follow/qt/follow_window.h"
 #include "keycodes/qt/key_probing_window.h"
 
 // The program's state and its windows, wired to each other. The state is made first and each
@@ -25,6 +28,10 @@ struct AppWindows {
 
     MainWindowEffects effects;
     ProgramState state;
+    WindowPlaces places;
+    // Switches the device's list as the window in front changes; its Follow check (the
+    // followAction) belongs in the Device menu too.
+    FollowController follow;
     Tmainfrm mainfrm;
     TFormConnect formConnect;
     MainWindowKeyHost keyHost;
@@ -32,7 +39,12 @@ struct AppWindows {
     std::unique_ptr<TFormKeyTbls> formKeyTbls;
     std::unique_ptr<TFormPins> formPins;
     std::unique_ptr<TFormSerialExplorer> formSerialExplorer;
+    std::unique_ptr<TFormFollow> formFollow;
 
   private:
     void makeOnDemand();
+    // The program ends when the main window closes, whatever else is still open; each window
+    // remembers its place.
+    template <typename Window>
+    Window* made(std::unique_ptr<Window>& slot, std::unique_ptr<Window> window);
 };

@@ -6,7 +6,9 @@
 
 #include "app/app_windows.h"
 #include "app/font_warmup.h"
+#include "app/language.h"
 #include "app/tapper_application.h"
+#include "editor/qt/window_places.h"
 #include "logging/init_logger.h"
 #include "logging/logger.h"
 #include "logging/path_text.h"
@@ -46,6 +48,8 @@ int main(int argc, char* argv[]) {
 
     const FontWarmup fonts;
     TapperApplication app(argc, argv);
+    // Before the first window: each takes its texts when it is made.
+    const WindowTranslation translation(chosenLanguage(args, programSettingsFile()));
     AppWindows windows(directoryPart(exe), args);
     windows.start();
     return QApplication::exec();

@@ -6,10 +6,11 @@
 #include "config/config_file.h"
 #include "config/config_string.h"
 #include "logging/logger.h"
+#include "logging/ui_text.h"
 
 namespace {
 
-constexpr std::string_view QUESTION_TITLE = "Question";
+constexpr std::string_view QUESTION_TITLE = TAPPER_TR("Config", "Question");
 
 std::uint8_t capped(int count, int max) {
     return static_cast<std::uint8_t>(std::min(count, max));

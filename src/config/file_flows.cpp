@@ -6,12 +6,15 @@
 #include "config/path_text.h"
 #include "logging/logger.h"
 #include "logging/long_path.h"
+#include "logging/ui_text.h"
 
 namespace {
 
 FileDialogRequest dialogRequest(const char* title, const std::filesystem::path& folder) {
     // Files are saved as .qtf; older ones end in .qtb. Both must be seen to be loaded again.
-    return {title, "Tapperdoon configuration file", "*.qtf *.qtb", ".qtf", folder, {folder}};
+    return {title,         TAPPER_TR("Config", "Tapperdoon configuration file"),
+            "*.qtf *.qtb", ".qtf",
+            folder,        {folder}};
 }
 
 void reportSuccess(FileFlowEffects& effects, const char* format,
@@ -45,48 +48,54 @@ bool ensureFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 FileDialogRequest saveDialogRequest(const std::filesystem::path& userTemplates) {
-    return dialogRequest("Save file as", userTemplates);
+    return dialogRequest(TAPPER_TR("Config", "Save file as"), userTemplates);
 }
 
 FileDialogRequest openDialogRequest(const std::filesystem::path& templates,
                                     const std::filesystem::path& userTemplates) {
     const bool shipped = longDirectoryExists(utf8Of(templates));
-    FileDialogRequest request =
-        dialogRequest("Open tapperdoon file", shipped ? templates : userTemplates);
+    FileDialogRequest request = dialogRequest(TAPPER_TR("Config", "Open tapperdoon file"),
+                                              shipped ? templates : userTemplates);
     request.sideBar = {templates, userTemplates};
     return request;
 }
 
-bool saveConfigToFileFlow(const ButtonConfig& cfg, FileFlowEffects& effects,
-                          const std::filesystem::path& userTemplates) {
+std::optional<std::filesystem::path> saveConfigToFileFlow(
+    const ButtonConfig& cfg, FileFlowEffects& effects, const std::filesystem::path& userTemplates) {
     logger().logFmt(LogLevel::INFO, "Checking saving path: %s", utf8Of(userTemplates));
     if (!ensureFolder(userTemplates)) {
-        return false;
+        return std::nullopt;
     }
     logger().logFmt(LogLevel::INFO, "Default saving path: %s", utf8Of(userTemplates));
     const auto fileName = effects.chooseSaveFile(saveDialogRequest(userTemplates));
     if (!fileName || !WriteConfigToFile(*fileName, cfg)) {
-        return false;
+        return std::nullopt;
     }
     reportSuccess(effects, "Configuration successfully written: %s", *fileName);
-    return true;
+    return fileName;
 }
 
-bool loadConfigFromFileFlow(const ButtonConfig& current, FileFlowEffects& effects,
-                            const std::filesystem::path& templates,
-                            const std::filesystem::path& userTemplates,
-                            const std::function<void(const ButtonConfig&)>& apply) {
+std::optional<std::filesystem::path> loadConfigFromFileFlow(
+    const ButtonConfig& current, FileFlowEffects& effects, const std::filesystem::path& templates,
+    const std::filesystem::path& userTemplates,
+    const std::function<void(const ButtonConfig&)>& apply) {
     logger().logFmt(LogLevel::INFO, "Template path=%s", utf8Of(templates));
     const auto fileName = effects.chooseOpenFile(openDialogRequest(templates, userTemplates));
-    if (!fileName) {
-        return false;
+    if (!fileName || !loadConfigFileFlow(current, effects, *fileName, apply)) {
+        return std::nullopt;
     }
+    return fileName;
+}
+
+bool loadConfigFileFlow(const ButtonConfig& current, FileFlowEffects& effects,
+                        const std::filesystem::path& file,
+                        const std::function<void(const ButtonConfig&)>& apply) {
     ButtonConfig imported = current;
-    if (const LoadFailure failure = tryFileToMem(*fileName, imported, effects)) {
-        reportFailure(effects, *fileName, *failure);
+    if (const LoadFailure failure = tryFileToMem(file, imported, effects)) {
+        reportFailure(effects, file, *failure);
         return false;
     }
     apply(imported);
-    reportSuccess(effects, "Configuration successfully loaded: %s", *fileName);
+    reportSuccess(effects, "Configuration successfully loaded: %s", file);
     return true;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <string_view>
+#include "logging/ui_text.h"
 
 enum class QuestionAnswer { Yes, No, Cancel, Details };
 
-inline constexpr std::string_view INFORMATION_TITLE = "Information";
-inline constexpr std::string_view CONFIRMATION_TITLE = "Confirmation";
+inline constexpr std::string_view INFORMATION_TITLE = TAPPER_TR("Config", "Information");
+inline constexpr std::string_view CONFIRMATION_TITLE = TAPPER_TR("Config", "Confirmation");
 
 struct Question {
     std::string_view title = CONFIRMATION_TITLE;

@@ -72,6 +72,7 @@ SearchRequest SearchPlan::request(bool skipVersionCheck) const {
             .makeLink = makeLink,
             .skipVersionCheck = skipVersionCheck,
             .memory = memory(),
+            .workers = linkWorkers.get(),
             .known = portInfo()};
 }
 

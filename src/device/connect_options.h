@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "device/discovery.h"
 #include "device/port_memory.h"
+#include "logging/ui_text.h"
 
 // The switches that choose where the device is searched.
 struct ConnectOptions {
@@ -38,6 +40,8 @@ struct SearchPlan {
     bool virtualDevice = false;  // the built-in virtual device, as with "-demo"
     // Only a search of the system's ports keeps the port that answered and asks there first.
     std::optional<PortMemory> portMemory = std::nullopt;
+    // When set, a search of ports together opens and closes its links by them.
+    std::shared_ptr<LinkWorkers> linkWorkers = nullptr;
 
     const PortMemory* memory() const { return portMemory ? &*portMemory : nullptr; }
 
@@ -61,7 +65,8 @@ SearchPlan virtualDeviceSearchPlan();
 bool offersVirtualDevice(const SearchPlan& plan, SearchOutcome outcome);
 
 inline constexpr std::string_view VIRTUAL_DEVICE_OFFER_CAPTION =
-    "No device at hand? Open the built-in virtual device";
-inline constexpr std::string_view VIRTUAL_DEVICE_OFFER_TIP =
+    TAPPER_TR("Device", "No device at hand? Open the built-in virtual device");
+inline constexpr std::string_view VIRTUAL_DEVICE_OFFER_TIP = TAPPER_TR(
+    "Device",
     "Try the program without a device: connects to a simulated Tapperdoon, the same as starting "
-    "the program with -demo. Nothing is written to a real device.";
+    "the program with -demo. Nothing is written to a real device.");

@@ -10,13 +10,15 @@
 
 #include "device/port_info.h"
 #include "device/port_probe.h"
+#include "logging/ui_text.h"
 
 // The columns of the connect window's port list.
 enum class PortColumn { Port, UsbDevice, UsbId, SerialNumber, Result };
-inline constexpr std::array<std::string_view, 5> PORT_COLUMN_TITLES{"Port", "USB device", "USB id",
-                                                                    "Serial number", "Result"};
+inline constexpr std::array<std::string_view, 5> PORT_COLUMN_TITLES{
+    TAPPER_TR("Device", "Port"), TAPPER_TR("Device", "USB device"), TAPPER_TR("Device", "USB id"),
+    TAPPER_TR("Device", "Serial number"), TAPPER_TR("Device", "Result")};
 
-inline constexpr std::string_view SEARCH_ALL_PORTS_TEXT = "Search all ports";
+inline constexpr std::string_view SEARCH_ALL_PORTS_TEXT = TAPPER_TR("Device", "Search all ports");
 
 // The connect window's ports: the first row searches every port, each further row is one port
 // the user may choose alone, with what the system tells of it and what it answered to the last

@@ -9,12 +9,17 @@ std::string connectionText(const DeviceSession& session) {
     if (!session.ready()) {
         return {};
     }
-    std::string text = session.portName;
-    if (const std::string firmware = firmwareVersionOf(session.versionText); !firmware.empty()) {
+    return deviceIdentityText(session.portName, session.versionText, session.serialNumber);
+}
+
+std::string deviceIdentityText(std::string_view port, std::string_view versionText,
+                               std::string_view serialNumber) {
+    std::string text(port);
+    if (const std::string firmware = firmwareVersionOf(versionText); !firmware.empty()) {
         text += ", firmware " + firmware;
     }
-    if (!session.serialNumber.empty()) {
-        text += ", serial " + session.serialNumber;
+    if (!serialNumber.empty()) {
+        text += ", serial " + std::string(serialNumber);
     }
     return text;
 }

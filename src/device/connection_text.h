@@ -10,5 +10,10 @@
 // once it vanished; empty while nothing is connected.
 std::string connectionText(const DeviceSession& session);
 
+// A device named so that two alike are told apart: "PORT, firmware X.Y.Z, serial S", each part
+// where it is known. The window's title and `tapperctl ports --probe` show the same.
+std::string deviceIdentityText(std::string_view port, std::string_view versionText,
+                               std::string_view serialNumber);
+
 // "Device disconnected from /dev/ttyACM0": what the status line says once the device vanished.
 std::string deviceLostText(std::string_view port);

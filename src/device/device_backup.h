@@ -9,13 +9,14 @@
 #include "config/user_prompts.h"
 #include "device/device_session.h"
 #include "logging/platform.h"
+#include "logging/ui_text.h"
 
 // The operations that replace what a device holds, by the word their backups are named with.
-inline constexpr std::string_view BEFORE_WRITE = "write";
-inline constexpr std::string_view BEFORE_FLASH = "flash";
-inline constexpr std::string_view BEFORE_FACTORY = "factory";
-inline constexpr std::string_view BEFORE_LOOPTEST = "looptest";
-inline constexpr std::string_view BEFORE_RESTORE = "restore";
+inline constexpr std::string_view BEFORE_WRITE = TAPPER_TR("Device", "write");
+inline constexpr std::string_view BEFORE_FLASH = TAPPER_TR("Device", "flash");
+inline constexpr std::string_view BEFORE_FACTORY = TAPPER_TR("Device", "factory");
+inline constexpr std::string_view BEFORE_LOOPTEST = TAPPER_TR("Device", "looptest");
+inline constexpr std::string_view BEFORE_RESTORE = TAPPER_TR("Device", "restore");
 
 // Stores the configuration string the session last read, naming its port and firmware, and
 // logs the outcome.

@@ -9,6 +9,7 @@
 #include "device/connection_text.h"
 #include "device/quiet_receive.h"
 #include "logging/logger.h"
+#include "logging/ui_text.h"
 
 namespace {
 constexpr std::size_t TRIM_ABOVE_LENGTH = 500;
@@ -40,7 +41,7 @@ void logLinkError(const LinkResult& result, std::string_view timeoutLine,
     }
 }
 
-constexpr std::string_view NOT_CONNECTED = "not connected";
+constexpr std::string_view NOT_CONNECTED = TAPPER_TR("Device", "not connected");
 
 ProtocolOutcome failed(std::string reason, LinkResult link = {}) {
     return {std::move(reason), std::move(link)};
@@ -69,10 +70,13 @@ struct DeviceProtocol::ConfigSend {
 };
 
 namespace {
-constexpr std::string_view READ_OK_TEXT = "Button configuration successfully read";
-constexpr std::string_view READ_ERROR_TEXT = "Button configuration read error";
-constexpr std::string_view WRITE_OK_TEXT = "Button configuration successfully written";
-constexpr std::string_view WRITE_ERROR_TEXT = "Button configuration write error";
+constexpr std::string_view READ_OK_TEXT =
+    TAPPER_TR("Device", "Button configuration successfully read");
+constexpr std::string_view READ_ERROR_TEXT = TAPPER_TR("Device", "Button configuration read error");
+constexpr std::string_view WRITE_OK_TEXT =
+    TAPPER_TR("Device", "Button configuration successfully written");
+constexpr std::string_view WRITE_ERROR_TEXT =
+    TAPPER_TR("Device", "Button configuration write error");
 }  // namespace
 
 std::string trimConfigAnswer(std::string_view answer) {
@@ -217,26 +221,29 @@ ProtocolOutcome DeviceProtocol::sendShortCommand(const ShortCommand& cmd,
 
 ProtocolOutcome DeviceProtocol::SendFlashCMD() {
     static constexpr ShortCommand cmd{"SendFlashCMD: error!",
-                                      "Error flashing button memory to EEPROM", milliseconds{100},
-                                      milliseconds{300}};
+                                      TAPPER_TR("Device", "Error flashing button memory to EEPROM"),
+                                      milliseconds{100}, milliseconds{300}};
     return sendShortCommand(cmd, "s;", std::string(FLASHED_TEXT));
 }
 
 ProtocolOutcome DeviceProtocol::SendFactoryCMD() {
-    static constexpr ShortCommand cmd{"SendFactoryCMD: error!", "Error sending factory command",
+    static constexpr ShortCommand cmd{"SendFactoryCMD: error!",
+                                      TAPPER_TR("Device", "Error sending factory command"),
                                       milliseconds{100}, milliseconds{300}};
     return sendShortCommand(cmd, "factory;", std::string(FACTORY_SETTINGS_TEXT));
 }
 
 ProtocolOutcome DeviceProtocol::SendCLI_CMD(std::uint8_t listIdx) {
-    static constexpr ShortCommand cmd{"SendCLI_CMD: error!", "Error sending CLI command",
+    static constexpr ShortCommand cmd{"SendCLI_CMD: error!",
+                                      TAPPER_TR("Device", "Error sending CLI command"),
                                       milliseconds{50}, milliseconds{0}};
     return sendShortCommand(cmd, fmt::sprintf("cli=%d;", int{listIdx}),
                             fmt::sprintf("CurrentListIdx=%d set", int{listIdx}));
 }
 
 ProtocolOutcome DeviceProtocol::SendBSP_CMD(std::uint16_t intervalMs) {
-    static constexpr ShortCommand cmd{"SendBSP_CMD: error!", "Error sending BSP command",
+    static constexpr ShortCommand cmd{"SendBSP_CMD: error!",
+                                      TAPPER_TR("Device", "Error sending BSP command"),
                                       milliseconds{50}, milliseconds{0}};
     return sendShortCommand(cmd, fmt::sprintf("bsp=%d;", int{intervalMs}),
                             fmt::sprintf("bsp=%d set", int{intervalMs}));

@@ -7,6 +7,7 @@
 #include "config/button_config.h"
 #include "device/device_effects.h"
 #include "device/device_session.h"
+#include "logging/ui_text.h"
 
 // What a protocol operation did: nothing to say when it succeeded, else why not, in words that
 // fit after "could not ...: ", with the link's result when the link failed.
@@ -20,9 +21,10 @@ struct [[nodiscard]] ProtocolOutcome {
 
 // What the windows show in a box after the flash and the factory command succeeded; the status
 // says the same.
-inline constexpr std::string_view FLASHED_TEXT = "Device successfully flashed.";
+inline constexpr std::string_view FLASHED_TEXT =
+    TAPPER_TR("Device", "Device successfully flashed.");
 inline constexpr std::string_view FACTORY_SETTINGS_TEXT =
-    "Device successfully set back to factory settings.";
+    TAPPER_TR("Device", "Device successfully set back to factory settings.");
 
 // Every command the program sends to the device, with its send limits, waits, log lines and
 // status texts. No operation throws; each says what happened in its outcome and leaves it to
@@ -33,6 +35,8 @@ class DeviceProtocol {
   public:
     DeviceProtocol(DeviceSession& session, DeviceEffects& effects)
         : session_(session), effects_(effects) {}
+
+    const DeviceSession& session() const { return session_; }
 
     // Sends "o;" and returns the configuration string the device answers with (trimmed of the
     // text around it in long answers). Pauses the terminal's polling meanwhile.

@@ -5,15 +5,18 @@
 #include "device/quiet_receive.h"
 #include "logging/logger.h"
 #include "logging/path_text.h"
+#include "logging/ui_text.h"
 
 namespace {
 constexpr int MIN_MAJOR = 2;
 constexpr int MIN_MINOR = 2;
 
+// After the connected caption, parted from it by ".\r\r".
 constexpr std::string_view TOO_OLD_TEXT =
-    ".\r\rThe tapperdoon/clunkel firmware version must be >=2.2.0 to work with this software."
-    " Please update the firmware. Note: Please write down/copy the screen of your current "
-    "configuration (\"?;\" cmd) in your serial terminal.";
+    TAPPER_TR("Device",
+              "The tapperdoon/clunkel firmware version must be >=2.2.0 to work with this "
+              "software. Please update the firmware. Note: Please write down/copy the screen of "
+              "your current configuration (\"?;\" cmd) in your serial terminal.");
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -54,7 +57,7 @@ bool reportConnected(const DeviceSession& session, DeviceEffects& effects,
     if (firmwareAccepted(session.versionText, request.skipVersionCheck)) {
         return true;
     }
-    effects.showConnectStatus(caption + std::string(TOO_OLD_TEXT));
+    effects.showConnectStatus(caption + ".\r\r" + std::string(TOO_OLD_TEXT));
     return false;
 }
 
@@ -88,14 +91,15 @@ PortsAsked askInTurn(DeviceSession& session, DeviceEffects& effects,
 PortsAsked askPreferredFirst(const std::vector<std::string>& order, bool preferred,
                              const SearchRequest& request, DeviceEffects& effects) {
     if (!preferred || order.size() < 2) {
-        return askTogether(order, request.makeLink, effects, request.clock);
+        return askTogether(order, request.makeLink, effects, request.clock, request.workers);
     }
-    PortsAsked asked = askTogether({order.front()}, request.makeLink, effects, request.clock);
+    PortsAsked asked =
+        askTogether({order.front()}, request.makeLink, effects, request.clock, request.workers);
     if (asked.device) {
         return asked;
     }
-    PortsAsked rest =
-        askTogether({order.begin() + 1, order.end()}, request.makeLink, effects, request.clock);
+    PortsAsked rest = askTogether({order.begin() + 1, order.end()}, request.makeLink, effects,
+                                  request.clock, request.workers);
     asked.probes.insert(asked.probes.end(), rest.probes.begin(), rest.probes.end());
     if (rest.device) {
         asked.device = *rest.device + 1;

@@ -85,6 +85,9 @@ struct SearchRequest {
     // are not waited for. The last or remembered port is asked alone before the others. Otherwise
     // one port after the other on one link, each given its full time.
     bool together = false;
+    // When given, opens and asks the ports and closes those left over, for a search of them
+    // together.
+    LinkWorkers* workers = nullptr;
     // How askTogether counts the identification wait from the first "h;".
     SearchClock clock = std::chrono::steady_clock::now;
     // What the system tells of the ports; the accepted port's USB serial number is kept.

@@ -25,10 +25,7 @@ void logMemory(LogLevel level, std::string_view what, const std::filesystem::pat
 }  // namespace
 
 std::filesystem::path portMemoryFileIn(const std::filesystem::path& settingsFolder) {
-    if (settingsFolder.empty()) {
-        return {};
-    }
-    return settingsFolder / PORT_MEMORY_FOLDER_NAME / PORT_MEMORY_FILE_NAME;
+    return programSettingsFileIn(settingsFolder, PORT_MEMORY_FILE_NAME);
 }
 
 std::filesystem::path portMemoryFile() {

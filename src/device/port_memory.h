@@ -6,7 +6,6 @@
 #include <vector>
 
 // Where the port a device last answered on is kept, below a settings folder.
-inline constexpr const char* PORT_MEMORY_FOLDER_NAME = "tapperconfig";
 inline constexpr const char* PORT_MEMORY_FILE_NAME = "last_port";
 
 // The file below `settingsFolder`; empty when the folder is.

@@ -4,38 +4,44 @@
 #include <string_view>
 
 #include "device/discovery.h"
+#include "logging/ui_text.h"
 
 namespace {
 constexpr std::string_view NO_DEVICE_TEXT =
     ": no USB tapperdoon or clunkel found. Please plug in your USB tapperdoon or clunkel and "
     "click on connect.";
 
-constexpr std::string_view NO_DEVICE_ON_PORT_TEXT = "no Tapperdoon or Clunkel";
+constexpr std::string_view NO_DEVICE_ON_PORT_TEXT = TAPPER_TR("Device", "no Tapperdoon or Clunkel");
 
 #if defined(_WIN32)
-constexpr std::string_view PERMISSION_HINT = "Close the program that is using it and try again.";
+constexpr std::string_view PERMISSION_HINT =
+    TAPPER_TR("Device", "Close the program that is using it and try again.");
 #elif defined(__APPLE__)
 constexpr std::string_view PERMISSION_HINT =
-    "Give your user read and write access to the port, then try again.";
+    TAPPER_TR("Device", "Give your user read and write access to the port, then try again.");
 #else
-constexpr std::string_view PERMISSION_HINT =
+constexpr std::string_view PERMISSION_HINT = TAPPER_TR(
+    "Device",
     "Let the logged-in user open it with a udev rule (the device plugged in: sudo tapperctl "
     "udev-rule --install), or add your user to the group that owns the port, usually "
-    "\"dialout\" (sudo usermod -aG dialout $USER), then log out and in again.";
+    "\"dialout\" (sudo usermod -aG dialout $USER), then log out and in again.");
 #endif
 
 #if defined(__linux__)
 // ModemManager opens every new ttyACM port to ask it for a modem, and the port is busy meanwhile.
-constexpr std::string_view BUSY_HINT =
+constexpr std::string_view BUSY_HINT = TAPPER_TR(
+    "Device",
     " On Linux, ModemManager often holds a new ttyACM port for a while: wait a minute, stop it "
     "(sudo systemctl stop ModemManager), or have it leave the device alone (sudo tapperctl "
-    "udev-rule --install).";
-constexpr std::string_view NEW_PORT_HINT =
-    "\r\nJust plugged in? ModemManager may hold a new ttyACM port for a few seconds: wait ten "
+    "udev-rule --install).");
+// A line of its own at the end.
+constexpr std::string_view NEW_PORT_HINT = TAPPER_TR(
+    "Device",
+    "Just plugged in? ModemManager may hold a new ttyACM port for a few seconds: wait ten "
     "seconds and click on connect again. If it keeps the port, stop it (sudo systemctl stop "
     "ModemManager) or tell it to ignore the device with a udev rule that sets "
     "ENV{ID_MM_DEVICE_IGNORE}=\"1\" (the device plugged in: sudo tapperctl udev-rule "
-    "--install).";
+    "--install).");
 #else
 constexpr std::string_view BUSY_HINT = "";
 constexpr std::string_view NEW_PORT_HINT;
@@ -76,7 +82,8 @@ std::string onePortText(const std::vector<std::string>& ports,
 std::string windowText(const std::vector<std::string>& ports,
                        const std::vector<PortOpenFailure>& failures) {
     return portRangeText(ports) + std::string(NO_DEVICE_TEXT) + refusedText(failures) +
-           onePortText(ports, failures) + std::string(NEW_PORT_HINT);
+           onePortText(ports, failures) +
+           (NEW_PORT_HINT.empty() ? std::string() : "\r\n" + std::string(NEW_PORT_HINT));
 }
 
 std::string commandLineText(const std::vector<std::string>& ports,
@@ -116,7 +123,7 @@ std::string openFailureText(const PortOpenFailure& failure) {
 
 std::string portRangeText(const std::vector<std::string>& ports) {
     if (ports.empty()) {
-        return "No serial ports";
+        return TAPPER_TR("Device", "No serial ports");
     }
     const std::string& first = ports.front();
     const std::string& last = ports[std::min(ports.size(), MAX_SEARCHED_PORTS) - 1];
@@ -146,8 +153,8 @@ std::string portResultText(const PortProbe& probe, bool skipVersionCheck) {
         return std::string(NO_DEVICE_ON_PORT_TEXT);
     }
     const std::string firmware = firmwareVersionOf(probe.versionText);
-    std::string text =
-        firmware.empty() ? "Tapperdoon or Clunkel" : "Tapperdoon or Clunkel, firmware " + firmware;
+    std::string text = firmware.empty() ? TAPPER_TR("Device", "Tapperdoon or Clunkel")
+                                        : "Tapperdoon or Clunkel, firmware " + firmware;
     if (!skipVersionCheck && firmwareTooOld(probe.versionText)) {
         text += ", too old (needs " + std::string(MIN_FIRMWARE_VERSION) + ")";
     }

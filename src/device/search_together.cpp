@@ -20,19 +20,71 @@ struct Asking {
     }
 };
 
-Asking ask(const std::string& port, const LinkFactory& makeLink, DeviceEffects& effects) {
-    Asking asking{{port, {LinkError::NotOpen}}, makeLink()};
+// A port that cannot be configured or take "h;" has no device to find.
+bool openAndAsk(SerialLink& link, PortProbe& probe) {
+    probe.open = link.Open(probe.port);
+    return probe.opened() && link.Configure(DEVICE_LINE_SETTINGS).ok() && askIdentity(link).ok();
+}
+
+void showChecking(const std::string& port, DeviceEffects& effects) {
     effects.processEvents();
     effects.showConnectStatus("checking " + port);
     effects.processEvents();
-    SerialLink& link = *asking.link;
-    asking.probe.open = link.Open(port);
-    // A port that cannot be configured or take "h;" has no device to find.
-    if (!asking.probe.opened() || !link.Configure(DEVICE_LINE_SETTINGS).ok() ||
-        !askIdentity(link).ok()) {
+}
+
+Asking ask(const std::string& port, const LinkFactory& makeLink, DeviceEffects& effects) {
+    Asking asking{{port, {LinkError::NotOpen}}, makeLink()};
+    showChecking(port, effects);
+    if (!openAndAsk(*asking.link, asking.probe)) {
         asking.drop();
     }
     return asking;
+}
+
+using TimePoint = std::chrono::steady_clock::time_point;
+
+// The ports asked one after the other; `firstAsked`: when the first "h;" went.
+std::vector<Asking> askInOrder(const std::vector<std::string>& ports, const LinkFactory& makeLink,
+                               DeviceEffects& effects, const SearchClock& clock,
+                               std::optional<TimePoint>& firstAsked) {
+    std::vector<Asking> asked;
+    for (const std::string& port : ports) {
+        asked.push_back(ask(port, makeLink, effects));
+        if (!firstAsked && asked.back().awaited()) {
+            firstAsked = clock();
+        }
+    }
+    return asked;
+}
+
+// The ports asked side by side by `workers`, each on a link of its own.
+std::vector<Asking> askByWorkers(const std::vector<std::string>& ports, const LinkFactory& makeLink,
+                                 DeviceEffects& effects, const SearchClock& clock,
+                                 LinkWorkers& workers, std::optional<TimePoint>& firstAsked) {
+    std::vector<Asking> asked;
+    std::vector<std::optional<TimePoint>> askedAt(ports.size());
+    std::vector<LinkWorkers::LinkTask> tasks;
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        showChecking(ports[i], effects);
+        asked.push_back({{ports[i], {LinkError::NotOpen}}, nullptr});
+        tasks.emplace_back([&, i]() -> std::unique_ptr<SerialLink> {
+            std::unique_ptr<SerialLink> link = makeLink();
+            if (!openAndAsk(*link, asked[i].probe)) {
+                link->Close();
+                return nullptr;
+            }
+            askedAt[i] = clock();
+            return link;
+        });
+    }
+    std::vector<std::unique_ptr<SerialLink>> links = workers.makeTogether(tasks);
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        asked[i].link = std::move(links[i]);
+        if (askedAt[i] && (!firstAsked || *askedAt[i] < *firstAsked)) {
+            firstAsked = askedAt[i];
+        }
+    }
+    return asked;
 }
 
 void readAnswer(Asking& asking) {
@@ -93,27 +145,29 @@ std::optional<std::size_t> awaitDevice(std::vector<Asking>& asked, DeviceEffects
 }  // namespace
 
 PortsAsked askTogether(const std::vector<std::string>& ports, const LinkFactory& makeLink,
-                       DeviceEffects& effects, const SearchClock& clock) {
-    std::vector<Asking> asked;
-    std::optional<std::chrono::steady_clock::time_point> firstAsked;
-    for (const std::string& port : ports) {
-        asked.push_back(ask(port, makeLink, effects));
-        if (!firstAsked && asked.back().awaited()) {
-            firstAsked = clock();
-        }
-    }
+                       DeviceEffects& effects, const SearchClock& clock, LinkWorkers* workers) {
+    std::optional<TimePoint> firstAsked;
+    std::vector<Asking> asked =
+        workers != nullptr ? askByWorkers(ports, makeLink, effects, clock, *workers, firstAsked)
+                           : askInOrder(ports, makeLink, effects, clock, firstAsked);
     const milliseconds spent = firstAsked
                                    ? std::chrono::duration_cast<milliseconds>(clock() - *firstAsked)
                                    : milliseconds{0};
     PortsAsked result;
     result.device = awaitDevice(asked, effects, spent);
+    std::vector<std::unique_ptr<SerialLink>> leftOver;
     for (std::size_t i = 0; i < asked.size(); ++i) {
         if (result.device == i) {
             result.link = std::move(asked[i].link);
+        } else if (asked[i].link != nullptr && workers != nullptr) {
+            leftOver.push_back(std::move(asked[i].link));
         } else if (asked[i].link != nullptr) {
             asked[i].drop();
         }
         result.probes.push_back(std::move(asked[i].probe));
+    }
+    if (!leftOver.empty()) {
+        workers->closeAside(std::move(leftOver));
     }
     return result;
 }

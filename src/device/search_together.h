@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "device/device_effects.h"
+#include "device/link_workers.h"
 #include "device/port_probe.h"
 
 // How often the ports still silent after the identification wait are looked at again, until
@@ -29,6 +30,9 @@ struct PortsAsked {
 // order, and the first whose answer holds the company string is the device: every port before
 // it was asked earlier and so had longer to answer. Ports that have sent nothing by then are not
 // waited for once a device has answered, else they are looked at again every SILENT_PORT_LOOK
-// until their receive time is over. Every link but the device's is closed.
+// until their receive time is over. Every link but the device's is closed. With `workers`, the
+// ports are opened and asked by them, and the links left over closed aside, so that neither
+// waits for the other ports.
 PortsAsked askTogether(const std::vector<std::string>& ports, const LinkFactory& makeLink,
-                       DeviceEffects& effects, const SearchClock& clock);
+                       DeviceEffects& effects, const SearchClock& clock,
+                       LinkWorkers* workers = nullptr);

@@ -5,8 +5,9 @@
 
 #include "device/serial_link.h"
 #include "device/virtual_device.h"
+#include "logging/ui_text.h"
 
-inline constexpr std::string_view DEMO_PORT_NAME = "virtual device";
+inline constexpr std::string_view DEMO_PORT_NAME = TAPPER_TR("Device", "virtual device");
 
 // A serial link wired in-process to a VirtualDevice: what is sent reaches the device at once,
 // and its answers are there to receive at once. Nothing here sleeps.

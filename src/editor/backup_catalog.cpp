@@ -4,14 +4,15 @@
 
 #include "config/config_string.h"
 #include "config/path_text.h"
+#include "logging/ui_text.h"
 
 std::string backupSummary(const std::optional<ButtonConfig>& backup, const ButtonConfig& editor) {
     if (!backup) {
-        return "cannot be read: not a complete configuration";
+        return TAPPER_TR("Editor", "cannot be read: not a complete configuration");
     }
     const std::vector<ConfigChange> changes = configChanges(editor, *backup);
     if (changes.empty()) {
-        return "same as the editor";
+        return TAPPER_TR("Editor", "same as the editor");
     }
     if (changes.size() == 1) {
         return "1 difference: " + changeLine(changes.front());

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "config/button_config.h"
+#include "logging/ui_text.h"
 
 inline constexpr std::uint16_t KEY_FLAG_CTRL_BIT = 0x2000;
 inline constexpr int FLAG_ITEM_COUNT = 3;  // CTRL, RAW, RELEASE: bits 13..15
@@ -45,15 +46,18 @@ std::uint16_t withFlag(std::uint16_t word, int item, bool set);
 
 // The question before clearing a list, and the other fixed texts of the main window.
 std::string clearListQuestion(int listNumber);
-inline constexpr std::string_view factoryQuestion =
+inline constexpr std::string_view factoryQuestion = TAPPER_TR(
+    "Editor",
     "Are you sure that you want flash back to factory settings? All configuration data will be "
-    "lost.";
-inline constexpr std::string_view reconnectQuestion =
+    "lost.");
+inline constexpr std::string_view reconnectQuestion = TAPPER_TR(
+    "Editor",
     "Reconnecting reads the device again and replaces the changes not saved to its flash (Undo "
-    "brings them back). Reconnect?";
-inline constexpr std::string_view loadFromDeviceQuestion =
+    "brings them back). Reconnect?");
+inline constexpr std::string_view loadFromDeviceQuestion = TAPPER_TR(
+    "Editor",
     "Loading from the device replaces the changes not saved to its flash (Undo brings them "
-    "back). Load from the device?";
+    "back). Load from the device?");
 inline constexpr std::string_view closeQuestion =
-    "Do you want to flash your changes permanently to the button/box?";
-inline constexpr std::string_view showChangesButton = "Show changes";
+    TAPPER_TR("Editor", "Do you want to flash your changes permanently to the button/box?");
+inline constexpr std::string_view showChangesButton = TAPPER_TR("Editor", "Show changes");

@@ -10,10 +10,11 @@
 #include "keycodes/code_table_titles.h"
 #include "keycodes/interpretation.h"
 #include "keycodes/string_text.h"
+#include "logging/ui_text.h"
 
 namespace {
 
-constexpr const char* NOT_IN_USE = "(not in use)";
+constexpr const char* NOT_IN_USE = TAPPER_TR("Editor", "(not in use)");
 
 struct CountName {
     const char* name;
@@ -21,11 +22,11 @@ struct CountName {
 };
 
 constexpr CountName countNames[] = {
-    {"command lists", &ButtonConfig::ACTLIST_COUNT},
-    {"commands per list", &ButtonConfig::ACTION_COUNT},
-    {"data words", &ButtonConfig::DATA_COUNT},
-    {"pins", &ButtonConfig::btnPinsCnt},
-    {"strings", &ButtonConfig::strLst_Count},
+    {TAPPER_TR("Editor", "command lists"), &ButtonConfig::ACTLIST_COUNT},
+    {TAPPER_TR("Editor", "commands per list"), &ButtonConfig::ACTION_COUNT},
+    {TAPPER_TR("Editor", "data words"), &ButtonConfig::DATA_COUNT},
+    {TAPPER_TR("Editor", "pins"), &ButtonConfig::btnPinsCnt},
+    {TAPPER_TR("Editor", "strings"), &ButtonConfig::strLst_Count},
 };
 
 class Differ {
@@ -78,8 +79,10 @@ class Differ {
     }
 
     void variables() {
-        note("keyboard layout", layoutText(a_.keyboardLayout), layoutText(b_.keyboardLayout));
-        note("button state polling interval", fmt::format("{} ms", a_.buttonStatePollingInterval),
+        note(TAPPER_TR("Editor", "keyboard layout"), layoutText(a_.keyboardLayout),
+             layoutText(b_.keyboardLayout));
+        note(TAPPER_TR("Editor", "button state polling interval"),
+             fmt::format("{} ms", a_.buttonStatePollingInterval),
              fmt::format("{} ms", b_.buttonStatePollingInterval));
     }
 
@@ -161,7 +164,8 @@ std::string changeLine(const ConfigChange& change) {
 
 std::string changesSummary(const std::vector<ConfigChange>& changes) {
     if (changes.size() <= 1) {
-        return changes.empty() ? std::string("no change") : changeLine(changes.front());
+        return changes.empty() ? std::string(TAPPER_TR("Editor", "no change"))
+                               : changeLine(changes.front());
     }
     return fmt::format("{} changes, first: {}", changes.size(), changeLine(changes.front()));
 }

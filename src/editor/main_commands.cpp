@@ -4,6 +4,7 @@
 
 #include "editor/command_edit.h"
 #include "logging/logger.h"
+#include "logging/ui_text.h"
 
 bool MainCommands::readIntoEditor(const char* stepName) {
     return editor_.edit(stepName, ConfigUpdate::Whole,
@@ -16,7 +17,7 @@ void MainCommands::loadFromBtn() {
             QuestionAnswer::Yes) {
         return;
     }
-    readIntoEditor("read from device");
+    readIntoEditor(TAPPER_TR("Editor", "read from device"));
 }
 
 void MainCommands::saveToDevMem() {
@@ -60,7 +61,7 @@ void MainCommands::factorySettings() {
     if (reset) {
         effects_.showInformation(INFORMATION_TITLE, FACTORY_SETTINGS_TEXT);
     }
-    const bool read = readIntoEditor("factory settings");
+    const bool read = readIntoEditor(TAPPER_TR("Editor", "factory settings"));
     if (reset && read) {
         editor_.markFlashed();
     }

@@ -5,31 +5,24 @@
 #include <fmt/printf.h>
 
 #include "config/parse_integer.h"
+#include "logging/ui_text.h"
 
 namespace {
 std::string rowNotInUseText(int row, int pinsInUse) {
-    return fmt::sprintf(
-        "idx %d is not in use: the configuration has %d pins (idx 0..%d), so a value there "
-        "would not reach the device.",
-        row - 1, pinsInUse, pinsInUse - 1);
+    return fillTemplate(PIN_ROW_NOT_IN_USE, {std::to_string(row - 1), std::to_string(pinsInUse),
+                                             std::to_string(pinsInUse - 1)});
 }
 
 std::string intervalText(int typed, int applied, bool sent) {
-    std::string text;
-    if (typed > applied) {
-        text =
-            fmt::sprintf("%d ms is more than %d ms: %d ms applied. ", typed, PIN_BSP_MAX, applied);
-    } else if (typed < applied) {
-        text =
-            fmt::sprintf("%d ms is less than %d ms: %d ms applied. ", typed, PIN_BSP_MIN, applied);
+    const std::string sentText =
+        fillTemplate(sent ? PIN_INTERVAL_SENT : PIN_INTERVAL_NOT_SENT, {std::to_string(applied)});
+    if (typed == applied) {
+        return sentText;
     }
-    return text + (sent ? fmt::sprintf("Button state polling interval %d ms sent to the device. "
-                                       "Do not forget to \"save to flash\" if it works properly!",
-                                       applied)
-                        : fmt::sprintf("Button state polling interval %d ms not sent to the "
-                                       "device; \"Save to btn mem/test\" sends it with the "
-                                       "configuration.",
-                                       applied));
+    const bool more = typed > applied;
+    return fillTemplate(more ? PIN_INTERVAL_ABOVE : PIN_INTERVAL_BELOW,
+                        {std::to_string(typed), std::to_string(more ? PIN_BSP_MAX : PIN_BSP_MIN),
+                         std::to_string(applied), sentText});
 }
 }  // namespace
 
@@ -57,7 +50,7 @@ void PinEditor::PinsToGrid() {
     }
     for (int i = 0; i < pinsInUse(); ++i) {
         const BtnPin& pin = config().pins[static_cast<std::size_t>(i)];
-        cell(i + 1, 0) = fmt::sprintf("idx %d", i);
+        cell(i + 1, 0) = fillTemplate(PIN_ROW_TITLE, {std::to_string(i)});
         for (int column = 1; column < PIN_GRID_COLUMNS; ++column) {
             cell(i + 1, column) = pinFieldText(pin, column);
         }
@@ -133,9 +126,10 @@ int PinEditor::SpinEditBspEditingDone(int typed) {
         return typed;
     }
     const int interval = clampPollingInterval(typed);
-    editor_.edit("polling interval", ConfigUpdate::Field, [interval](ButtonConfig& config) {
-        config.buttonStatePollingInterval = static_cast<std::uint16_t>(interval);
-    });
+    editor_.edit(TAPPER_TR("Editor", "polling interval"), ConfigUpdate::Field,
+                 [interval](ButtonConfig& config) {
+                     config.buttonStatePollingInterval = static_cast<std::uint16_t>(interval);
+                 });
     const bool sent = protocol_.SendBSP_CMD(static_cast<std::uint16_t>(interval)).ok();
     showStatus_(intervalText(typed, interval, sent));
     return interval;

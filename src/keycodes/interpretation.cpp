@@ -8,10 +8,12 @@
 
 #include "keycodes/key_code_names.h"
 #include "keycodes/string_text.h"
+#include "logging/ui_text.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 3> MOUSE_BUTTON_WORDS = {" left", " middle", " right"};
+constexpr std::array<std::string_view, 3> MOUSE_BUTTON_WORDS = {
+    TAPPER_TR("Editor", " left"), TAPPER_TR("Editor", " middle"), TAPPER_TR("Editor", " right")};
 
 template <typename NameOf>
 std::string nameTriple(const Action& action, NameOf nameOf) {
@@ -29,7 +31,7 @@ std::string commandString(std::uint16_t index, const ButtonConfig& config) {
 }
 
 std::string mouseText(const Action& action) {
-    std::string text = "Mouse";
+    std::string text = TAPPER_TR("Editor", "Mouse");
     if (action.data[0] > 0 || action.data[1] > 0) {
         text += fmt::sprintf(" x=%d, y=%d", action.data[0], action.data[1]);
     }

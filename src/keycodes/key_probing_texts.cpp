@@ -1,7 +1,6 @@
 #include "keycodes/key_probing_texts.h"
 
-#include <fmt/printf.h>
-
 std::string mousePositionText(int x, int y) {
-    return fmt::sprintf("Mouse X: %d\r\nMouse Y: %d", x, y);
+    return fillTemplate(MOUSE_X_TEMPLATE, {std::to_string(x)}) + "\r\n" +
+           fillTemplate(MOUSE_Y_TEMPLATE, {std::to_string(y)});
 }

@@ -7,29 +7,36 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr const char* recordButtonText = "Record";
-inline constexpr const char* stopButtonText = "Stop";
-inline constexpr const char* typeTextButtonText = "Type text…";
-inline constexpr const char* insertCommandsButtonText = "Insert at the selected command";
-inline constexpr const char* replaceListButtonText = "Replace the list";
-inline constexpr const char* showTablesButtonText = "Code tables";
-inline constexpr const char* recordingHintText =
-    "Recording: press the keys. Stop ends it, and so does Escape held for a second.";
-inline constexpr const char* typeTextTitle = "Type text";
-inline constexpr const char* typeTextPrompt =
-    "Text for the device to type (\\xNN for any byte, \\\\ for a backslash):";
-inline constexpr const char* betweenCombinationsText = "Delays only between combinations";
-inline constexpr const char* longestPausesLabelText = "Pauses kept:";
-inline constexpr const char* allPausesText = "all";
+#include "logging/ui_text.h"
+
+inline constexpr const char* recordButtonText = TAPPER_TR("Recording", "Record");
+inline constexpr const char* stopButtonText = TAPPER_TR("Recording", "Stop");
+inline constexpr const char* typeTextButtonText = TAPPER_TR("Recording", "Type text…");
+inline constexpr const char* insertCommandsButtonText =
+    TAPPER_TR("Recording", "Insert at the selected command");
+inline constexpr const char* replaceListButtonText = TAPPER_TR("Recording", "Replace the list");
+inline constexpr const char* showTablesButtonText = TAPPER_TR("Recording", "Code tables");
+inline constexpr const char* recordingHintText = TAPPER_TR(
+    "Recording", "Recording: press the keys. Stop ends it, and so does Escape held for a second.");
+inline constexpr const char* typeTextTitle = TAPPER_TR("Recording", "Type text");
+inline constexpr const char* typeTextPrompt = TAPPER_TR(
+    "Recording", "Text for the device to type (\\xNN for any byte, \\\\ for a backslash):");
+inline constexpr const char* betweenCombinationsText =
+    TAPPER_TR("Recording", "Delays only between combinations");
+inline constexpr const char* longestPausesLabelText = TAPPER_TR("Recording", "Pauses kept:");
+inline constexpr const char* allPausesText = TAPPER_TR("Recording", "all");
 
 // The timing choices, in the order of RecordTiming.
-inline constexpr std::array<std::string_view, 3> recordTimingNames = {"As recorded", "Fixed delay",
-                                                                      "No delays"};
+inline constexpr std::array<std::string_view, 3> recordTimingNames = {
+    TAPPER_TR("Recording", "As recorded"), TAPPER_TR("Recording", "Fixed delay"),
+    TAPPER_TR("Recording", "No delays")};
 
-inline constexpr const char* insertStepName = "insert recorded keys";
-inline constexpr const char* replaceStepName = "replace list with recorded keys";
-inline constexpr const char* insertTextStepName = "insert typed text";
-inline constexpr const char* replaceTextStepName = "replace list with typed text";
+inline constexpr const char* insertStepName = TAPPER_TR("Recording", "insert recorded keys");
+inline constexpr const char* replaceStepName =
+    TAPPER_TR("Recording", "replace list with recorded keys");
+inline constexpr const char* insertTextStepName = TAPPER_TR("Recording", "insert typed text");
+inline constexpr const char* replaceTextStepName =
+    TAPPER_TR("Recording", "replace list with typed text");
 
 struct InsertSlots {
     int command = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "logging/logger.h"
+#include "logging/ui_text.h"
 
 // A choice of the log pane: the least important level it shows.
 struct LogPaneChoice {
@@ -17,10 +18,10 @@ struct LogPaneChoice {
 
 // Coarsest first; the last is what the pane shows unless told otherwise.
 inline constexpr std::array<LogPaneChoice, 4> logPaneChoices{{
-    {"Errors", LogLevel::ERROR},
-    {"Warnings", LogLevel::WARNING},
-    {"Information", LogLevel::INFO},
-    {"Debug (hex dumps)", LogLevel::DEBUG},
+    {TAPPER_TR("LogPane", "Errors"), LogLevel::ERROR},
+    {TAPPER_TR("LogPane", "Warnings"), LogLevel::WARNING},
+    {TAPPER_TR("LogPane", "Information"), LogLevel::INFO},
+    {TAPPER_TR("LogPane", "Debug (hex dumps)"), LogLevel::DEBUG},
 }};
 
 // The newest lines the log pane has been given, each with its level, so that a finer choice

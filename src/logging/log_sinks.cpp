@@ -66,3 +66,13 @@ void TTextFileLogSink::emit(LogLevel msgLevel, std::string_view line) {
         // A full disk or a lost file must not keep the line from the other sinks.
     }
 }
+
+std::vector<std::string> logFileNames() {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < logger().sinkCount(); ++i) {
+        if (const auto* file = dynamic_cast<const TTextFileLogSink*>(&logger().sink(i))) {
+            names.push_back(file->fileName());
+        }
+    }
+    return names;
+}

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "logging/log_file.h"
 #include "logging/logger.h"
@@ -56,3 +57,6 @@ class TTextFileLogSink : public TLogSink {
     bool constantFlush_;
     std::string fileName_;
 };
+
+// The files the logger writes to, in the order their sinks were added.
+std::vector<std::string> logFileNames();

@@ -1,5 +1,6 @@
 #include "app/app_windows.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "cut_texts.h"
 #include "find_control.h"
 #include "log_capture.h"
 
@@ -61,6 +63,35 @@ TEST_F(AppWindowsTest, SecondaryWindowsAreMadeWhenFirstOpenedAndKeptAfterwards) 
         EXPECT_EQ(entry.window(windows), made);
         EXPECT_TRUE(made->isVisible());
     }
+}
+
+// The font is the system's before any window is made, as at a program's start.
+TEST(AppWindowsFont, EveryWindowSaysWhatItIsAndShowsItsTextsWholeAtItsSmallestSize) {
+    const QFont normal = QApplication::font();
+    for (const double scale : {1.0, 1.25}) {
+        QFont font = normal;
+        font.setPointSizeF(normal.pointSizeF() * scale);
+        QApplication::setFont(font);
+        AppWindows windows{".", {"-demo"}};
+        std::vector<QWidget*> shown{&windows.formConnect};
+        for (const OnDemandCase& entry : onDemandCases) {
+            findControl<QPushButton>(windows.mainfrm, entry.button)->click();
+            shown.push_back(entry.window(windows));
+        }
+        findControl<QPushButton>(windows.mainfrm, "ButtonBackups")->click();
+        shown.push_back(windows.mainfrm.findChild<QWidget*>("FormBackups"));
+        for (QWidget* window : shown) {
+            ASSERT_NE(window, nullptr);
+            SCOPED_TRACE(window->objectName().toStdString() + " at " + std::to_string(scale));
+            window->show();
+            window->resize(window->minimumSize());
+            QApplication::processEvents();
+            EXPECT_FALSE(window->windowTitle().startsWith("Form")) << "an internal name";
+            const QStringList cut = cutTexts(window);
+            EXPECT_TRUE(cut.isEmpty()) << cut.join(" | ").toStdString();
+        }
+    }
+    QApplication::setFont(normal);
 }
 
 TEST_F(AppWindowsTest, AMinimizedToolWindowComesBackWithItsButton) {

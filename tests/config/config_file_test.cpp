@@ -37,7 +37,8 @@ class ConfigFileTest : public ::testing::Test {
                                       [this, &target](const ButtonConfig& imported) {
                                           target = imported;
                                           ++applied;
-                                      });
+                                      })
+            .has_value();
     }
 
     TempFolder temp;

@@ -33,6 +33,31 @@ class LateLink : public SerialLink {
     int looks_ = 0;
 };
 
+// Runs the tasks in turn where it is called and records what it was given; the links it is to
+// close aside it closes at once, after a "closed aside" entry.
+class RecordingWorkers : public LinkWorkers {
+  public:
+    explicit RecordingWorkers(Trace& trace) : trace_(trace) {}
+    std::vector<std::unique_ptr<SerialLink>> makeTogether(
+        const std::vector<LinkTask>& tasks) override {
+        trace_.push_back("together " + std::to_string(tasks.size()));
+        std::vector<std::unique_ptr<SerialLink>> links;
+        for (const LinkTask& task : tasks) {
+            links.push_back(task());
+        }
+        return links;
+    }
+    void closeAside(std::vector<std::unique_ptr<SerialLink>> links) override {
+        trace_.push_back("closed aside " + std::to_string(links.size()));
+        for (const auto& link : links) {
+            link->Close();
+        }
+    }
+
+  private:
+    Trace& trace_;
+};
+
 class SearchTogetherTest : public ::testing::Test {
   protected:
     SearchOutcome search(const std::vector<std::string>& ports,
@@ -44,6 +69,7 @@ class SearchTogetherTest : public ::testing::Test {
                              .probes = &probes,
                              .lastPort = std::move(lastPort),
                              .together = true,
+                             .workers = workers,
                              .clock = clock,
                              .known = {{"COM7", "Maker", "Pad", 0x2341, 0x8036, "SN7"}}});
     }
@@ -80,6 +106,8 @@ class SearchTogetherTest : public ::testing::Test {
     RecordingEffects effects{trace};
     DeviceSession session;
     std::vector<PortProbe> probes;
+    RecordingWorkers recordingWorkers{trace};
+    LinkWorkers* workers = nullptr;
     // Asking the ports takes no time unless a test says so.
     std::chrono::milliseconds askingTakes{0};
     int clockReadings = 0;
@@ -108,6 +136,79 @@ TEST_F(SearchTogetherTest, ADeviceBehindSilentPortsCostsOneWait) {
         EXPECT_EQ(traced("close"), silent) << "every link but the device's is closed";
         EXPECT_EQ(askedPorts(), ports);
     }
+}
+
+// With workers, the ports are opened and asked side by side, and the links left over are closed
+// after the device is known, aside from the search; what is found, and in which order, stays.
+TEST_F(SearchTogetherTest, WorkersAskThePortsAndCloseThoseLeftOver) {
+    workers = &recordingWorkers;
+    const struct {
+        int silent;
+        const char* remembered;
+        Trace batches;
+    } cases[] = {
+        {1, nullptr, {"together 2", "closed aside 1"}},
+        {8, nullptr, {"together 9", "closed aside 8"}},
+        {32, nullptr, {"together 33", "closed aside 32"}},
+        {3, "COM2", {"together 1", "closed aside 1", "together 3", "closed aside 2"}},
+    };
+    for (const auto& c : cases) {
+        trace.clear();
+        board.devices.clear();
+        std::filesystem::remove(memory.file());
+        if (c.remembered != nullptr) {
+            memory.remember(c.remembered);
+        }
+        std::vector<std::string> ports = silentPorts(c.silent);
+        ports.push_back("COM40");
+        plugIn("COM40");
+        ASSERT_EQ(search(ports), SearchOutcome::DeviceAccepted) << c.silent;
+        EXPECT_EQ(session.portName, "COM40");
+        EXPECT_TRUE(session.ready());
+        Trace batches;
+        std::copy_if(trace.begin(), trace.end(), std::back_inserter(batches),
+                     [](const std::string& e) {
+                         return e.starts_with("together") || e.starts_with("closed");
+                     });
+        EXPECT_EQ(batches, c.batches) << c.silent;
+        EXPECT_EQ(traced("wait 100"), c.remembered != nullptr ? 2 : 1) << c.silent;
+        EXPECT_EQ(traced("close"), c.silent) << "every link but the device's is closed";
+        const auto aside = std::find(trace.begin(), trace.end(), c.batches.back());
+        EXPECT_EQ(std::count(aside, trace.end(), "close"), c.remembered != nullptr ? 2 : c.silent)
+            << "closed only once the device is known";
+        if (c.remembered == nullptr) {
+            EXPECT_EQ(askedPorts(), ports);
+        }
+    }
+}
+
+TEST_F(SearchTogetherTest, WithWorkersTheFirstDeviceInOrderIsTakenAndEachPortLogged) {
+    workers = &recordingWorkers;
+    board.busy = {"COM3"};
+    plugIn("COM2");
+    plugIn("COM4")->faults.silent = true;
+    plugIn("COM5");
+    ASSERT_EQ(search({"COM1", "COM2", "COM3", "COM4", "COM5"}), SearchOutcome::DeviceAccepted);
+    EXPECT_EQ(session.portName, "COM2");
+    EXPECT_EQ(traced("closed aside 2"), 1) << "the silent port and the later device";
+    std::vector<std::string> lines;
+    for (const auto& [level, line] : log.lines) {
+        if (const auto at = line.find("Search: "); level == LogLevel::INFO && at != line.npos) {
+            lines.push_back(line.substr(at, line.find(':', at + 8) - at));
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"Search: COM1", "Search: COM2", "Search: COM3",
+                                               "Search: COM4", "Search: COM5"}));
+}
+
+// The wait counts from the first "h;" that went, whichever worker sent it.
+TEST_F(SearchTogetherTest, WithWorkersTheWaitCountsFromTheEarliestQuestion) {
+    workers = &recordingWorkers;
+    askingTakes = std::chrono::milliseconds{30};
+    plugIn("COM2")->faults.silent = true;
+    plugIn("COM3");
+    ASSERT_EQ(search({"COM1", "COM2", "COM3"}), SearchOutcome::DeviceAccepted);
+    EXPECT_EQ(traced("wait 40"), 1) << "asked at 0 and 30 ms, looked at 60 ms later";
 }
 
 TEST_F(SearchTogetherTest, EveryPortIsOpenedAndAskedBeforeTheOneWait) {

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <chrono>
 
+#include <QtGlobal>
+
 #include "config/config_string.h"
+#include "device/qt/serial/qt_link_workers.h"
 #include "device/virtual_device.h"
 #include "e2e_fixture.h"
 
@@ -26,6 +29,48 @@ TEST_F(QtSerialLinkTest, SearchSkipsMissingPortAndIdentifiesDevice) {
     EXPECT_EQ(session.versionText, " firmware version 2.3.0 (virtual device)");
     EXPECT_EQ(effects.mainStatus,
               session.versionText + " successfully connected on " + vdev->path());
+}
+
+std::vector<std::string> qtMessages;
+
+// Links opened on the workers' threads and closed on another: the device's link serves the
+// caller afterwards, every port left over is free again once the workers are gone, and Qt has
+// nothing to complain about on the way (a port used on a thread it does not belong to).
+TEST_F(QtSerialLinkTest, WorkersFindTheDeviceBehindSilentPortsAndHandItsLinkOver) {
+    start();
+    std::vector<std::unique_ptr<VdevProcess>> silent;
+    std::vector<std::string> ports;
+    for (int i = 0; i < 3; ++i) {
+        silent.push_back(std::make_unique<VdevProcess>(std::vector<std::string>{"--silent"}));
+        ports.push_back(silent.back()->path());
+    }
+    ports.push_back(vdev->path());
+    qtMessages.clear();
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            qtMessages.push_back(text.toStdString());
+        });
+    {
+        QtLinkWorkers workers;
+        ASSERT_EQ(SearchDevice(session, effects,
+                               {.ports = ports,
+                                .makeLink = [] { return std::make_unique<QtSerialLink>(); },
+                                .together = true,
+                                .workers = &workers}),
+                  SearchOutcome::DeviceAccepted)
+            << log.dump();
+        EXPECT_EQ(session.portName, vdev->path());
+        std::string configStr;
+        ASSERT_TRUE(protocol.getCfgStrFromBtn(configStr)) << log.dump();
+        EXPECT_EQ(configStr, getConfigStr(virtualFactoryConfig()));
+    }
+    for (const auto& port : silent) {
+        QtSerialLink link;
+        EXPECT_TRUE(link.Open(port->path()).ok()) << port->path();
+    }
+    session.link.reset();
+    qInstallMessageHandler(before);
+    EXPECT_EQ(qtMessages, std::vector<std::string>{});
 }
 
 TEST_F(QtSerialLinkTest, OldFirmwareIsRefusedOverTheLine) {

@@ -70,20 +70,20 @@ TEST(ListingWindowLayoutTest, TheMemoFillsTheWindowBelowTheLabel) {
     TFormSerialExplorer window;
     EXPECT_EQ(window.size(), QSize(757, 421));
     EXPECT_EQ(window.objectName(), QStringLiteral("FormSerialExplorer"));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("FormSerialExplorer"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Serial commands"));
     window.show();
     const auto* label = findControl<QLabel>(window, "Label1");
     const auto* memo = findControl<QPlainTextEdit>(window, "Memo");
     EXPECT_TRUE(label->text().startsWith(QStringLiteral("Copy the serial commands")));
     EXPECT_TRUE(label->text().contains(QStringLiteral("this program's serial terminal")));
-    // Narrower than the label's text too: the text is cut, the window is not held wide.
+    // Narrower than the label's text too: the text wraps whole, the window is not held wide.
     for (const QSize size : {QSize(757, 421), QSize(1000, 600), QSize(300, 200)}) {
         SCOPED_TRACE(size.width());
         window.resize(size);
         QCoreApplication::processEvents();
         ASSERT_EQ(window.size(), size);
         EXPECT_EQ(label->geometry().topLeft(), QPoint(8, 8));
-        EXPECT_GT(label->height(), 0);
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
         EXPECT_EQ(memo->geometry(), QRect(QPoint(8, label->geometry().bottom() + 1 + 8),
                                           QPoint(size.width() - 1 - 8, size.height() - 1 - 8)));
     }

@@ -352,11 +352,17 @@ TEST_F(MainWindowEditingTest, EveryMenuItemHasAMnemonicOrAShortcut) {
     }
 }
 
-TEST_F(MainWindowEditingTest, EveryButtonHasAMnemonicOfItsOwn) {
+TEST_F(MainWindowEditingTest, EveryButtonAndMenuHasAMnemonicOfItsOwn) {
     QSet<QChar> letters;
+    QStringList captions;
     for (QAbstractButton* button : mainWindow->findChildren<QPushButton*>()) {
-        SCOPED_TRACE(button->objectName().toStdString());
-        const QString text = button->text();
+        captions.push_back(button->text());
+    }
+    for (QAction* menu : mainWindow->findChild<QMenuBar*>()->actions()) {
+        captions.push_back(menu->text());
+    }
+    for (const QString& text : captions) {
+        SCOPED_TRACE(text.toStdString());
         const qsizetype at = text.indexOf(QLatin1Char('&'));
         ASSERT_GE(at, 0);
         ASSERT_LT(at + 1, text.size());

@@ -1,7 +1,9 @@
+#include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -163,4 +165,44 @@ TEST_F(MainWindowFilesTest, AFailedImportSaysWhyAndThatNothingChanged) {
     EXPECT_FALSE(state.editor.history().canUndo());
 }
 
+}  // namespace
+
+namespace {
+QStringList recentEntries(const Tmainfrm& window) {
+    QStringList entries;
+    for (QAction* action : window.findChild<QMenu*>(QStringLiteral("MenuRecentFiles"))->actions()) {
+        entries.push_back(action->text());
+    }
+    return entries;
+}
+
+void openRecent(const Tmainfrm& window, int index) {
+    window.findChild<QMenu*>(QStringLiteral("MenuRecentFiles"))->actions().at(index)->trigger();
+}
+
+TEST_F(MainWindowFilesTest, FilesSavedOrLoadedAreOfferedAgainAndAMissingOneIsDropped) {
+    std::vector<std::vector<std::string>> kept;
+    mainWindow->setRecentFiles({"/gone/before.qtf"},
+                               [&kept](const std::vector<std::string>& f) { kept.push_back(f); });
+    edit("an edit", [](ButtonConfig& c) { c.lists[1][0] = Action{CMD_DELAY_S, {3, 0, 0}}; });
+    dialogs.names = {QStringLiteral("mine")};
+    saveFile();
+    const QString folder = folderText(userFolder());
+    ASSERT_EQ(recentEntries(*mainWindow),
+              (QStringList{"&1 mine.qtf  (" + folder + ")", "&2 before.qtf  (/gone)"}));
+    EXPECT_EQ(kept.back().front(), (userFolder() / "mine.qtf").string()) << "kept between runs";
+
+    edit("another edit", [](ButtonConfig& c) { c.lists[1][0] = Action{}; });
+    openRecent(*mainWindow, 0);
+    EXPECT_TRUE(dialogs.seen.size() == 1u) << "a recent file opens without a dialog";
+    EXPECT_EQ(config.lists[1][0], (Action{CMD_DELAY_S, {3, 0, 0}}));
+
+    const std::size_t said = boxes.shown.size();
+    openRecent(*mainWindow, 1);
+    ASSERT_EQ(boxes.shown.size(), said + 1);
+    EXPECT_TRUE(boxes.shown.back().text.startsWith("The file /gone/before.qtf could not be loaded"))
+        << boxes.shown.back().text.toStdString();
+    EXPECT_EQ(recentEntries(*mainWindow), QStringList{"&1 mine.qtf  (" + folder + ")"});
+    EXPECT_EQ(kept.back(), std::vector<std::string>{(userFolder() / "mine.qtf").string()});
+}
 }  // namespace

@@ -31,4 +31,10 @@ class MainWindowFixture : public ::testing::Test, protected MainWindowWorld {
         return found;
     }
     bool unflashed() const { return state.editor.unflashedChanges(); }
+    // From now on every send over the link fails with `error`, as after a pulled plug.
+    void everySendFails(LinkError error) {
+        for (int send = 0; send < 1000; ++send) {
+            link->failedSends[send] = error;
+        }
+    }
 };

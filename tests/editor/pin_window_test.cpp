@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "config/config_string.h"
+#include "device/qt/device_use_watch.h"
 #include "editor/qt/pin_table_model.h"
 #include "find_control.h"
 #include "logging/qt/qt_text.h"
@@ -99,7 +100,7 @@ class PinWindowTest : public MainWindowFixture {
 };
 
 TEST_F(PinWindowTest, LayoutHasTheGridHelpPagesChecksAndInterval) {
-    EXPECT_EQ(pins->windowTitle(), QStringLiteral("FormPins"));
+    EXPECT_EQ(pins->windowTitle(), QStringLiteral("Pin configuration"));
     EXPECT_EQ(pins->model()->rowCount(), PIN_GRID_ROWS - 1);
     EXPECT_EQ(pins->model()->columnCount(), PIN_GRID_COLUMNS - 1);
     EXPECT_GE(grid()->verticalHeader()->sizeHint().width(), 32);
@@ -349,6 +350,44 @@ TEST_F(PinWindowTest, AnIntervalThatIsNotSentSaysSo) {
     EXPECT_EQ(pinStatus(), QStringLiteral("Button state polling interval 300 ms not sent to the "
                                           "device; \"Save to btn mem/test\" sends it with the "
                                           "configuration."));
+}
+
+// Once the device vanished, whichever window met it, the edits that go to the device wait for a
+// reconnect, as the main window's operations do; the grid and its help pages stay to be read.
+TEST_F(PinWindowTest, EditsWaitForAReconnectOnceTheDeviceVanished) {
+    const std::function<void()> losses[] = {
+        [this] { enterInterval(QStringLiteral("77")); },
+        [this] { control<QPushButton>("ButtonLoadFromBtn")->click(); },
+    };
+    auto* watch = pins->findChild<DeviceUseWatch*>();
+    ASSERT_NE(watch, nullptr);
+    bringToFront();
+    for (const auto& loss : losses) {
+        everySendFails(LinkError::DeviceGone);
+        loss();
+        ASSERT_TRUE(session.lost);
+        watch->look();
+        EXPECT_FALSE(intervalBox()->isEnabled());
+        EXPECT_FALSE(bitflagItem(0)->isEnabled());
+        EXPECT_EQ(grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
+        link->sentBytes.clear();
+        select(1, 2);
+        grid()->setFocus();
+        type(QStringLiteral("7"));
+        press(Qt::Key_Return);
+        EXPECT_EQ(link->sentBytes, std::vector<std::string>{}) << "no edit reaches the device";
+        select(1, PIN_BITFLAGS_COLUMN);
+        EXPECT_EQ(pinControl<QTabWidget>("pc1")->currentIndex(), PIN_BITFLAGS_COLUMN - 1);
+
+        // Reconnected, as the main window takes a device accepted again.
+        link->failedSends = {};
+        session.lost = false;
+        mainWindow->FirstTimeUpdate();
+        watch->look();
+        EXPECT_TRUE(intervalBox()->isEnabled());
+        EXPECT_TRUE(bitflagItem(0)->isEnabled());
+        EXPECT_NE(grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
 }
 
 }  // namespace

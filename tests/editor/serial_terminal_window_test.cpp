@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "device/qt/device_use_watch.h"
 #include "editor/layout_terminal_encoding.h"
 #include "find_control.h"
 #include "main_window_fixture.h"
@@ -105,6 +106,31 @@ TEST_F(TerminalWindowTest, DeviceGoneIsShownAndKeepsTheText) {
     sendButton()->click();
     EXPECT_EQ(status(), QStringLiteral("Serial send error: Device disconnected"));
     EXPECT_EQ(memoTX()->toPlainText(), QStringLiteral("lost"));
+}
+
+// Once an operation met the vanished device, sending waits for a reconnect, as the main window's
+// operations do; what was typed stays.
+TEST_F(TerminalWindowTest, SendingWaitsForAReconnectOnceTheDeviceVanished) {
+    showTerminalThenClose();
+    auto* watch = terminal->findChild<DeviceUseWatch*>();
+    ASSERT_NE(watch, nullptr);
+    everySendFails(LinkError::DeviceGone);
+    control<QPushButton>("ButtonLoadFromBtn")->click();
+    ASSERT_TRUE(session.lost);
+    watch->look();
+    EXPECT_FALSE(sendButton()->isEnabled());
+    EXPECT_FALSE(sendAction()->isEnabled());
+    memoTX()->setPlainText(QStringLiteral("kept"));
+    link->sentBytes.clear();
+    sendAction()->trigger();
+    EXPECT_EQ(link->sentBytes, std::vector<std::string>{});
+
+    link->failedSends = {};
+    session.lost = false;
+    watch->look();
+    EXPECT_TRUE(sendButton()->isEnabled());
+    sendAction()->trigger();
+    EXPECT_EQ(link->sentBytes, std::vector<std::string>{"kept"});
 }
 
 TEST_F(TerminalWindowTest, BinaryAnswerShowsEscapedInTheReceiveBox) {

@@ -124,7 +124,8 @@ TEST_F(RunArgsTest, PortsProbeNamesWhatAnswered) {
     device->faults.oldFirmware = true;
     ASSERT_EQ(run({"ports", "--probe"}), EXIT_OK);
     EXPECT_EQ(out.str(),
-              "ttyV0  found, version text \" firmware version 2.1.0 (virtual device)\", "
+              "ttyV0  found ttyV0, firmware 2.1.0, version text \" firmware version 2.1.0 "
+              "(virtual device)\", "
               "firmware too old (needs 2.2.0)\n");
     device->faults.silent = true;
     ASSERT_EQ(run({"ports", "--probe"}), EXIT_OK);

@@ -133,8 +133,9 @@ TEST_F(UdevRuleTest, PortsNameWhatTheSystemTellsAndProbeAddsTheDevice) {
     EXPECT_EQ(out.str(), "ttyV0  (Arduino Leonardo, 2341:8036, serial 85439313)\n");
     ASSERT_EQ(run({"ports", "--probe"}), EXIT_OK);
     EXPECT_EQ(out.str(),
-              "ttyV0  (Arduino Leonardo, 2341:8036, serial 85439313)  found, version text \" "
-              "firmware version 2.3.0 (virtual device)\", accepted\n");
+              "ttyV0  (Arduino Leonardo, 2341:8036, serial 85439313)  found ttyV0, firmware "
+              "2.3.0, serial 85439313, version text \" firmware version 2.3.0 (virtual "
+              "device)\", accepted\n");
     ASSERT_EQ(run({"ports", "--probe", "--json"}), EXIT_OK);
     const Json port = Json::parse(out.str()).at(0);
     EXPECT_EQ(port["usbDevice"], "Arduino Leonardo");

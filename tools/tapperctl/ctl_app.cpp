@@ -12,6 +12,7 @@
 #include "ctl_options.h"
 #include "ctl_output.h"
 #include "ctl_run.h"
+#include "follow_command.h"
 #include "logging/logger_switches.h"
 #include "logging/program_version.h"
 
@@ -27,6 +28,19 @@ constexpr const char* FOOTER =
     "Without --port the search asks first on the port a device last answered on, kept in\n"
     "tapperconfig/last_port below the user's settings folder ($XDG_CONFIG_HOME or ~/.config;\n"
     "%APPDATA% on Windows).";
+
+void addFollowSubcommand(CLI::App& follow, Options& o) {
+    follow
+        .add_option("--rule", o.followRules,
+                    "APP=N or APP:TITLE-PATTERN=N: while APP (the instance or class of WM_CLASS, "
+                    "or the executable's name on Windows, ignoring case) is in front, and its "
+                    "title fits the pattern (* any text, ? one character), list N; the first "
+                    "rule that matches wins; given, they replace the rules file's")
+        ->allow_extra_args(false);
+    follow.add_option("--default", o.followDefault,
+                      "The list when no rule matches (default: the rules file's, else 0)");
+    follow.add_flag("--rules", o.followShowRules, "Print the rules and end");
+}
 
 void addCommonSwitches(CLI::App& app, Options& o) {
     app.add_option("--port", o.ports,
@@ -142,6 +156,11 @@ std::vector<Subcommand> addSubcommands(CLI::App& app, Options& o) {
                       .allArguments = AllArguments::DeviceAndFile});
     diff->add_option("A", o.file, "Configuration file, .json or \"device\"")->required();
     diff->add_option("B", o.second, "Configuration file, .json or \"device\"")->required();
+    addFollowSubcommand(*add("follow",
+                             "Switch the device's command list (\"cli=N;\") to follow the "
+                             "application in front, until Ctrl+C",
+                             {}),
+                        o);
     return subs;
 }
 
@@ -190,6 +209,12 @@ void checkAll(const Subcommand& sub, Options& o) {
 
 int runSubcommand(const Subcommand& sub, Options& o, CtlIo& io, const CtlEnvironment& env) {
     try {
+        if (sub.command.action == nullptr) {
+            if (o.all) {
+                throw CtlUsageError("follow follows one device, not --all");
+            }
+            return runFollow(o, io, env);
+        }
         if (o.all) {
             checkAll(sub, o);
             if (sub.all == AllDevices::EachDevice) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,4 +25,7 @@ struct Options {
     std::string output;
     std::vector<std::string> texts;  // send: the text commands, in order
     BackupSwitches backup;
+    std::vector<std::string> followRules;  // follow --rule, in order
+    std::optional<int> followDefault;      // follow --default
+    bool followShowRules = false;          // follow --rules
 };

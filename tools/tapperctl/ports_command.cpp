@@ -6,18 +6,20 @@
 
 #include "console_effects.h"
 #include "ctl_run.h"
+#include "device/connection_text.h"
 #include "device/port_info.h"
 #include "device_ops.h"
 #include "json_text.h"
 
 namespace {
 
-std::string probeText(const ProbedPort& probed, bool skipVersionCheck) {
+std::string probeText(const ProbedPort& probed, const PortInfo& info, bool skipVersionCheck) {
     const PortProbe& p = probed.probe;
     if (!p.found) {
         return portResultText(p, skipVersionCheck);
     }
-    return "found, version text \"" + jsonText(p.versionText) + "\", " +
+    return "found " + deviceIdentityText(p.port, p.versionText, info.serialNumber) +
+           ", version text \"" + jsonText(p.versionText) + "\", " +
            (probed.accepted ? "accepted"
                             : "firmware too old (needs " + std::string(MIN_FIRMWARE_VERSION) + ")");
 }
@@ -79,7 +81,8 @@ CommandOutput portsCommand(const Options& options, const CtlEnvironment& env) {
         const PortInfo info = portInfoOf(infos, names[i]);
         const std::string described = portInfoText(info);
         text += names[i] + (described.empty() ? "" : "  (" + described + ")") +
-                (options.probe ? "  " + probeText(probes[i], options.skipVersionCheck) : "") + '\n';
+                (options.probe ? "  " + probeText(probes[i], info, options.skipVersionCheck) : "") +
+                '\n';
         Json entry = options.probe ? probeJson(probes[i]) : Json{{"port", jsonText(names[i])}};
         addInfo(entry, info);
         json.push_back(std::move(entry));

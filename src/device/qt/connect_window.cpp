@@ -36,14 +36,15 @@ constexpr int PORT_LIST_MOST_ROWS = 16;
 constexpr int PENDING_EVENT_ROUNDS = 101;
 
 #if defined(_WIN32)
-constexpr const char* PORT_EXAMPLE = "another port, e.g. COM70";
+constexpr const char* PORT_EXAMPLE = QT_TRANSLATE_NOOP("TFormConnect", "another port, e.g. COM70");
 #else
-constexpr const char* PORT_EXAMPLE = "another port, e.g. /dev/ttyACM0 or /dev/pts/3";
+constexpr const char* PORT_EXAMPLE =
+    QT_TRANSLATE_NOOP("TFormConnect", "another port, e.g. /dev/ttyACM0 or /dev/pts/3");
 #endif
 
 // The core's texts break lines with CR and CR LF; a label wants LF.
 QString labelText(std::string_view text) {
-    QString s = toQString(text);
+    QString s = shownText(text);
     s.replace("\r\n", "\n");
     s.replace('\r', '\n');
     return s;
@@ -99,7 +100,7 @@ TFormConnect::TFormConnect(DeviceSession& session, DeviceEffects& effects, Searc
       skipVersionCheck_(skipsVersionCheck(args_)),
       ports_(namedPort(parseConnectOptions(args_))) {
     setObjectName("FormConnect");
-    setWindowTitle("USB Tapperdoon and Clunkel - Morq GmbH Hardware & Software Solutions");
+    setWindowTitle(tr("USB Tapperdoon and Clunkel - Morq GmbH Hardware & Software Solutions"));
     buildControls();
     refreshPorts();
     resize(QSize(OPENING_WIDTH, CLIENT_HEIGHT).expandedTo(sizeHint()));
@@ -108,11 +109,11 @@ TFormConnect::TFormConnect(DeviceSession& session, DeviceEffects& effects, Searc
 }
 
 void TFormConnect::buildControls() {
-    auto* Label1 = new QLabel("Serial connection status:", this);
+    auto* Label1 = new QLabel(tr("Serial connection status:"), this);
     Label1->setObjectName("Label1");
     Label1->setFont(pixelFont(Label1));
 
-    LabelStatus_ = new QLabel("not connected");
+    LabelStatus_ = new QLabel(tr("not connected"));
     LabelStatus_->setObjectName("LabelStatus");
     LabelStatus_->setFont(pixelFont(LabelStatus_));
     LabelStatus_->setWordWrap(true);
@@ -127,14 +128,14 @@ void TFormConnect::buildControls() {
     statusArea_->setFrameShape(QFrame::NoFrame);
     statusArea_->setMinimumHeight(LabelStatus_->fontMetrics().lineSpacing() * STATUS_LINES);
 
-    ButtonDemo_ = button("ButtonDemo", toQString(VIRTUAL_DEVICE_OFFER_CAPTION), this);
+    ButtonDemo_ = button("ButtonDemo", shownText(VIRTUAL_DEVICE_OFFER_CAPTION), this);
     ButtonDemo_->setFont(pixelFont(ButtonDemo_));
-    ButtonDemo_->setToolTip(toQString(VIRTUAL_DEVICE_OFFER_TIP));
+    ButtonDemo_->setToolTip(shownText(VIRTUAL_DEVICE_OFFER_TIP));
     ButtonDemo_->setMinimumHeight(DEMO_BUTTON_HEIGHT);
     ButtonDemo_->hide();
     connect(ButtonDemo_, &QPushButton::clicked, this, &TFormConnect::ButtonDemoClick);
 
-    ButtonConnect_ = new QPushButton("Connect", this);
+    ButtonConnect_ = new QPushButton(tr("Connect"), this);
     ButtonConnect_->setObjectName("ButtonConnect");
     ButtonConnect_->setFont(pixelFont(ButtonConnect_, true));
     ButtonConnect_->setDefault(true);
@@ -155,7 +156,7 @@ void TFormConnect::buildControls() {
 
 QWidget* TFormConnect::buildPortList() {
     auto* box = new QWidget(this);
-    auto* heading = new QLabel("&Ports:", box);
+    auto* heading = new QLabel(tr("&Ports:"), box);
     heading->setObjectName("LabelPorts");
 
     portsModel_ = new ConnectPortsModel(ports_, this);
@@ -182,13 +183,13 @@ QWidget* TFormConnect::buildPortList() {
 
     EditPort_ = new QLineEdit(box);
     EditPort_->setObjectName("EditPort");
-    EditPort_->setPlaceholderText(PORT_EXAMPLE);
+    EditPort_->setPlaceholderText(tr(PORT_EXAMPLE));
     EditPort_->setClearButtonEnabled(true);
     connect(EditPort_, &QLineEdit::returnPressed, this, &TFormConnect::addTypedPort);
-    auto* add = button("ButtonAddPort", "&Add", box);
+    auto* add = button("ButtonAddPort", tr("&Add"), box);
     connect(add, &QPushButton::clicked, this, &TFormConnect::addTypedPort);
-    auto* refresh = button("ButtonRefresh", "&Refresh", box);
-    refresh->setToolTip("Read the list of serial ports again");
+    auto* refresh = button("ButtonRefresh", tr("&Refresh"), box);
+    refresh->setToolTip(tr("Read the list of serial ports again"));
     connect(refresh, &QPushButton::clicked, this, &TFormConnect::refreshPorts);
 
     auto* typed = new QHBoxLayout;
@@ -311,7 +312,7 @@ void TFormConnect::search(SearchRequest request, const SearchPlan& plan) {
     switch (outcome) {
         case SearchOutcome::FirmwareTooOld:
             closeOnClick_ = true;
-            ButtonConnect_->setText("Close window");
+            ButtonConnect_->setText(tr("Close window"));
             ButtonConnect_->setEnabled(true);
             break;
         case SearchOutcome::DeviceAccepted:

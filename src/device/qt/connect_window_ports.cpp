@@ -19,7 +19,7 @@ QVariant ConnectPortsModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::ToolTipRole && text.empty()) {
         return {};
     }
-    return toQString(text);
+    return shownText(text);
 }
 
 QVariant ConnectPortsModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -27,7 +27,7 @@ QVariant ConnectPortsModel::headerData(int section, Qt::Orientation orientation,
         section >= columnCount()) {
         return {};
     }
-    return toQString(PORT_COLUMN_TITLES[static_cast<std::size_t>(section)]);
+    return shownText(PORT_COLUMN_TITLES[static_cast<std::size_t>(section)]);
 }
 
 void ConnectPortsModel::refresh() {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "device/qt/device_use_watch.h"
 #include "logging/qt/qt_text.h"
 
 namespace {
@@ -26,7 +27,7 @@ TFormSerial::TFormSerial(DeviceSession& session, DeviceEffects& effects, DeviceP
                          QWidget* parent)
     : QWidget(parent), terminal_(session, effects, protocol, backup, std::move(encoding)) {
     setObjectName(QStringLiteral("FormSerial"));
-    setWindowTitle(QStringLiteral("Serial IO"));
+    setWindowTitle(tr("Serial IO"));
     buildControls();
     MemoRX_->clear();
     MemoTX_->clear();
@@ -37,6 +38,16 @@ TFormSerial::TFormSerial(DeviceSession& session, DeviceEffects& effects, DeviceP
     Timer1->setInterval(TERMINAL_POLL_INTERVAL);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1->start();
+
+    // Sending needs the device; what is typed stays for after a reconnect.
+    new DeviceUseWatch(
+        session,
+        [ButtonSend = findChild<QPushButton*>(QStringLiteral("ButtonSend")),
+         ActionSend = findChild<QAction*>(QStringLiteral("ActionSend"))](bool enabled) {
+            ButtonSend->setEnabled(enabled);
+            ActionSend->setEnabled(enabled);
+        },
+        this);
 }
 
 void TFormSerial::buildControls() {
@@ -44,7 +55,7 @@ void TFormSerial::buildControls() {
     MemoTX_->setObjectName(QStringLiteral("MemoTX"));
     MemoTX_->setFixedHeight(sendBoxHeight);
 
-    auto* ButtonSend = new QPushButton(QStringLiteral("Send (CTRL+ENTER)"), this);
+    auto* ButtonSend = new QPushButton(tr("Send (CTRL+ENTER)"), this);
     ButtonSend->setObjectName(QStringLiteral("ButtonSend"));
     // The caption stays whole in any font.
     ButtonSend->setFixedSize(std::max(sendButtonWidth, ButtonSend->sizeHint().width()),
@@ -98,17 +109,17 @@ void TFormSerial::ButtonSendClick() {
         case TerminalSend::Sent:
             MemoTX_->clear();
             // A refusal shown before is answered now; a failure's text stays as it always did.
-            LabelStatus_->setText(toQString(terminal_.failureText()));
+            LabelStatus_->setText(shownText(terminal_.failureText()));
             for (const std::string& note : terminal_.sentNotes()) {
-                MemoRX_->appendPlainText(toQString(note));
+                MemoRX_->appendPlainText(shownText(note));
             }
             break;
         case TerminalSend::Refused:
-            LabelStatus_->setText(toQString(terminal_.refusalText()));
+            LabelStatus_->setText(shownText(terminal_.refusalText()));
             break;
         case TerminalSend::TimedOut:
         case TerminalSend::Failed:
-            LabelStatus_->setText(toQString(terminal_.failureText()));
+            LabelStatus_->setText(shownText(terminal_.failureText()));
             break;
         case TerminalSend::NotSent:
             break;

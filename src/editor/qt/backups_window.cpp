@@ -20,16 +20,20 @@
 #include "editor/config_editor.h"
 #include "editor/qt/changes_grid.h"
 #include "logging/qt/qt_text.h"
+#include "logging/qt/whole_texts.h"
 
 namespace {
 
-const QStringList columnTitles = {
-    QStringLiteral("Time"), QStringLiteral("Before"),
-    QStringLiteral("Port"), QStringLiteral("Firmware"),
-    QStringLiteral("Size"), QStringLiteral("Compared with the editor")};
+QStringList columnTitles() {
+    return {TFormBackups::tr("Time"), TFormBackups::tr("Before"),
+            TFormBackups::tr("Port"), TFormBackups::tr("Firmware"),
+            TFormBackups::tr("Size"), TFormBackups::tr("Compared with the editor")};
+}
 
-const QStringList differenceTitles = {QStringLiteral("What"), QStringLiteral("In the editor"),
-                                      QStringLiteral("In the backup")};
+QStringList differenceTitles() {
+    return {TFormBackups::tr("What"), TFormBackups::tr("In the editor"),
+            TFormBackups::tr("In the backup")};
+}
 
 struct ButtonSpec {
     const char* objectName;
@@ -38,16 +42,24 @@ struct ButtonSpec {
 };
 
 constexpr std::array<ButtonSpec, 3> buttonSpecs = {{
-    {"ButtonShowDifferences", "Show differences",
-     "List every difference between the selected backup and the editor"},
-    {"ButtonLoadIntoEditor", "Load into editor",
-     "Put the selected backup into the editor as one step that Undo takes back; nothing is sent "
-     "to the device"},
-    {"ButtonOpenFolder", "Open folder", "Show the backups folder in the file manager"},
+    {"ButtonShowDifferences", QT_TRANSLATE_NOOP("TFormBackups", "Show differences"),
+     QT_TRANSLATE_NOOP("TFormBackups",
+                       "List every difference between the selected backup and the editor")},
+    {"ButtonLoadIntoEditor", QT_TRANSLATE_NOOP("TFormBackups", "Load into editor"),
+     QT_TRANSLATE_NOOP("TFormBackups",
+                       "Put the selected backup into the editor as one step that Undo takes back; "
+                       "nothing is sent to the device")},
+    {"ButtonOpenFolder", QT_TRANSLATE_NOOP("TFormBackups", "Open folder"),
+     QT_TRANSLATE_NOOP("TFormBackups", "Show the backups folder in the file manager")},
 }};
 
-std::array<std::string, 6> rowTexts(const BackupEntry& e, const std::string& summary) {
-    return {e.time, e.operation, e.port, e.firmware, fmt::format("{} bytes", e.bytes), summary};
+std::array<QString, 6> rowTexts(const BackupEntry& e, const std::string& summary) {
+    return {toQString(e.time),
+            shownText(e.operation),
+            toQString(e.port),
+            toQString(e.firmware),
+            TFormBackups::tr("%1 bytes").arg(e.bytes),
+            shownText(summary)};
 }
 
 bool openWithDesktop(const QString& folder) {
@@ -63,7 +75,7 @@ TFormBackups::TFormBackups(ConfigEditor& editor, const BackupStore& store, QWidg
       catalog_(store),
       openFolder_(openWithDesktop) {
     setObjectName(QStringLiteral("FormBackups"));
-    setWindowTitle(QStringLiteral("Backups"));
+    setWindowTitle(tr("Backups"));
     buildControls();
     buildDifferences();
     resize(980, 460);
@@ -78,16 +90,18 @@ void TFormBackups::buildControls() {
     folder_ = new QLabel(this);
     folder_->setObjectName(QStringLiteral("LabelFolder"));
     folder_->setWordWrap(true);
-    grid_ = makeListGrid(columnTitles, this);
+    folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid_ = makeListGrid(columnTitles(), this);
     grid_->setObjectName(QStringLiteral("gridbackups"));
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    keepCaptionsWide(grid_);
     connect(grid_, &QTableWidget::itemSelectionChanged, this, [this] { selectionChanged(); });
     auto* buttons = new QHBoxLayout;
     std::array<QPushButton*, buttonSpecs.size()> made{};
     for (std::size_t i = 0; i < buttonSpecs.size(); ++i) {
-        made[i] = new QPushButton(QString::fromLatin1(buttonSpecs[i].caption), this);
+        made[i] = new QPushButton(tr(buttonSpecs[i].caption), this);
         made[i]->setObjectName(QString::fromLatin1(buttonSpecs[i].objectName));
-        made[i]->setToolTip(QString::fromLatin1(buttonSpecs[i].toolTip));
+        made[i]->setToolTip(tr(buttonSpecs[i].toolTip));
         buttons->addWidget(made[i]);
     }
     showDifferences_ = made[0];
@@ -115,7 +129,7 @@ void TFormBackups::buildDifferences() {
     differencesSummary_ = new QLabel(differences_);
     differencesSummary_->setObjectName(QStringLiteral("LabelDifferences"));
     differencesSummary_->setWordWrap(true);
-    differencesGrid_ = makeChangesGrid(differenceTitles, differences_);
+    differencesGrid_ = makeChangesGrid(differenceTitles(), differences_);
     differencesGrid_->setObjectName(QStringLiteral("griddifferences"));
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, differences_);
     connect(close, &QDialogButtonBox::rejected, differences_, &QDialog::reject);
@@ -131,14 +145,16 @@ void TFormBackups::refresh() {
     const std::string selectedFile = selected ? catalog_.entries()[*selected].file : "";
     catalog_.refresh();
     const auto& entries = catalog_.entries();
-    folder_->setText(toQString(backupsHeading(store_.folder(), entries.size())));
+    folder_->setText(shownText(backupsHeading(store_.folder(), entries.size())));
+    // A folder's path may be wider than the window: it is whole in the tooltip and can be copied.
+    folder_->setToolTip(folder_->text());
     grid_->setRowCount(static_cast<int>(entries.size()));
     for (std::size_t row = 0; row < entries.size(); ++row) {
         const auto texts =
             rowTexts(entries[row], backupSummary(catalog_.config(row), editor_.config()));
         for (std::size_t column = 0; column < texts.size(); ++column) {
             grid_->setItem(static_cast<int>(row), static_cast<int>(column),
-                           new QTableWidgetItem(toQString(texts[column])));
+                           new QTableWidgetItem(texts[column]));
         }
         if (entries[row].file == selectedFile) {
             grid_->selectRow(static_cast<int>(row));
@@ -167,8 +183,8 @@ void TFormBackups::showDifferences() {
         return;
     }
     const BackupEntry& entry = catalog_.entries()[*row];
-    differences_->setWindowTitle(toQString("Backup of " + entry.time + " and the editor"));
-    differencesSummary_->setText(toQString(backupSummary(catalog_.config(*row), editor_.config())));
+    differences_->setWindowTitle(tr("Backup of %1 and the editor").arg(toQString(entry.time)));
+    differencesSummary_->setText(shownText(backupSummary(catalog_.config(*row), editor_.config())));
     fillChangesGrid(differencesGrid_, catalog_.changes(*row, editor_.config()));
     differences_->show();
     differences_->raise();
@@ -181,7 +197,7 @@ void TFormBackups::loadIntoEditor() {
     }
     const BackupEntry entry = catalog_.entries()[*row];
     const bool loaded = catalog_.loadIntoEditor(*row, editor_);
-    status_->setText(toQString(loaded ? backupLoadedText(entry) : backupUnreadableText(entry)));
+    status_->setText(shownText(loaded ? backupLoadedText(entry) : backupUnreadableText(entry)));
 }
 
 void TFormBackups::openFolder() {
@@ -189,7 +205,7 @@ void TFormBackups::openFolder() {
     std::filesystem::create_directories(store_.folder(), ec);
     const QString folder = toQString(utf8Of(store_.folder()));
     if (ec || !openFolder_(folder)) {
-        status_->setText(QStringLiteral("Cannot open the folder %1").arg(folder));
+        status_->setText(tr("Cannot open the folder %1").arg(folder));
     }
 }
 

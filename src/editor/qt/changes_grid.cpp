@@ -29,7 +29,9 @@ QTableWidget* makeChangesGrid(const QStringList& titles, QWidget* parent) {
 
 namespace {
 QTableWidgetItem* cell(const std::string& text, const std::string& words) {
-    const QString shown = toQString(words.empty() ? text : text + "  [" + words + "]");
+    const QString shown = words.empty() ? shownText(text)
+                                        : shownText(text) + QStringLiteral("  [") +
+                                              shownText(words) + QLatin1Char(']');
     auto* item = new QTableWidgetItem(shown);
     item->setToolTip(shown);
     return item;

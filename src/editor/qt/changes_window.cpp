@@ -6,36 +6,38 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <fmt/format.h>
-
 #include "editor/config_diff.h"
 #include "editor/config_editor.h"
 #include "editor/qt/changes_grid.h"
 #include "logging/qt/qt_text.h"
 
 namespace {
-const QStringList columnTitles = {QStringLiteral("What"), QStringLiteral("On the device"),
-                                  QStringLiteral("In the editor")};
+QStringList columnTitles() {
+    return {TFormChanges::tr("What"), TFormChanges::tr("On the device"),
+            TFormChanges::tr("In the editor")};
+}
 
-std::string summaryText(std::size_t count) {
+QString summaryText(std::size_t count) {
     if (count == 0) {
-        return "No changes: the device holds what the editor shows.";
+        return TFormChanges::tr("No changes: the device holds what the editor shows.");
     }
-    return fmt::format("{} {} not yet flashed to the device:", count,
-                       count == 1 ? "change" : "changes");
+    if (count == 1) {
+        return TFormChanges::tr("1 change not yet flashed to the device:");
+    }
+    return TFormChanges::tr("%1 changes not yet flashed to the device:").arg(count);
 }
 }  // namespace
 
 TFormChanges::TFormChanges(ConfigEditor& editor, QWidget* parent)
     : QDialog(parent), editor_(editor) {
     setObjectName(QStringLiteral("FormChanges"));
-    setWindowTitle(QStringLiteral("Changes"));
+    setWindowTitle(tr("Changes"));
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("LabelSummary"));
-    grid_ = makeChangesGrid(columnTitles, this);
+    grid_ = makeChangesGrid(columnTitles(), this);
     grid_->setObjectName(QStringLiteral("gridchanges"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setToolTip(QStringLiteral("Close this list"));
+    buttons->button(QDialogButtonBox::Close)->setToolTip(tr("Close this list"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
@@ -51,7 +53,7 @@ TFormChanges::TFormChanges(ConfigEditor& editor, QWidget* parent)
 
 void TFormChanges::refresh() {
     const auto changes = configChanges(editor_.deviceContent(), editor_.config());
-    summary_->setText(toQString(summaryText(changes.size())));
+    summary_->setText(summaryText(changes.size()));
     fillChangesGrid(grid_, changes);
 }
 

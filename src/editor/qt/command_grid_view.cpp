@@ -1,8 +1,10 @@
 #include "editor/qt/command_grid_view.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "config/button_config.h"
 #include "logging/qt/qt_text.h"
 
 namespace {
@@ -71,6 +73,19 @@ void CommandGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdi
     }
 }
 
+int CommandGridView::heightForRows(int rows) const {
+    return horizontalHeader()->sizeHint().height() + rows * verticalHeader()->defaultSectionSize() +
+           2 * frameWidth();
+}
+
+QSize CommandGridView::sizeHint() const {
+    return {LeavableTableView::sizeHint().width(), heightForRows(ACTION_COUNT_MAX)};
+}
+
+QSize CommandGridView::minimumSizeHint() const {
+    return {LeavableTableView::minimumSizeHint().width(), heightForRows(ACTION_COUNT_MAX / 2)};
+}
+
 void CommandGridView::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && state() != EditingState) {
@@ -131,7 +146,7 @@ bool DataCellDelegate::eventFilter(QObject* object, QEvent* event) {
         const auto problem = check_(line->property(columnProperty).toInt(), line->text());
         if (problem) {
             line->setStyleSheet(wrongStyle);
-            Q_EMIT refused(toQString(*problem));
+            Q_EMIT refused(shownText(*problem));
             return true;
         }
         if (isUpOrDown(event)) {

@@ -28,6 +28,12 @@ class CommandGridView : public LeavableTableView {
     // Closes an open cell editor without taking its text: the cells now show other commands.
     void dropEditor();
 
+    // Room for a full list of commands, and never less than half of one.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // The height that shows `rows` commands whole, header and frame included.
+    int heightForRows(int rows) const;
+
   protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;

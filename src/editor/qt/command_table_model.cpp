@@ -2,8 +2,6 @@
 
 #include <QFontDatabase>
 
-#include <fmt/printf.h>
-
 #include <algorithm>
 
 #include "editor/command_edit.h"
@@ -12,8 +10,9 @@
 
 namespace {
 constexpr int columnCountValue = 5;
-const char* const columnTitles[columnCountValue] = {"CMD_TYPE", "DATA1", "DATA2", "DATA3",
-                                                    "Interpretation"};
+const char* const columnTitles[columnCountValue] = {
+    "CMD_TYPE", "DATA1", "DATA2", "DATA3",
+    QT_TRANSLATE_NOOP("CommandTableModel", "Interpretation")};
 }  // namespace
 
 CommandTableModel::CommandTableModel(ConfigEditor& editor, QObject* parent)
@@ -42,7 +41,7 @@ QString CommandTableModel::displayText(int row, int column) const {
         return toQString(commandTypeText(a.type));
     }
     if (column == InterpretationColumn) {
-        return a.type <= CMD_SERIAL_TX ? toQString(interpretAction(a, config())) : QString();
+        return a.type <= CMD_SERIAL_TX ? shownText(interpretAction(a, config())) : QString();
     }
     const int k = column - Data1Column;
     if (k >= config().DATA_COUNT) {
@@ -70,9 +69,9 @@ QVariant CommandTableModel::headerData(int section, Qt::Orientation orientation,
         return {};
     }
     if (orientation == Qt::Horizontal) {
-        return section < columnCountValue ? QString::fromLatin1(columnTitles[section]) : QVariant();
+        return section < columnCountValue ? tr(columnTitles[section]) : QVariant();
     }
-    return toQString(fmt::sprintf("idx %d", section));
+    return tr("idx %1").arg(section);
 }
 
 bool CommandTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {

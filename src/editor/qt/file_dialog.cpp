@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include <QHeaderView>
 #include <QList>
 #include <QSplitter>
+#include <QTreeView>
 #include <QUrl>
 
 #include "config/path_text.h"
@@ -11,7 +13,7 @@
 
 namespace {
 constexpr int sideBarWidth = 260;
-constexpr int dialogWidth = 820;
+constexpr int dialogWidth = 900;
 
 QString folderText(const std::filesystem::path& folder) {
     return toQString(utf8Of(folder));
@@ -21,9 +23,11 @@ QString folderText(const std::filesystem::path& folder) {
 std::optional<std::filesystem::path> runFileDialog(QWidget* parent,
                                                    const FileDialogRequest& request,
                                                    QFileDialog::AcceptMode mode) {
-    const QString filter = toQString(request.filterName + " (" + request.filterPattern + ")");
-    QFileDialog dialog(parent, toQString(request.title), folderText(request.startFolder), filter);
+    const QString filter = shownText(request.filterName) + QStringLiteral(" (") +
+                           toQString(request.filterPattern) + QLatin1Char(')');
+    QFileDialog dialog(parent, shownText(request.title), folderText(request.startFolder), filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
@@ -36,6 +40,12 @@ std::optional<std::filesystem::path> runFileDialog(QWidget* parent,
     dialog.resize(std::max(dialog.width(), dialogWidth), dialog.height());
     if (auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"))) {
         splitter->setSizes({sideBarWidth, dialog.width() - sideBarWidth});
+    }
+    // Size, type and date take what their texts need; the name gets the rest.
+    if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        files->header()->setStretchLastSection(false);
+        files->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        files->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;

@@ -15,16 +15,17 @@ constexpr int MARGIN = 8;
 
 TFormSerialExplorer::TFormSerialExplorer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("FormSerialExplorer");
-    setWindowTitle("FormSerialExplorer");
+    setWindowTitle(tr("Serial commands"));
     resize(757, 421);
+    setMinimumSize(300, 200);
 
-    auto* Label1 = new QLabel(
-        "Copy the serial commands by marking + CTRL+C. Then paste them in this program's serial "
-        "terminal with CTRL+V.",
-        this);
+    auto* Label1 =
+        new QLabel(tr("Copy the serial commands by marking + CTRL+C. Then paste them in this "
+                      "program's serial terminal with CTRL+V."),
+                   this);
     Label1->setObjectName("Label1");
-    // Cut off rather than keep the window from being narrowed.
-    Label1->setSizePolicy(QSizePolicy::Ignored, Label1->sizePolicy().verticalPolicy());
+    // Wrapped, not cut, when the window is narrowed; the window is not held wide for it.
+    Label1->setWordWrap(true);
 
     Memo_ = new QPlainTextEdit(this);
     Memo_->setObjectName("Memo");

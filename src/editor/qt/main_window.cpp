@@ -1,5 +1,7 @@
 #include "editor/qt/main_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -8,15 +10,19 @@
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableView>
 
 #include <fmt/printf.h>
 
 #include "config/file_flows.h"
+#include "config/path_text.h"
 #include "config/template_folders.h"
 #include "device/connection_text.h"
 #include "editor/command_edit.h"
@@ -25,6 +31,7 @@
 #include "editor/qt/command_grid_view.h"
 #include "editor/qt/command_table_model.h"
 #include "editor/qt/listing_window.h"
+#include "editor/qt/show_and_raise.h"
 #include "editor/qt/string_table_model.h"
 #include "editor/qt/wait_cursor.h"
 #include "keycodes/serial_listing.h"
@@ -33,23 +40,15 @@
 #include "logging/qt/qt_text.h"
 
 namespace {
-// A tool window the user minimized comes back as well: its button is how they ask for it.
-void showAndRaise(QWidget* window) {
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 // The device the window works with follows the caption, so that two windows on two identical
 // devices, or one on the virtual device, can be told apart.
 QString mainWindowTitle(const std::string& connection = {}) {
-    std::string title =
-        fmt::format("Tapperdoon & Clunkel configuration tool {}[*]", PROGRAM_VERSION);
+    QString title = Tmainfrm::tr("Tapperdoon & Clunkel configuration tool %1[*]")
+                        .arg(toQString(PROGRAM_VERSION));
     if (!connection.empty()) {
-        title += " - " + connection;
+        title += QStringLiteral(" - ") + shownText(connection);
     }
-    return toQString(title);
+    return title;
 }
 }  // namespace
 
@@ -186,18 +185,9 @@ void Tmainfrm::connectButtons() {
             busy(&MainCommands::factorySettings));
     connect(ui_.ButtonClearList, &QPushButton::clicked, &handlers_,
             fresh([this] { state_.commands.clearList(currentList()); }));
-    connect(ui_.ButtonSaveToFile, &QPushButton::clicked, &handlers_, fresh([this] {
-                saveConfigToFileFlow(state_.editor.config(), effects_, userTemplatesFolder());
-            }));
-    connect(ui_.ButtonLoadfromfile, &QPushButton::clicked, &handlers_, fresh([this] {
-                loadConfigFromFileFlow(state_.editor.config(), effects_, templatesFolder(exeDir_),
-                                       userTemplatesFolder(), [this](const ButtonConfig& imported) {
-                                           state_.editor.edit("load file", ConfigUpdate::Whole,
-                                                              [&imported](ButtonConfig& config) {
-                                                                  config = imported;
-                                                              });
-                                       });
-            }));
+    connect(ui_.ButtonSaveToFile, &QPushButton::clicked, &handlers_, fresh([this] { saveFile(); }));
+    connect(ui_.ButtonLoadfromfile, &QPushButton::clicked, &handlers_,
+            fresh([this] { loadFile(); }));
     connect(ui_.ButtonShowSerialCMDs, &QPushButton::clicked, &handlers_,
             [this] { ButtonShowSerialCMDsClick(); });
     connect(ui_.ButtonPins, &QPushButton::clicked, &handlers_, [this] {
@@ -213,6 +203,79 @@ void Tmainfrm::connectButtons() {
             [this] { showAndRaise(keyProbingWindow_.get()); });
     connect(ui_.ButtonReconnect, &QPushButton::clicked, &handlers_, fresh([this] { reconnect(); }));
     connect(ui_.ButtonBackups, &QPushButton::clicked, &handlers_, [this] { showBackups(); });
+    connect(ui_.ActionQuit, &QAction::triggered, &handlers_, [this] { close(); });
+    connect(ui_.ActionManual, &QAction::triggered, &handlers_, [this] { showManual(); });
+    connect(ui_.ActionAbout, &QAction::triggered, &handlers_, [this] { showAbout(); });
+}
+
+void Tmainfrm::saveFile() {
+    if (const auto file =
+            saveConfigToFileFlow(state_.editor.config(), effects_, userTemplatesFolder())) {
+        fileUsed(*file);
+    }
+}
+
+void Tmainfrm::loadFile() {
+    const auto apply = [this](const ButtonConfig& imported) { applyLoaded(imported); };
+    if (const auto file =
+            loadConfigFromFileFlow(state_.editor.config(), effects_, templatesFolder(exeDir_),
+                                   userTemplatesFolder(), apply)) {
+        fileUsed(*file);
+    }
+}
+
+void Tmainfrm::applyLoaded(const ButtonConfig& imported) {
+    state_.editor.edit("load file", ConfigUpdate::Whole,
+                       [&imported](ButtonConfig& config) { config = imported; });
+}
+
+void Tmainfrm::toolMade(QWidget* window) {
+    if (toolWindowMade_) {
+        toolWindowMade_(window);
+    }
+}
+
+void Tmainfrm::loadRecentFile(const std::string& file) {
+    ui_.LabelStatus->clear();
+    const std::filesystem::path path = pathFromUtf8(file);
+    const auto apply = [this](const ButtonConfig& imported) { applyLoaded(imported); };
+    if (loadConfigFileFlow(state_.editor.config(), effects_, path, apply)) {
+        fileUsed(path);
+        return;
+    }
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        recent_.remove(file);
+        showRecentFiles();
+    }
+}
+
+void Tmainfrm::fileUsed(const std::filesystem::path& file) {
+    recent_.add(utf8Of(file));
+    showRecentFiles();
+}
+
+void Tmainfrm::setRecentFiles(const std::vector<std::string>& files,
+                              std::function<void(const std::vector<std::string>&)> keep) {
+    recent_ = RecentFiles(files);
+    keepRecent_ = std::move(keep);
+    showRecentFiles();
+}
+
+void Tmainfrm::showRecentFiles() {
+    QMenu* menu = ui_.MenuRecentFiles;
+    menu->clear();
+    const std::vector<std::string>& files = recent_.files();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        QAction* action = menu->addAction(toQString(recentFileCaption(i, files[i])));
+        action->setToolTip(toQString(files[i]));
+        const std::string file = files[i];
+        connect(action, &QAction::triggered, &handlers_, [this, file] { loadRecentFile(file); });
+    }
+    menu->setEnabled(!files.empty());
+    if (keepRecent_) {
+        keepRecent_(files);
+    }
 }
 
 void Tmainfrm::connectHistory() {
@@ -226,15 +289,16 @@ void Tmainfrm::connectHistory() {
 void Tmainfrm::showEditState() {
     const EditHistory& history = state_.editor.history();
     // A step's name is shown as it is: an '&' in it is no mnemonic.
-    const auto caption = [](const char* verb, bool can, const std::string& name) {
-        QString text = QString::fromLatin1(verb);
-        return can ? text + QLatin1Char(' ') + toQString(name).replace('&', QStringLiteral("&&"))
-                   : text;
+    const auto caption = [](const QString& verb, const QString& verbWithStep, bool can,
+                            const std::string& name) {
+        return can ? verbWithStep.arg(shownText(name).replace('&', QStringLiteral("&&"))) : verb;
     };
     ui_.ActionUndo->setEnabled(history.canUndo());
-    ui_.ActionUndo->setText(caption("&Undo", history.canUndo(), history.undoName()));
+    ui_.ActionUndo->setText(
+        caption(tr("&Undo"), tr("&Undo %1"), history.canUndo(), history.undoName()));
     ui_.ActionRedo->setEnabled(history.canRedo());
-    ui_.ActionRedo->setText(caption("&Redo", history.canRedo(), history.redoName()));
+    ui_.ActionRedo->setText(
+        caption(tr("&Redo"), tr("&Redo %1"), history.canRedo(), history.redoName()));
     setWindowModified(state_.editor.unflashedChanges());
     updateFlags();
 }
@@ -242,6 +306,7 @@ void Tmainfrm::showEditState() {
 void Tmainfrm::showBackups() {
     if (backupsWindow_ == nullptr) {
         backupsWindow_ = new TFormBackups(state_.editor, state_.backups, this);
+        toolMade(backupsWindow_);
     }
     showAndRaise(backupsWindow_);
 }
@@ -249,6 +314,7 @@ void Tmainfrm::showBackups() {
 TFormChanges* Tmainfrm::changesWindow() {
     if (changesWindow_ == nullptr) {
         changesWindow_ = new TFormChanges(state_.editor, this);
+        toolMade(changesWindow_);
     }
     return changesWindow_;
 }
@@ -288,9 +354,32 @@ void Tmainfrm::setConnectWindow(QWidget* window, std::function<void()> reconnect
     ui_.ButtonReconnect->setEnabled(static_cast<bool>(reconnect_));
 }
 
+void Tmainfrm::setLanguageChoice(const QString& stored, std::function<void(const QString&)> store) {
+    for (QAction* action : ui_.LanguageMenu->actions()) {
+        action->setChecked(action->data().toString() == stored);
+        connect(action, &QAction::triggered, &handlers_, [this, action, store] {
+            store(action->data().toString());
+            QMessageBox::information(this, tr("Language"),
+                                     tr("The windows speak the chosen language from the next "
+                                        "start of the program on."));
+        });
+    }
+}
+
 void Tmainfrm::setPinsWindow(WindowOnDemand<QWidget> window) {
     pinsWindow_ = std::move(window);
     ui_.ButtonPins->setEnabled(pinsWindow_.available());
+}
+
+void Tmainfrm::setFollowWindow(WindowOnDemand<QWidget> window, QAction* followCheck) {
+    ui_.MenuDevice->addSeparator();
+    ui_.MenuDevice->addAction(followCheck);
+    QAction* open = ui_.MenuDevice->addAction(tr("F&ollow application..."));
+    open->setObjectName(QStringLiteral("ActionFollowWindow"));
+    open->setToolTip(
+        tr("The rules that choose the device's command list by the application in front"));
+    connect(open, &QAction::triggered, &handlers_,
+            [window]() mutable { showAndRaise(window.get()); });
 }
 
 void Tmainfrm::setTerminalWindow(WindowOnDemand<QWidget> window) {
@@ -345,6 +434,36 @@ void Tmainfrm::closeEvent(QCloseEvent* event) {
     } else {
         event->ignore();
     }
+}
+
+void Tmainfrm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!splitChosen_) {
+        splitChosen_ = true;
+        chooseFirstSplit();
+    }
+}
+
+void Tmainfrm::chooseFirstSplit() {
+    QSplitter* splitter = ui_.MainSplitter;
+    const int total = splitter->height() - 2 * splitter->handleWidth();
+    const int strings = splitter->widget(1)->minimumSizeHint().height();
+    const int log = splitter->widget(2)->minimumSizeHint().height();
+    const int commands =
+        std::min(splitter->widget(0)->sizeHint().height(), std::max(0, total - strings - log));
+    const int rest = std::max(0, total - commands);
+    const int stringsShare = std::clamp(rest / 2, strings, std::max(strings, rest - log));
+    splitter->setSizes({commands, stringsShare, rest - stringsShare});
+}
+
+QByteArray Tmainfrm::splitState() const {
+    return ui_.MainSplitter->saveState();
+}
+
+bool Tmainfrm::restoreSplitState(const QByteArray& state) {
+    const bool restored = ui_.MainSplitter->restoreState(state);
+    splitChosen_ = splitChosen_ || restored;
+    return restored;
 }
 
 void Tmainfrm::updateGUI() {

@@ -2,16 +2,19 @@
 
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/config_update.h"
 #include "editor/program_state.h"
 #include "editor/qt/main_window_controls.h"
 #include "editor/qt/main_window_effects.h"
 #include "editor/qt/window_on_demand.h"
+#include "editor/recent_files.h"
 #include "keycodes/key_copy.h"
 #include "logging/log_pane_lines.h"
 #include "logging/logger.h"
@@ -52,8 +55,29 @@ class Tmainfrm : public QWidget {
     // `reconnect` starts a new search; the window it shows reports back through FirstTimeUpdate.
     void setConnectWindow(QWidget* window, std::function<void()> reconnect = {});
     void setPinsWindow(WindowOnDemand<QWidget> window);
+    // Help > Language: ticks `stored` (empty: the system's language) and hands each choice to
+    // `store`, for the next start.
+    void setLanguageChoice(const QString& stored, std::function<void(const QString&)> store);
     void setTerminalWindow(WindowOnDemand<QWidget> window);
     void setKeyProbingWindow(WindowOnDemand<QWidget> window);
+    // The files File > Recent files offers; `keep` is told each time the list changes.
+    void setRecentFiles(const std::vector<std::string>& files,
+                        std::function<void(const std::vector<std::string>&)> keep = {});
+    const RecentFiles& recentFiles() const { return recent_; }
+    // Told of each tool window this window makes, so that it can be placed beside it.
+    void setToolWindowMade(std::function<void(QWidget*)> made) {
+        toolWindowMade_ = std::move(made);
+    }
+    // The grids' area on the screen, which tool windows should leave free.
+    QRect gridsOnScreen() const;
+
+    // How the commands, the strings and the log share the window's height, as kept between runs.
+    QByteArray splitState() const;
+    // False when `state` is not one this window made; the panes then keep their first split.
+    bool restoreSplitState(const QByteArray& state);
+    // Puts following the application in front into the Device menu: its check and the entry
+    // that opens its window.
+    void setFollowWindow(WindowOnDemand<QWidget> window, QAction* followCheck);
 
     int currentList() const;
     // The command grid's current cell, for the key probing window.
@@ -62,6 +86,7 @@ class Tmainfrm : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     // A data word of the command grid: which list, command and word.
@@ -76,8 +101,22 @@ class Tmainfrm : public QWidget {
     void connectHistory();
     void followEditor(ConfigUpdate update);
     void showListCount();
+    // The first split gives the commands a full list's rows and the others share the rest.
+    void chooseFirstSplit();
     void showEditState();
     void showBackups();
+    void saveFile();
+    void loadFile();
+    void loadRecentFile(const std::string& file);
+    // A file loaded or saved becomes the newest of the recent files.
+    void fileUsed(const std::filesystem::path& file);
+    void showRecentFiles();
+    void showManual();
+    void showAbout();
+    // Tells of a tool window this window has just made.
+    void toolMade(QWidget* window);
+    // A configuration read from a file replaces the editor's, as one step of the history.
+    void applyLoaded(const ButtonConfig& imported);
     TFormChanges* changesWindow();
     void reconnect();
     // Once the device vanished: the status names its port, the device operations wait for a
@@ -97,6 +136,7 @@ class Tmainfrm : public QWidget {
     MainWindowEffects& effects_;
     std::string exeDir_;
     int listShown_ = -1;
+    bool splitChosen_ = false;
     CommandTableModel* commandModel_ = nullptr;
     StringTableModel* stringModel_ = nullptr;
     MainWindowControls ui_;
@@ -110,6 +150,10 @@ class Tmainfrm : public QWidget {
     WindowOnDemand<QWidget> pinsWindow_;
     WindowOnDemand<QWidget> terminalWindow_;
     WindowOnDemand<QWidget> keyProbingWindow_;
+    QWidget* manualWindow_ = nullptr;
+    RecentFiles recent_;
+    std::function<void(const std::vector<std::string>&)> keepRecent_;
+    std::function<void(QWidget*)> toolWindowMade_;
     ConfigEditor::Subscription editorChanges_;
     // The context of the connections whose handlers use this window: it goes first, so that
     // nothing its widgets do while they go reaches a window already taken apart.

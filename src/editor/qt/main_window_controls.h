@@ -9,9 +9,12 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QMenuBar;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QSplitter;
 class QTableView;
 class QWidget;
 class StringTableModel;
@@ -47,8 +50,21 @@ struct MainWindowControls {
     QAction* ActionUndo = nullptr;
     QAction* ActionRedo = nullptr;
     QAction* ActionShowChanges = nullptr;
+    // Help > Language: one checkable action per language, its data the language's code (empty:
+    // the system's).
+    QMenu* LanguageMenu = nullptr;
+    // The commands, the strings and the log share the window's height through it.
+    QSplitter* MainSplitter = nullptr;
+    QMenu* MenuRecentFiles = nullptr;
+    QMenu* MenuDevice = nullptr;
+    QAction* ActionQuit = nullptr;
+    QAction* ActionManual = nullptr;
+    QAction* ActionAbout = nullptr;
 };
 
 // Builds the controls into `window` and lays them out; the grids show the given models.
 MainWindowControls buildMainWindowControls(QWidget* window, CommandTableModel* commands,
                                            StringTableModel* strings);
+
+// The window's menus: every operation of its buttons, the history, the manual and About.
+QMenuBar* buildMainWindowMenus(MainWindowControls& c, QWidget* window);

@@ -12,29 +12,29 @@
 
 void MainWindowEffects::showStatus(std::string_view text) {
     if (status_ != nullptr) {
-        status_->setText(toQString(text));
+        status_->setText(shownText(text));
     }
 }
 
 void MainWindowEffects::showConnectStatus(std::string_view text) {
     if (connectStatus_ != nullptr) {
-        connectStatus_->setText(toQString(text));
+        connectStatus_->setText(shownText(text));
     }
 }
 
 void MainWindowEffects::showInformation(std::string_view title, std::string_view text) {
-    QMessageBox::information(window_, toQString(title), toQString(text), QMessageBox::Ok);
+    QMessageBox::information(window_, shownText(title), shownText(text), QMessageBox::Ok);
 }
 
 QuestionAnswer MainWindowEffects::ask(const Question& question) {
-    QMessageBox box(QMessageBox::Question, toQString(question.title), toQString(question.text),
+    QMessageBox box(QMessageBox::Question, shownText(question.title), shownText(question.text),
                     QMessageBox::Yes | QMessageBox::No, window_);
     if (question.withCancel) {
         box.addButton(QMessageBox::Cancel);
     }
     QPushButton* details = nullptr;
     if (!question.detailsButton.empty()) {
-        details = box.addButton(toQString(question.detailsButton), QMessageBox::ActionRole);
+        details = box.addButton(shownText(question.detailsButton), QMessageBox::ActionRole);
         details->setObjectName(QStringLiteral("ButtonDetails"));
     }
     box.setDefaultButton(question.defaultAnswer == QuestionAnswer::No ? QMessageBox::No

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,7 +10,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -31,68 +35,103 @@ constexpr int minimumClientWidth = 842;
 constexpr int minimumClientHeight = 486;
 constexpr int typeColumnWidth = 120;
 constexpr int dataColumnWidth = 85;
-constexpr int interpretationColumnWidth = 400;
 constexpr int stringColumnWidth = 800;
 constexpr int buttonRowColumns = 3;
 
+// Rows as high as their text needs, so that a whole list of commands fits the window.
+void compactRows(QTableView* grid) {
+    const int height = grid->fontMetrics().height() + 8;
+    grid->verticalHeader()->setMinimumSectionSize(height);
+    grid->verticalHeader()->setDefaultSectionSize(height);
+}
+
 constexpr std::array<const char*, 3> flagCaptions = {
-    "0x2000 Keyboard CTRL flag", "0x4000 Keyboard RAW flag", "0x8000 Keyboard RELEASE flag"};
+    QT_TRANSLATE_NOOP("MainWindow", "0x2000 Keyboard CTRL flag"),
+    QT_TRANSLATE_NOOP("MainWindow", "0x4000 Keyboard RAW flag"),
+    QT_TRANSLATE_NOOP("MainWindow", "0x8000 Keyboard RELEASE flag")};
 
 struct ButtonEntry {
     QPushButton* MainWindowControls::*member;
     const char* objectName;
+    // Its "&" marks the letter that Alt+letter presses the button with: each is another.
     const char* caption;
-    // The caption's letter that Alt+letter presses the button with: each is another.
-    int mnemonicAt;
     const char* toolTip;
 };
 
-// The caption as it stands, its letter at `at` underlined for Alt+letter.
-QString withMnemonic(const char* caption, int at) {
-    QString text = QString::fromLatin1(caption);
-    return text.insert(at, QLatin1Char('&'));
+QString translated(const char* text) {
+    return QCoreApplication::translate("MainWindow", text);
 }
 
 constexpr ButtonEntry rowButtons[] = {
-    {&MainWindowControls::ButtonLoadfromfile, "ButtonLoadfromfile", "Load QTB file", 0,
-     "Load QTB file: import a configuration file into the editor, section by section; nothing "
-     "is sent to the device"},
-    {&MainWindowControls::ButtonSaveToFile, "ButtonSaveToFile", "Save QTB file", 0,
-     "Save QTB file: save the editor's configuration to a file"},
-    {&MainWindowControls::ButtonShowSerialCMDs, "ButtonShowSerialCMDs", "Show serial cmds", 13,
-     "Show serial cmds: list the text commands that would set up this configuration"},
-    {&MainWindowControls::ButtonLoadFromBtn, "ButtonLoadFromBtn", "Load from btn mem", 10,
-     "Load from btn mem: read the configuration from the device's working memory (\"o;\")"},
-    {&MainWindowControls::ButtonSaveToDevMem, "ButtonSaveToDevMem", "Save to btn mem/test", 16,
-     "Save to btn mem/test: write the configuration into the device's working memory to try it "
-     "(\"i;\" and the configuration); lost when the device is unplugged"},
-    {&MainWindowControls::ButtonWriteToBtnFlash, "ButtonWriteToBtnFlash", "Save to btn flash", 12,
-     "Save to btn flash: write to the device, read back, then store permanently (\"s;\")"},
+    {&MainWindowControls::ButtonLoadfromfile, "ButtonLoadfromfile",
+     QT_TRANSLATE_NOOP("MainWindow", "&Load QTB file"),
+     QT_TRANSLATE_NOOP(
+         "MainWindow",
+         "Load QTB file: import a configuration file into the editor, section by section; nothing "
+         "is sent to the device")},
+    {&MainWindowControls::ButtonSaveToFile, "ButtonSaveToFile",
+     QT_TRANSLATE_NOOP("MainWindow", "&Save QTB file"),
+     QT_TRANSLATE_NOOP("MainWindow", "Save QTB file: save the editor's configuration to a file")},
+    {&MainWindowControls::ButtonShowSerialCMDs, "ButtonShowSerialCMDs",
+     QT_TRANSLATE_NOOP("MainWindow", "Show serial c&mds"),
+     QT_TRANSLATE_NOOP(
+         "MainWindow",
+         "Show serial cmds: list the text commands that would set up this configuration")},
+    {&MainWindowControls::ButtonLoadFromBtn, "ButtonLoadFromBtn",
+     QT_TRANSLATE_NOOP("MainWindow", "Load from &btn mem"),
+     QT_TRANSLATE_NOOP(
+         "MainWindow",
+         "Load from btn mem: read the configuration from the device's working memory (\"o;\")")},
+    {&MainWindowControls::ButtonSaveToDevMem, "ButtonSaveToDevMem",
+     QT_TRANSLATE_NOOP("MainWindow", "Save to btn mem/&test"),
+     QT_TRANSLATE_NOOP(
+         "MainWindow",
+         "Save to btn mem/test: write the configuration into the device's working memory to try it "
+         "(\"i;\" and the configuration); lost when the device is unplugged")},
+    {&MainWindowControls::ButtonWriteToBtnFlash, "ButtonWriteToBtnFlash",
+     QT_TRANSLATE_NOOP("MainWindow", "Sa&ve to btn flash"),
+     QT_TRANSLATE_NOOP(
+         "MainWindow",
+         "Save to btn flash: write to the device, read back, then store permanently (\"s;\")")},
 };
 
 constexpr ButtonEntry columnButtons[] = {
-    {&MainWindowControls::ButtonKeyProbTables, "ButtonKeyProbTables", "Key probing and tables", 0,
-     "Key probing and tables: show the codes of the keys you press and copy them into the grid"},
-    {&MainWindowControls::ButtonPins, "ButtonPins", "Pin configuration", 0,
-     "Pin configuration: edit the physical pins and the polling interval; each change is "
-     "written to the device's working memory"},
-    {&MainWindowControls::ButtonFactory, "ButtonFactory", "Factory settings", 4,
-     "Factory settings: set the device back to its factory configuration (\"factory;\"), then "
-     "read it"},
-    {&MainWindowControls::ButtonShowSerTerm, "ButtonShowSerTerm", "Show serial terminal", 14,
-     "Show serial terminal: talk to the device directly"},
-    {&MainWindowControls::ButtonReconnect, "ButtonReconnect", "Reconnect", 2,
-     "Reconnect: search for the device again and read it"},
-    {&MainWindowControls::ButtonBackups, "ButtonBackups", "Backups", 1,
-     "Backups: what the device held before each write, flash or reset; compare one with the "
-     "editor or load it"},
+    {&MainWindowControls::ButtonKeyProbTables, "ButtonKeyProbTables",
+     QT_TRANSLATE_NOOP("MainWindow", "&Key probing and tables"),
+     QT_TRANSLATE_NOOP("MainWindow",
+                       "Key probing and tables: show the codes of the keys you press and copy them "
+                       "into the grid")},
+    {&MainWindowControls::ButtonPins, "ButtonPins",
+     QT_TRANSLATE_NOOP("MainWindow", "&Pin configuration"),
+     QT_TRANSLATE_NOOP(
+         "MainWindow",
+         "Pin configuration: edit the physical pins and the polling interval; each change is "
+         "written to the device's working memory")},
+    {&MainWindowControls::ButtonFactory, "ButtonFactory",
+     QT_TRANSLATE_NOOP("MainWindow", "Fact&ory settings"),
+     QT_TRANSLATE_NOOP(
+         "MainWindow",
+         "Factory settings: set the device back to its factory configuration (\"factory;\"), then "
+         "read it")},
+    {&MainWindowControls::ButtonShowSerTerm, "ButtonShowSerTerm",
+     QT_TRANSLATE_NOOP("MainWindow", "Show serial te&rminal"),
+     QT_TRANSLATE_NOOP("MainWindow", "Show serial terminal: talk to the device directly")},
+    {&MainWindowControls::ButtonReconnect, "ButtonReconnect",
+     QT_TRANSLATE_NOOP("MainWindow", "Re&connect"),
+     QT_TRANSLATE_NOOP("MainWindow", "Reconnect: search for the device again and read it")},
+    {&MainWindowControls::ButtonBackups, "ButtonBackups",
+     QT_TRANSLATE_NOOP("MainWindow", "B&ackups"),
+     QT_TRANSLATE_NOOP(
+         "MainWindow",
+         "Backups: what the device held before each write, flash or reset; compare one with the "
+         "editor or load it")},
 };
 
 void addButtons(MainWindowControls& c, std::span<const ButtonEntry> entries, QWidget* parent) {
     for (const ButtonEntry& entry : entries) {
-        auto* button = new QPushButton(withMnemonic(entry.caption, entry.mnemonicAt), parent);
+        auto* button = new QPushButton(translated(entry.caption), parent);
         button->setObjectName(QString::fromLatin1(entry.objectName));
-        button->setToolTip(QString::fromLatin1(entry.toolTip));
+        button->setToolTip(translated(entry.toolTip));
         // A caption is never cut: the layout may not squeeze a button below its text.
         button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         c.*entry.member = button;
@@ -130,7 +169,8 @@ QWidget* buildRightColumn(MainWindowControls& c, QWidget* parent) {
 }
 
 QLayout* buildListRow(MainWindowControls& c, QWidget* parent) {
-    c.Label1 = new QLabel(withMnemonic("Command list number: ", 13), parent);
+    c.Label1 =
+        new QLabel(translated(QT_TRANSLATE_NOOP("MainWindow", "Command list &number: ")), parent);
     c.SpinEditCMDLstNo = new QSpinBox(parent);
     c.SpinEditCMDLstNo->setObjectName(QStringLiteral("SpinEditCMDLstNo"));
     c.SpinEditCMDLstNo->setRange(0, ACTLIST_COUNT_MAX - 1);
@@ -138,10 +178,12 @@ QLayout* buildListRow(MainWindowControls& c, QWidget* parent) {
     // A typed number is taken on Enter or when the box is left, not digit by digit.
     c.SpinEditCMDLstNo->setKeyboardTracking(false);
     c.Label1->setBuddy(c.SpinEditCMDLstNo);
-    c.ButtonClearList = new QPushButton(withMnemonic("Clear command list", 15), parent);
+    c.ButtonClearList =
+        new QPushButton(translated(QT_TRANSLATE_NOOP("MainWindow", "Clear command l&ist")), parent);
     c.ButtonClearList->setObjectName(QStringLiteral("ButtonClearList"));
-    c.ButtonClearList->setToolTip(QStringLiteral(
-        "Clear command list: empty the list shown, in the editor only (undo brings it back)"));
+    c.ButtonClearList->setToolTip(translated(QT_TRANSLATE_NOOP(
+        "MainWindow",
+        "Clear command list: empty the list shown, in the editor only (undo brings it back)")));
     auto* row = new QHBoxLayout;
     row->addWidget(c.Label1);
     row->addWidget(c.SpinEditCMDLstNo);
@@ -151,11 +193,12 @@ QLayout* buildListRow(MainWindowControls& c, QWidget* parent) {
 }
 
 QGroupBox* buildFlagsGroup(MainWindowControls& c, QWidget* parent) {
-    c.CheckGroupFlags = new QGroupBox(QStringLiteral("Binary flags"), parent);
+    c.CheckGroupFlags =
+        new QGroupBox(translated(QT_TRANSLATE_NOOP("MainWindow", "Binary flags")), parent);
     c.CheckGroupFlags->setObjectName(QStringLiteral("CheckGroupFlags"));
     auto* layout = new QHBoxLayout(c.CheckGroupFlags);
     for (std::size_t i = 0; i < c.flagItems.size(); ++i) {
-        c.flagItems[i] = new QCheckBox(QString::fromLatin1(flagCaptions[i]), c.CheckGroupFlags);
+        c.flagItems[i] = new QCheckBox(translated(flagCaptions[i]), c.CheckGroupFlags);
         c.flagItems[i]->setObjectName(QStringLiteral("flagItem%1").arg(i));
         layout->addWidget(c.flagItems[i]);
     }
@@ -168,6 +211,7 @@ QTableView* buildCommandGrid(MainWindowControls& c, QWidget* parent, CommandTabl
     c.gridact = grid;
     grid->setObjectName(QStringLiteral("gridact"));
     grid->setModel(model);
+    compactRows(grid);
     grid->setItemDelegateForColumn(CommandTableModel::TypeColumn, new TypePickDelegate(grid));
     grid->setColumnWidth(CommandTableModel::TypeColumn, typeColumnWidth);
     // Wide enough for the widest word, '0xFFFF (65535)', in the font the system gives us.
@@ -177,7 +221,6 @@ QTableView* buildCommandGrid(MainWindowControls& c, QWidget* parent, CommandTabl
     for (int col = CommandTableModel::Data1Column; col <= CommandTableModel::Data3Column; ++col) {
         grid->setColumnWidth(col, dataWidth);
     }
-    grid->setColumnWidth(CommandTableModel::InterpretationColumn, interpretationColumnWidth);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setWordWrap(false);
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -189,53 +232,40 @@ QTableView* buildStringGrid(MainWindowControls& c, QWidget* parent, StringTableM
     c.gridStr = new LeavableTableView(parent);
     c.gridStr->setObjectName(QStringLiteral("gridStr"));
     c.gridStr->setModel(model);
+    compactRows(c.gridStr);
     c.gridStr->setSelectionBehavior(QAbstractItemView::SelectRows);
     c.gridStr->setColumnWidth(0, stringColumnWidth);
     c.gridStr->horizontalHeader()->setStretchLastSection(true);
     return c.gridStr;
 }
 
-QMenuBar* buildMenu(MainWindowControls& c, QWidget* window) {
-    auto* bar = new QMenuBar(window);
-    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-    c.ActionUndo = edit->addAction(QStringLiteral("&Undo"));
-    c.ActionUndo->setObjectName(QStringLiteral("ActionUndo"));
-    c.ActionUndo->setShortcut(QKeySequence::Undo);
-    c.ActionRedo = edit->addAction(QStringLiteral("&Redo"));
-    c.ActionRedo->setObjectName(QStringLiteral("ActionRedo"));
-    c.ActionRedo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    // Every window that edits the configuration undoes with the same keys.
-    for (QAction* action : {c.ActionUndo, c.ActionRedo}) {
-        action->setShortcutContext(Qt::ApplicationShortcut);
-        window->addAction(action);
-    }
-    edit->addSeparator();
-    c.ActionShowChanges = edit->addAction(QStringLiteral("Show &changes..."));
-    c.ActionShowChanges->setObjectName(QStringLiteral("ActionShowChanges"));
-    c.ActionShowChanges->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    c.ActionShowChanges->setToolTip(
-        QStringLiteral("What writing would change on the device, command by command"));
-    window->addAction(c.ActionShowChanges);
-    return bar;
+// The commands with the controls that act on them; the right column stands beside them.
+QWidget* buildCommandsPane(MainWindowControls& c, QWidget* window, CommandTableModel* commands) {
+    auto* pane = new QWidget(window);
+    auto* editor = new QVBoxLayout;
+    editor->setContentsMargins(0, 0, 0, 0);
+    editor->addLayout(buildListRow(c, pane));
+    editor->addWidget(buildCommandGrid(c, pane, commands), 1);
+    editor->addWidget(buildFlagsGroup(c, pane));
+    editor->addWidget(buildButtonRow(c, pane));
+    auto* layout = new QHBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(editor, 1);
+    layout->addWidget(buildRightColumn(c, pane));
+    return pane;
 }
 
-QWidget* buildEditorArea(MainWindowControls& c, QWidget* window, CommandTableModel* commands,
-                         StringTableModel* strings) {
-    auto* area = new QWidget(window);
-    auto* layout = new QVBoxLayout(area);
+QWidget* buildStringsPane(MainWindowControls& c, QWidget* window, StringTableModel* strings) {
+    auto* pane = new QWidget(window);
+    auto* layout = new QVBoxLayout(pane);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(buildListRow(c, area));
-    layout->addWidget(buildCommandGrid(c, area, commands), 3);
-    layout->addWidget(buildFlagsGroup(c, area));
-    layout->addWidget(buildButtonRow(c, area));
-    layout->addWidget(buildStringGrid(c, area, strings), 2);
-    layout->addWidget(new StringInfoBar(c.gridStr, area));
-    return area;
+    layout->addWidget(buildStringGrid(c, pane, strings), 1);
+    layout->addWidget(new StringInfoBar(c.gridStr, pane));
+    return pane;
 }
 
 QLabel* buildStatusLabel(QWidget* window) {
-    auto* label = new QLabel(QStringLiteral("Status:"), window);
+    auto* label = new QLabel(translated(QT_TRANSLATE_NOOP("MainWindow", "Status:")), window);
     label->setObjectName(QStringLiteral("LabelStatus"));
     label->setWordWrap(true);
     setTextColor(*label, Qt::red);
@@ -244,23 +274,50 @@ QLabel* buildStatusLabel(QWidget* window) {
     return label;
 }
 // What the log pane shows; the log file keeps every line whatever is chosen here.
-QHBoxLayout* buildLogChoiceRow(MainWindowControls& c, QWidget* window) {
-    c.LogLevelChoice = new QComboBox(window);
+QWidget* buildLogPane(MainWindowControls& c, QWidget* window) {
+    auto* pane = new QWidget(window);
+    c.LogLevelChoice = new QComboBox(pane);
     c.LogLevelChoice->setObjectName(QStringLiteral("LogLevelChoice"));
     for (const LogPaneChoice& choice : logPaneChoices) {
-        c.LogLevelChoice->addItem(QString::fromLatin1(choice.caption));
+        c.LogLevelChoice->addItem(QCoreApplication::translate("LogPane", choice.caption));
     }
     c.LogLevelChoice->setCurrentIndex(static_cast<int>(logPaneChoices.size()) - 1);
     c.LogLevelChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    c.LogLevelChoice->setToolTip(
-        QStringLiteral("Which lines the log below shows; the log file keeps them all"));
-    auto* label = new QLabel(QStringLiteral("Lo&g shows:"), window);
+    c.LogLevelChoice->setToolTip(translated(QT_TRANSLATE_NOOP(
+        "MainWindow", "Which lines the log below shows; the log file keeps them all")));
+    auto* label = new QLabel(translated(QT_TRANSLATE_NOOP("MainWindow", "Lo&g shows:")), pane);
     label->setBuddy(c.LogLevelChoice);
     auto* row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(c.LogLevelChoice);
     row->addStretch(1);
-    return row;
+    // Made last: it is the last stop of Tab.
+    c.MemoLog = new QPlainTextEdit(pane);
+    c.MemoLog->setObjectName(QStringLiteral("MemoLog"));
+    c.MemoLog->setReadOnly(true);
+    c.MemoLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+    c.MemoLog->setMinimumHeight(2 * c.MemoLog->fontMetrics().lineSpacing());
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(row);
+    layout->addWidget(c.MemoLog, 1);
+    return pane;
+}
+
+QSplitter* buildSplitter(MainWindowControls& c, QWidget* window, CommandTableModel* commands,
+                         StringTableModel* strings) {
+    c.MainSplitter = new QSplitter(Qt::Vertical, window);
+    c.MainSplitter->setObjectName(QStringLiteral("MainSplitter"));
+    c.MainSplitter->setChildrenCollapsible(false);
+    // Made in reading order, which is the order Tab goes through them.
+    c.MainSplitter->addWidget(buildCommandsPane(c, c.MainSplitter, commands));
+    c.MainSplitter->addWidget(buildStringsPane(c, c.MainSplitter, strings));
+    c.MainSplitter->addWidget(buildLogPane(c, c.MainSplitter));
+    // A larger window is for more commands first.
+    c.MainSplitter->setStretchFactor(0, 2);
+    c.MainSplitter->setStretchFactor(1, 1);
+    c.MainSplitter->setStretchFactor(2, 1);
+    return c.MainSplitter;
 }
 }  // namespace
 
@@ -268,26 +325,22 @@ MainWindowControls buildMainWindowControls(QWidget* window, CommandTableModel* c
                                            StringTableModel* strings) {
     MainWindowControls c;
     c.LabelStatus = buildStatusLabel(window);
-    // Made in reading order, which is the order Tab goes through them.
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(buildEditorArea(c, window, commands, strings), 1);
-    middle->addWidget(buildRightColumn(c, window));
-    QHBoxLayout* logChoice = buildLogChoiceRow(c, window);
-    c.MemoLog = new QPlainTextEdit(window);
-    c.MemoLog->setObjectName(QStringLiteral("MemoLog"));
-    c.MemoLog->setReadOnly(true);
-    c.MemoLog->setLineWrapMode(QPlainTextEdit::NoWrap);
-
+    QSplitter* splitter = buildSplitter(c, window, commands, strings);
     auto* layout = new QVBoxLayout(window);
-    layout->setMenuBar(buildMenu(c, window));
+    layout->setMenuBar(buildMainWindowMenus(c, window));
     layout->addWidget(c.LabelStatus);
-    layout->addLayout(middle, 3);
-    layout->addLayout(logChoice);
-    layout->addWidget(c.MemoLog, 1);
+    layout->addWidget(splitter, 1);
 
     // Larger fonts need more room than the designed minimum; captions must stay whole.
     window->setMinimumSize(
         layout->totalMinimumSize().expandedTo(QSize(minimumClientWidth, minimumClientHeight)));
-    window->resize(mainWindowOpeningWidth, mainWindowOpeningHeight);
+    // At the opening size the grid shows a full list, which a larger font makes taller.
+    const QSize fullList(0, c.gridact->sizeHint().height() - c.gridact->minimumSizeHint().height());
+    QSize opening = (window->minimumSize() + fullList)
+                        .expandedTo(QSize(mainWindowOpeningWidth, mainWindowOpeningHeight));
+    // The window's frame and title come on top of its size; all of it must fit the screen.
+    const QSize frame(0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+    opening = opening.boundedTo(window->screen()->availableGeometry().size() - frame);
+    window->resize(opening.expandedTo(window->minimumSize()));
     return c;
 }

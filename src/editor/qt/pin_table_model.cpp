@@ -28,15 +28,15 @@ QVariant PinTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
         return {};
     }
-    return toQString(editor_.cellText(gridRow(index), gridColumn(index)));
+    return shownText(editor_.cellText(gridRow(index), gridColumn(index)));
 }
 
 QVariant PinTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) {
         return {};
     }
-    return orientation == Qt::Horizontal ? toQString(editor_.cellText(0, section + 1))
-                                         : toQString(editor_.cellText(section + 1, 0));
+    return orientation == Qt::Horizontal ? shownText(editor_.cellText(0, section + 1))
+                                         : shownText(editor_.cellText(section + 1, 0));
 }
 
 bool PinTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {

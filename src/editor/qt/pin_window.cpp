@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "device/qt/device_use_watch.h"
 #include "editor/qt/pin_grid_view.h"
 #include "editor/qt/pin_table_model.h"
 #include "logging/qt/qt_text.h"
@@ -24,12 +25,15 @@ constexpr int windowHeight = 403;
 constexpr int gridHeight = 161;
 constexpr int gridRowHeight = 22;
 constexpr int titlePadding = 12;
+constexpr QAbstractItemView::EditTriggers GRID_EDIT_TRIGGERS = QAbstractItemView::AnyKeyPressed |
+                                                               QAbstractItemView::DoubleClicked |
+                                                               QAbstractItemView::EditKeyPressed;
 }  // namespace
 
 TFormPins::TFormPins(ConfigEditor& configEditor, DeviceProtocol& protocol, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("FormPins"));
-    setWindowTitle(QStringLiteral("FormPins"));
+    setWindowTitle(tr("Pin configuration"));
     buildControls(configEditor, protocol);
     ui_.LabelStatus->clear();
     ui_.gridbtns->setCurrentIndex(model_->index(0, 0));
@@ -39,6 +43,17 @@ TFormPins::TFormPins(ConfigEditor& configEditor, DeviceProtocol& protocol, QWidg
             PinsToGrid();
         }
     });
+    new DeviceUseWatch(
+        protocol.session(), [this](bool enabled) { enableDeviceEdits(enabled); }, this);
+}
+
+void TFormPins::enableDeviceEdits(bool enabled) {
+    // Every edit is written to the device at once; the grid and its help stay to be read.
+    ui_.gridbtns->setEditTriggers(enabled ? GRID_EDIT_TRIGGERS : QAbstractItemView::NoEditTriggers);
+    ui_.SpinEditBsp->setEnabled(enabled);
+    for (QCheckBox* item : ui_.bitflagItems) {
+        item->setEnabled(enabled);
+    }
 }
 
 PinEditor& TFormPins::editor() {
@@ -74,7 +89,7 @@ void TFormPins::buildGrid(ConfigEditor& configEditor, DeviceProtocol& protocol) 
     model_ = new PinTableModel(
         configEditor, protocol,
         [status](std::string_view text) {
-            status->setText(toQString(text));
+            status->setText(shownText(text));
             status->repaint();
         },
         this);
@@ -84,8 +99,7 @@ void TFormPins::buildGrid(ConfigEditor& configEditor, DeviceProtocol& protocol) 
     grid->setModel(model_);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                          QAbstractItemView::EditKeyPressed);
+    grid->setEditTriggers(GRID_EDIT_TRIGGERS);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QHeaderView* indexColumn = grid->verticalHeader();
     indexColumn->setMinimumWidth(PIN_COLUMNS[0].width);
@@ -100,7 +114,7 @@ void TFormPins::buildGrid(ConfigEditor& configEditor, DeviceProtocol& protocol) 
     for (int column = 1; column < PIN_GRID_COLUMNS; ++column) {
         const PinColumn& def = PIN_COLUMNS[static_cast<std::size_t>(column)];
         grid->setColumnWidth(
-            column - 1, std::max(def.width, titleMetrics.horizontalAdvance(toQString(def.title)) +
+            column - 1, std::max(def.width, titleMetrics.horizontalAdvance(shownText(def.title)) +
                                                 titlePadding));
     }
     grid->setFixedHeight(
@@ -114,14 +128,14 @@ void TFormPins::buildGrid(ConfigEditor& configEditor, DeviceProtocol& protocol) 
 
 QWidget* TFormPins::buildIntervalRow() {
     auto* row = new QWidget(this);
-    auto* LabelBsp = new QLabel(toQString(PIN_BSP_LABEL), row);
+    auto* LabelBsp = new QLabel(shownText(PIN_BSP_LABEL), row);
     LabelBsp->setObjectName(QStringLiteral("LabelBsp"));
     ui_.SpinEditBsp = new QSpinBox(row);
     ui_.SpinEditBsp->setObjectName(QStringLiteral("SpinEditBsp"));
     // The box takes any value the configuration can hold; the editor brings a typed one into
     // the device's range and says so.
     ui_.SpinEditBsp->setRange(0, std::numeric_limits<std::uint16_t>::max());
-    auto* Label1 = new QLabel(toQString(PIN_BSP_HINT), row);
+    auto* Label1 = new QLabel(shownText(PIN_BSP_HINT), row);
     Label1->setObjectName(QStringLiteral("Label1"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -139,7 +153,7 @@ void TFormPins::buildHelpPages() {
     ui_.pc1->setObjectName(QStringLiteral("pc1"));
     for (std::size_t i = 0; i < PIN_HELP_TEXTS.size(); ++i) {
         const QString number = QString::number(i + 1);
-        auto* memo = new QPlainTextEdit(toQString(PIN_HELP_TEXTS[i]));
+        auto* memo = new QPlainTextEdit(shownText(PIN_HELP_TEXTS[i]));
         memo->setObjectName(QStringLiteral("Memo") + number);
         memo->setReadOnly(true);
         const bool withChecks = static_cast<int>(i + 1) == PIN_BITFLAGS_COLUMN;
@@ -161,11 +175,11 @@ QWidget* TFormPins::buildMemoPage(QPlainTextEdit* memo) {
 
 QWidget* TFormPins::buildBitflagsPage(QPlainTextEdit* memo) {
     auto* page = new QWidget;
-    auto* bitflags = new QGroupBox(QStringLiteral("bitflags"), page);
+    auto* bitflags = new QGroupBox(tr("bitflags"), page);
     bitflags->setObjectName(QStringLiteral("bitflags"));
     auto* checks = new QVBoxLayout(bitflags);
     for (std::size_t i = 0; i < ui_.bitflagItems.size(); ++i) {
-        auto* item = new QCheckBox(toQString(BITFLAG_CAPTIONS[i]), bitflags);
+        auto* item = new QCheckBox(shownText(BITFLAG_CAPTIONS[i]), bitflags);
         item->setObjectName(QStringLiteral("bitflagsItem%1").arg(i));
         checks->addWidget(item);
         connect(item, &QCheckBox::clicked, &handlers_, [this] { bitflagsItemClick(); });

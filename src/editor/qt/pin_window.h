@@ -51,6 +51,7 @@ class TFormPins : public QWidget {
     void checksFromRow(int row);
     void showChecks(const BitflagChecks& checks);
     int currentGridRow() const;
+    void enableDeviceEdits(bool enabled);
 
     PinEditor& editor();
     const PinEditor& editor() const;

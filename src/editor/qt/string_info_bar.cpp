@@ -20,7 +20,7 @@ StringInfoBar::StringInfoBar(QTableView* grid, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(LabelStringLength);
-    layout->addWidget(new QLabel(QStringLiteral("Keys:"), this));
+    layout->addWidget(new QLabel(tr("Keys:"), this));
     layout->addWidget(EditStringKeys, 1);
 
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -28,7 +28,7 @@ QVariant StringTableModel::data(const QModelIndex& index, int role) const {
         case Qt::EditRole:
             return toQString(stringText(bytes, config().keyboardLayout));
         case LengthTextRole:
-            return toQString(stringLengthText(bytes.size()));
+            return shownText(stringLengthText(bytes.size()));
         case KeysTextRole:
             return toQString(stringKeysText(bytes, config().keyboardLayout));
         default:
@@ -41,9 +41,9 @@ QVariant StringTableModel::headerData(int section, Qt::Orientation orientation, 
         return {};
     }
     if (orientation == Qt::Horizontal) {
-        return QStringLiteral("STRING");
+        return tr("STRING");
     }
-    return toQString(fmt::sprintf("idx %d", section));
+    return tr("idx %1").arg(section);
 }
 
 bool StringTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -56,7 +56,7 @@ bool StringTableModel::setData(const QModelIndex& index, const QVariant& value, 
         editor_.edit(fmt::sprintf("string %d", index.row()), ConfigUpdate::Field,
                      [row, &text](ButtonConfig& config) { return editString(config, row, text); });
     if (!edit.refusal.empty()) {
-        Q_EMIT refused(toQString(edit.refusal));
+        Q_EMIT refused(shownText(edit.refusal));
     }
     if (!edit.changed) {
         return false;

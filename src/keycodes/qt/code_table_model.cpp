@@ -6,7 +6,9 @@
 
 namespace {
 constexpr std::array<const char*, CodeTableModel::ColumnCount> columnTitles = {
-    "", "Key/description", "Press code", "Press and release code"};
+    "", QT_TRANSLATE_NOOP("CodeTableModel", "Key/description"),
+    QT_TRANSLATE_NOOP("CodeTableModel", "Press code"),
+    QT_TRANSLATE_NOOP("CodeTableModel", "Press and release code")};
 }
 
 void CodeTableModel::showListing(const CodeTableListing& listing) {
@@ -40,7 +42,7 @@ QVariant CodeTableModel::headerData(int section, Qt::Orientation orientation, in
         section >= ColumnCount) {
         return {};
     }
-    return QString::fromLatin1(columnTitles[static_cast<std::size_t>(section)]);
+    return tr(columnTitles[static_cast<std::size_t>(section)]);
 }
 
 bool CodeTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {

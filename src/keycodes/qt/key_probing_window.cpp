@@ -27,6 +27,8 @@
 #include "keycodes/record_texts.h"
 #include "logging/qt/qt_text.h"
 #include "logging/qt/text_color.h"
+#include "logging/qt/whole_texts.h"
+#include "logging/ui_text.h"
 
 namespace {
 
@@ -58,7 +60,7 @@ bool isUserInput(QEvent::Type type) {
 
 TFormKeyTbls::TFormKeyTbls(KeyProbingHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName("FormKeyTbls");
-    setWindowTitle(keyProbingCaption);
+    setWindowTitle(shownText(keyProbingCaption));
     // Closing the main window ends the program even while this one stays open.
     setAttribute(Qt::WA_QuitOnClose, false);
     buildControls();
@@ -73,8 +75,9 @@ void TFormKeyTbls::FormCreate() {
     ui_.cbboxtable->setCurrentIndex(0);
     cbboxtableSelect(0);
     for (std::string_view name : keyboardLayoutNames) {
-        ui_.ComboBoxKeybLayout->addItem(toQString(name));
+        ui_.ComboBoxKeybLayout->addItem(shownText(name));
     }
+    wholeNameInToolTip(ui_.ComboBoxKeybLayout);
     ui_.ComboBoxKeybLayout->setCurrentIndex(layoutComboIndex(host_.config().keyboardLayout));
     ui_.LabelMouse->clear();
     qApp->installEventFilter(this);
@@ -99,7 +102,7 @@ void TFormKeyTbls::buildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(windowMargin, windowMargin, windowMargin, windowMargin);
     layout->setSpacing(rowSpacing);
-    auto* LabelInfo = new QLabel(keyProbingInfoText, this);
+    auto* LabelInfo = new QLabel(shownText(keyProbingInfoText), this);
     LabelInfo->setObjectName("LabelInfo");
     buildCodeTable();
     layout->addWidget(LabelInfo);
@@ -133,7 +136,7 @@ QLayout* TFormKeyTbls::buildKeysRow() {
     const int around = 2 * (ui_.MemoKeys->frameWidth() +
                             static_cast<int>(ui_.MemoKeys->document()->documentMargin()));
     ui_.MemoKeys->setFixedHeight(textHeight + around);
-    auto* ButtonCopyMain = new QPushButton(copyKeysButtonText, this);
+    auto* ButtonCopyMain = new QPushButton(shownText(copyKeysButtonText), this);
     ButtonCopyMain->setObjectName("ButtonCopyMain");
     connect(ButtonCopyMain, &QPushButton::clicked, this, [this] { ButtonCopyMainClick(); });
     ui_.LabelMouse = new QLabel(this);
@@ -160,6 +163,7 @@ void TFormKeyTbls::buildCodeTable() {
     grid->setColumnWidth(CodeTableModel::NameColumn, 300);
     grid->setColumnWidth(CodeTableModel::PressColumn, 140);
     grid->setColumnWidth(CodeTableModel::PressReleaseColumn, 140);
+    widenToCaptions(grid);
     // Rows as high as their text needs, so that the window's designed size shows enough of them.
     const int rowHeight = QFontMetrics(grid->font()).height() + rowSpacing;
     grid->verticalHeader()->setMinimumSectionSize(rowHeight);
@@ -175,11 +179,11 @@ QWidget* TFormKeyTbls::buildKeyboardRow() {
     ui_.ImageKeyb = new KeyboardPicture(row);
     ui_.ImageKeyb->setObjectName("ImageKeyb");
     auto* side = new QVBoxLayout;
-    auto* Label1 = new QLabel(rawCodesWarningText, row);
+    auto* Label1 = new QLabel(shownText(rawCodesWarningText), row);
     Label1->setObjectName("Label1");
     Label1->setWordWrap(true);
     setTextColor(*Label1, Qt::red);
-    auto* LabelKeybLayout = new QLabel(keyboardLayoutLabelText, row);
+    auto* LabelKeybLayout = new QLabel(shownText(keyboardLayoutLabelText), row);
     LabelKeybLayout->setObjectName("LabelKeybLayout");
     LabelKeybLayout->setWordWrap(true);
     ui_.ComboBoxKeybLayout = new QComboBox(row);
@@ -188,6 +192,8 @@ QWidget* TFormKeyTbls::buildKeyboardRow() {
     ui_.ComboBoxKeybLayout->setMinimumContentsLength(minimumLayoutNameLength);
     connect(ui_.ComboBoxKeybLayout, &QComboBox::activated, this,
             [this](int index) { ComboBoxKeybLayoutSelect(index); });
+    // The side column is at its narrowest as wide as the layout box.
+    keepLinesAt(Label1, ui_.ComboBoxKeybLayout->minimumSizeHint().width());
     side->addWidget(Label1);
     side->addStretch(1);
     side->addWidget(LabelKeybLayout);
@@ -202,22 +208,23 @@ QWidget* TFormKeyTbls::buildTableChoiceRow() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* Label2 = new QLabel(chooseTablesText, row);
+    auto* Label2 = new QLabel(shownText(chooseTablesText), row);
     Label2->setObjectName("Label2");
     ui_.cbboxtable = new QComboBox(row);
     ui_.cbboxtable->setObjectName("cbboxtable");
     for (std::string_view title : codeTableTitles) {
-        ui_.cbboxtable->addItem(toQString(title));
+        ui_.cbboxtable->addItem(shownText(title));
     }
     ui_.cbboxtable->addItem(QString());
+    wholeNameInToolTip(ui_.cbboxtable);
     connect(ui_.cbboxtable, &QComboBox::activated, this,
             [this](int item) { cbboxtableSelect(item); });
-    ui_.ButtonRecord = new QPushButton(recordButtonText, row);
+    ui_.ButtonRecord = new QPushButton(shownText(recordButtonText), row);
     ui_.ButtonRecord->setObjectName("ButtonRecord");
-    ui_.ButtonStop = new QPushButton(stopButtonText, row);
+    ui_.ButtonStop = new QPushButton(shownText(stopButtonText), row);
     ui_.ButtonStop->setObjectName("ButtonStop");
     ui_.ButtonStop->setEnabled(false);
-    auto* ButtonTypeText = new QPushButton(typeTextButtonText, row);
+    auto* ButtonTypeText = new QPushButton(shownText(typeTextButtonText), row);
     ButtonTypeText->setObjectName("ButtonTypeText");
     connect(ui_.ButtonRecord, &QPushButton::clicked, this, [this] { ButtonRecordClick(); });
     connect(ui_.ButtonStop, &QPushButton::clicked, this, [this] { ButtonStopClick(); });
@@ -273,14 +280,15 @@ void TFormKeyTbls::ButtonStopClick() {
 
 void TFormKeyTbls::ButtonTypeTextClick() {
     bool ok = false;
-    const QString text = QInputDialog::getText(this, typeTextTitle, typeTextPrompt,
-                                               QLineEdit::Normal, QString(), &ok);
+    const QString text =
+        QInputDialog::getText(this, shownText(typeTextTitle), shownText(typeTextPrompt),
+                              QLineEdit::Normal, QString(), &ok);
     if (!ok) {
         return;
     }
     std::string refusal;
     if (!ui_.recordingPanel->takeText(toStdString(text), refusal)) {
-        showInformation(toQString(refusal));
+        showInformation(shownText(refusal));
         return;
     }
     ui_.tableArea->setCurrentWidget(ui_.recordingPanel);
@@ -312,7 +320,7 @@ void TFormKeyTbls::showMemoUpdate(const MemoUpdate& update) {
         ui_.MemoKeys->clear();
     }
     for (const std::string& line : update.lines) {
-        ui_.MemoKeys->appendPlainText(toQString(line));
+        ui_.MemoKeys->appendPlainText(shownText(line));
     }
 }
 
@@ -320,11 +328,13 @@ void TFormKeyTbls::ButtonCopyMainClick() {
     const std::optional<CommandCell> start = host_.currentCommandCell();
     std::optional<KeyCopyResult> copied;
     // The copied words are edits like any other.
-    host_.changeConfig("copy keys", ConfigUpdate::Whole, [&](ButtonConfig& config) {
-        if (start) {
-            copied = copyCapturedKeys(config, host_.currentList(), *start, capture_.capturedKeys);
-        }
-    });
+    host_.changeConfig(
+        TAPPER_TR("KeyProbing", "copy keys"), ConfigUpdate::Whole, [&](ButtonConfig& config) {
+            if (start) {
+                copied =
+                    copyCapturedKeys(config, host_.currentList(), *start, capture_.capturedKeys);
+            }
+        });
     if (copied) {
         host_.setCurrentCommandCell(copied->next);
     }
@@ -339,13 +349,13 @@ void TFormKeyTbls::cbboxtableSelect(int item) {
 
 void TFormKeyTbls::ComboBoxKeybLayoutSelect(int index) {
     std::optional<std::string> announcement;
-    host_.changeConfig("keyboard layout", ConfigUpdate::Field, [&](ButtonConfig& config) {
-        announcement = chooseKeyboardLayout(config, index);
-    });
+    host_.changeConfig(
+        TAPPER_TR("KeyProbing", "keyboard layout"), ConfigUpdate::Field,
+        [&](ButtonConfig& config) { announcement = chooseKeyboardLayout(config, index); });
     if (!announcement) {
         return;
     }
-    showInformation(toQString(*announcement));
+    showInformation(shownText(*announcement));
 }
 
 bool TFormKeyTbls::event(QEvent* event) {
@@ -394,7 +404,7 @@ void TFormKeyTbls::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    showInformation(keyProbingCloseRefusal);
+    showInformation(shownText(keyProbingCloseRefusal));
 }
 
 // Keys go to the capture when the list of held keys has the focus, or when another program's
@@ -435,9 +445,9 @@ bool TFormKeyTbls::eventFilter(QObject* watched, QEvent* event) {
 void TFormKeyTbls::MyInput() {
     const QPoint position = QCursor::pos();
     ui_.LabelMouse->setText(
-        toQString(mousePositionText(position.x(), position.y())).replace("\r\n", "\n"));
+        shownText(mousePositionText(position.x(), position.y())).replace("\r\n", "\n"));
 }
 
 void TFormKeyTbls::showInformation(const QString& text) {
-    QMessageBox::information(this, "Information", text, QMessageBox::Ok);
+    QMessageBox::information(this, tr("Information"), text, QMessageBox::Ok);
 }

@@ -5,12 +5,14 @@
 
 #include "keycodes/key_probing_texts.h"
 #include "keycodes/qt/keyboard_hook_backend.h"
+#include "logging/qt/qt_text.h"
 
 namespace {
 
 void showHookError(const char* text) {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
-        QMessageBox::critical(nullptr, "Error", text, QMessageBox::Ok);
+        QMessageBox::critical(nullptr, QCoreApplication::translate("KeyProbing", "Error"),
+                              shownText(text), QMessageBox::Ok);
     }
 }
 

@@ -28,7 +28,7 @@ QSpinBox* millisecondBox(const char* name, int minimum, int value, QWidget* pare
     box->setObjectName(name);
     box->setRange(minimum, delayWordMax);
     box->setValue(value);
-    box->setSuffix(" ms");
+    box->setSuffix(RecordingPanel::tr(" ms"));
     return box;
 }
 
@@ -72,25 +72,25 @@ QLayout* RecordingPanel::buildOptionsRow() {
     ui_.timing = new QComboBox(this);
     ui_.timing->setObjectName("ComboBoxTiming");
     for (std::string_view name : recordTimingNames) {
-        ui_.timing->addItem(toQString(name));
+        ui_.timing->addItem(shownText(name));
     }
     const RecordOptions defaults;
     ui_.dropUnder = millisecondBox("SpinDropUnder", 0, defaults.dropUnderMs, this);
-    ui_.dropUnder->setPrefix("drop under ");
+    ui_.dropUnder->setPrefix(tr("drop under "));
     ui_.fixedDelay = millisecondBox("SpinFixedDelay", 1, defaults.fixedMs, this);
-    ui_.betweenCombinations = new QCheckBox(betweenCombinationsText, this);
+    ui_.betweenCombinations = new QCheckBox(shownText(betweenCombinationsText), this);
     ui_.betweenCombinations->setObjectName("CheckBetweenCombinations");
     ui_.pausesKept = new QSpinBox(this);
     ui_.pausesKept->setObjectName("SpinPausesKept");
     ui_.pausesKept->setRange(allPauses, pausesKeptMax);
-    ui_.pausesKept->setSpecialValueText(allPausesText);
+    ui_.pausesKept->setSpecialValueText(shownText(allPausesText));
     ui_.pausesKept->setValue(allPauses);
     auto* row = new QHBoxLayout;
     row->addWidget(ui_.timing);
     row->addWidget(ui_.dropUnder);
     row->addWidget(ui_.fixedDelay);
     row->addWidget(ui_.betweenCombinations);
-    row->addWidget(new QLabel(longestPausesLabelText, this));
+    row->addWidget(new QLabel(shownText(longestPausesLabelText), this));
     row->addWidget(ui_.pausesKept);
     row->addStretch(1);
     return row;
@@ -111,11 +111,11 @@ QLayout* RecordingPanel::buildFitRow() {
     ui_.fit = new QLabel(this);
     ui_.fit->setObjectName("LabelFit");
     ui_.fit->setWordWrap(true);
-    ui_.insert = new QPushButton(insertCommandsButtonText, this);
+    ui_.insert = new QPushButton(shownText(insertCommandsButtonText), this);
     ui_.insert->setObjectName("ButtonInsert");
-    ui_.replace = new QPushButton(replaceListButtonText, this);
+    ui_.replace = new QPushButton(shownText(replaceListButtonText), this);
     ui_.replace->setObjectName("ButtonReplace");
-    auto* tables = new QPushButton(showTablesButtonText, this);
+    auto* tables = new QPushButton(shownText(showTablesButtonText), this);
     tables->setObjectName("ButtonShowTables");
     connect(ui_.insert, &QPushButton::clicked, this, [this] {
         if (const auto placement = insertPlacement()) {
@@ -235,7 +235,7 @@ void RecordingPanel::showRecordedKeys() {
     const std::vector<RecordedKey>& keys = recorder_.keys();
     for (std::size_t i = 0; i < keys.size(); ++i) {
         for (const std::string& line : recordedKeyLines(keys, i, host_.config())) {
-            lines.push_back(toQString(line));
+            lines.push_back(shownText(line));
         }
     }
     ui_.recorded->setPlainText(lines.join('\n'));
@@ -278,7 +278,7 @@ void RecordingPanel::showCommands(const std::vector<Action>& made) {
     }
     QStringList lines;
     for (const Action& action : made) {
-        lines.push_back(toQString(interpretAction(action, shown)));
+        lines.push_back(shownText(interpretAction(action, shown)));
     }
     ui_.commands->setPlainText(lines.join('\n'));
 }
@@ -292,7 +292,7 @@ void RecordingPanel::showFit(std::size_t needed) {
     ui_.insert->setEnabled(idle && insert && needed <= insertFree);
     ui_.replace->setEnabled(idle && needed <= replaceFree);
     if (recorder_.recording()) {
-        ui_.fit->setText(recordingHintText);
+        ui_.fit->setText(shownText(recordingHintText));
     } else if (needed == 0) {
         ui_.fit->clear();
     } else {
@@ -301,7 +301,7 @@ void RecordingPanel::showFit(std::size_t needed) {
             slots = InsertSlots{*insert->insertAt, insertFree};
         }
         ui_.fit->setText(
-            toQString(fitSummaryText(needed, host_.currentList(), slots, replaceFree)));
+            shownText(fitSummaryText(needed, host_.currentList(), slots, replaceFree)));
     }
     // Made to fit where the selection puts them, or the list when nothing is selected.
     const std::size_t room = insert ? insertFree : replaceFree;
@@ -316,7 +316,7 @@ void RecordingPanel::showFit(std::size_t needed) {
         texts.push_back(choice.text);
     }
     ui_.fitChoices->setText(
-        toQString(notFittingText(insert ? insert->insertAt : std::nullopt, texts)));
+        shownText(notFittingText(insert ? insert->insertAt : std::nullopt, texts)));
 }
 
 void RecordingPanel::chooseFitting(std::size_t choice) {

@@ -51,6 +51,10 @@ LinkResult QtSerialLink::Open(const std::string& port) {
     return {};
 }
 
+void QtSerialLink::moveToThread(QThread* thread) {
+    port_.moveToThread(thread);
+}
+
 LinkResult QtSerialLink::Configure(const LineSettings& settings) {
     if (LinkResult state = usable(); !state.ok()) {
         return state;

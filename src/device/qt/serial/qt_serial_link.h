@@ -5,7 +5,8 @@
 
 #include "device/serial_link.h"
 
-// SerialLink over QSerialPort, used blocking from the GUI thread: every wait has a deadline.
+// SerialLink over QSerialPort, used blocking from the thread its port belongs to (the GUI
+// thread, or a search's worker): every wait has a deadline.
 class QtSerialLink : public SerialLink {
   public:
     QtSerialLink() = default;
@@ -18,6 +19,9 @@ class QtSerialLink : public SerialLink {
     LinkResult WaitReadable(std::chrono::milliseconds timeout) override;
     LinkResult WaitWritable(std::chrono::milliseconds timeout) override;
     void Close() override;
+
+    // Hands the port to `thread`, to be used there from now on; called on the port's thread.
+    void moveToThread(QThread* thread);
 
   private:
     LinkResult usable() const;

@@ -1,0 +1,5 @@
+#include "follow/active_window_source.h"
+
+ActiveWindowSupport makeActiveWindowSource() {
+    return {nullptr, FollowUnavailable::OtherSystem};
+}

@@ -1,0 +1,77 @@
+#include "follow/list_switcher.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using namespace std::chrono_literals;
+using Kind = ListSwitcher::Step::Kind;
+using Step = ListSwitcher::Step;
+
+const ListSwitcher::Clock::time_point T0{1000s};
+
+// Sends what the switcher says to send, as a front end does, and records it.
+struct Driver {
+    ListSwitcher switcher;
+    std::vector<int> sent;
+
+    Step want(int list, std::chrono::milliseconds at) {
+        return apply(switcher.want(list, T0 + at), at);
+    }
+    Step due(std::chrono::milliseconds at) { return apply(switcher.due(T0 + at), at); }
+    Step apply(Step step, std::chrono::milliseconds at) {
+        if (step.kind == Kind::Send) {
+            switcher.sent(step.list, T0 + at);
+            sent.push_back(step.list);
+        }
+        return step;
+    }
+};
+
+TEST(ListSwitcher, NeverSendsTheSameListTwiceInARow) {
+    Driver d;
+    EXPECT_EQ(d.want(3, 0ms), (Step{Kind::Send, 3}));
+    EXPECT_EQ(d.want(3, 500ms), Step{});
+    EXPECT_EQ(d.want(5, 1000ms), (Step{Kind::Send, 5}));
+    EXPECT_EQ(d.want(5, 2000ms), Step{});
+    EXPECT_EQ(d.want(3, 3000ms), (Step{Kind::Send, 3}));
+    EXPECT_EQ(d.sent, (std::vector<int>{3, 5, 3}));
+}
+
+TEST(ListSwitcher, KeepsAGapOf100msAndThenSendsOnlyTheLatestWish) {
+    Driver d;
+    d.want(1, 0ms);
+    EXPECT_EQ(d.want(2, 30ms), (Step{Kind::Later, 2, T0 + 100ms}));
+    EXPECT_EQ(d.want(4, 60ms), (Step{Kind::Later, 4, T0 + 100ms}));
+    EXPECT_EQ(d.due(99ms), (Step{Kind::Later, 4, T0 + 100ms}));
+    EXPECT_EQ(d.due(100ms), (Step{Kind::Send, 4}));
+    EXPECT_EQ(d.due(250ms), Step{});
+    EXPECT_EQ(d.sent, (std::vector<int>{1, 4}));
+}
+
+TEST(ListSwitcher, AWishBackToTheDevicesListWithinTheGapSendsNothing) {
+    Driver d;
+    d.want(1, 0ms);
+    d.want(2, 20ms);
+    d.want(1, 40ms);
+    EXPECT_EQ(d.due(100ms), Step{});
+    EXPECT_EQ(d.sent, (std::vector<int>{1}));
+}
+
+TEST(ListSwitcher, AFailedSendIsTriedAgainAndANewDeviceGetsTheListOnceMore) {
+    Driver d;
+    d.want(2, 0ms);
+    // The front end could not send: nothing is recorded, so the same wish is still due.
+    EXPECT_EQ(d.switcher.want(6, T0 + 200ms), (Step{Kind::Send, 6}));
+    EXPECT_EQ(d.due(300ms), (Step{Kind::Send, 6}));
+    d.switcher.forgetDevice();
+    EXPECT_EQ(d.due(400ms), (Step{Kind::Send, 6}));
+    EXPECT_EQ(d.sent, (std::vector<int>{2, 6, 6}));
+    EXPECT_EQ(d.switcher.deviceList(), 6);
+}
+
+TEST(ListSwitcher, NothingIsDueBeforeAnyWish) {
+    ListSwitcher switcher;
+    EXPECT_EQ(switcher.due(T0), Step{});
+}
+
+}  // namespace
