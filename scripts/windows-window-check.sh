@@ -32,12 +32,7 @@ cmake -S . -B build/mingw-qt -G Ninja \
 window_tests=(app_tests editor_window_tests key_probing_tests)
 nice cmake --build build/mingw-qt --target tapperconfig tapperctl tapper_templates \
     "${window_tests[@]}" -- -j2
-# Not yet on Windows: the backups and files tests keep their folders apart through XDG_DATA_HOME,
-# which the Windows build does not read (it asks the system for the local application data), so
-# under Wine they meet the prefix's real folders and one another's backups.
-not_on_windows='MainWindowBackupTest.*:*ReplacingOperationTest.*:MainWindowFilesTest.*'
-echo "Not run on Windows yet (their folders are set apart through XDG_DATA_HOME): $not_on_windows"
-GTEST_FILTER="-$not_on_windows" TAPPER_TEST_COM_PORT=COM5 TAPPER_TEST_STALLED_PORT=COM6 \
+TAPPER_TEST_COM_PORT=COM5 TAPPER_TEST_STALLED_PORT=COM6 \
     nice ctest --test-dir build/mingw-qt -R "^($(IFS='|'; echo "${window_tests[*]}"))\$" \
     --output-on-failure
 
@@ -49,6 +44,10 @@ bin=$deploy/bin
 python3 "$root/scripts/windows_deploy.py" "$bin" "$WINEPREFIX/drive_c/windows/system32" \
     --search "$qt/bin" "$gcc_dlls" "$mingw_dlls" \
     --plugin "$qt/plugins/platforms/qwindows.dll" "$qt/plugins/styles/qwindowsvistastyle.dll"
+# Qt's own German texts (dialog buttons, the file dialog) where the program looks first. A
+# catalogue is the same file on every platform: the system's, of the same Qt version, serves.
+mkdir -p "$bin/translations"
+cp "/usr/share/qt6/translations/qtbase_de.qm" "$bin/translations/"
 unset WINEPATH
 
 echo "== tapperconfig.exe under Wine on Xvfb"
