@@ -57,8 +57,10 @@ def bytes_of(number: str, unit: str) -> float:
     return float(number) * UNITS[unit]
 
 
-# The value the window program's grid edit puts into DATA1 of list 1 command 0.
+# The value the window program's grid edit puts into DATA1 of list 1 command 0 (the list the
+# window opens on; lists and commands count from 0, as in `show --json`).
 GRID_EDIT = 750
+GRID_LIST = 1
 
 
 def executable_pattern(program: str) -> re.Pattern:
@@ -125,9 +127,9 @@ def fatal(log: str) -> int:
 def edited(device: str) -> int:
     with open(device, encoding="utf-8") as f:
         config = json.load(f)
-    data = config["lists"][0][0]["data"][0]
+    data = config["lists"][GRID_LIST][0]["data"][0]
     if data != GRID_EDIT:
-        print(f"{device}: DATA1 of list 1 command 0 is {data}, not {GRID_EDIT}")
+        print(f"{device}: DATA1 of list {GRID_LIST} command 0 is {data}, not {GRID_EDIT}")
         return 1
     return 0
 
