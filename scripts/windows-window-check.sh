@@ -86,7 +86,9 @@ wait_exit() {
         [ -s "$work/gui.rc" ] && { cat "$work/gui.rc"; return 0; }
         sleep 0.1
     done
-    echo "tapperconfig.exe did not end" >&2
+    echo "tapperconfig.exe did not end; the screen is in $work/not-ended.png, its log ends:" >&2
+    import -window root "$work/not-ended.png" || true
+    grep -v '^DEBUG' "$gui_log" | tail -n 20 >&2 || true
     exit 1
 }
 keys() {
@@ -161,5 +163,6 @@ check edited "$work/device-after-gui.json"
 echo "== tapperconfig.exe searching COM1..COM63"
 find "$WINEPREFIX/drive_c/users" -name last_port -delete
 gui
-wait_log "successfully connected on COM5"
+wait_log "FirstTimeUpdate: done"
+wait_log "successfully connected on COM5" 1
 close
