@@ -13,8 +13,11 @@ for option in "$@"; do
     case $option in
     --fuzz) packages+=(clang libclang-rt-dev) ;;
     --packaging) packages+=(dpkg-dev file debootstrap) ;;
-    # MinGW-w64 with posix threads, GoogleTest's sources, Wine to run it all.
-    --windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine64 wine) ;;
+    # MinGW-w64 with posix threads, GoogleTest's sources, Wine to run it all; Qt's source package
+    # and what builds it, a display for the window program, the zip and the installer.
+    --windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine64 wine fonts-wine
+                          fonts-liberation dpkg-dev perl binutils-mingw-w64-x86-64 xvfb xdotool
+                          imagemagick zip unzip nsis) ;;
     --x11-tests) packages+=(xvfb openbox xdotool) ;;
     *) echo "install-deps: unknown option $option (--fuzz, --packaging, --windows, --x11-tests)" >&2; exit 2 ;;
     esac

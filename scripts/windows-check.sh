@@ -2,6 +2,8 @@
 # Builds the Qt-free core, its tests and tapperctl.exe for 64-bit Windows with MinGW-w64, runs
 # the tests under Wine, then drives tapperctl.exe through Wine's COM5 against tapper-vdev on a
 # pseudo-terminal: read, write --flash, show, and the start-up banner in its log.
+# Where scripts/build-qt-mingw.sh has built Qt for MinGW, it goes on with the window program
+# (scripts/windows-window-check.sh) and its zip and installer (scripts/package-windows.sh).
 # TAPPER_VDEV may name a tapper-vdev built already; otherwise one is built into build/host.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,28 +25,42 @@ if [ -z "$vdev" ]; then
     vdev=$root/build/host/tools/tapper-vdev
 fi
 
+work=$root/build/windows-e2e
+rm -rf "$work"
+mkdir -p "$work"
+pids=()
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+}
+trap cleanup EXIT
+
+# A display of its own for everything that runs under Wine, started before Wine's desktop is.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+
 export WINEPREFIX=$root/build/wineprefix WINEDEBUG=-all
 if [ ! -d "$WINEPREFIX/drive_c" ]; then
     echo "Creating the Wine prefix (the first start takes a while)"
     nice wineboot -i
 fi
-
-work=$root/build/windows-e2e
-rm -rf "$work"
-mkdir -p "$work"
+# One Wine desktop window holds every window, so that keys sent to it reach the active one.
+wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1200x960 /f >/dev/null 2>&1
+wineserver -k 2>/dev/null || true
 # Wine's server and its services stay up for the whole check, their output in a file: a service
 # started by a test would hold ctest's output pipe open until the server ends, which lists every
 # object left when it does.
 wineserver -p >"$work/wine.log" 2>&1 || true
 wineboot >>"$work/wine.log" 2>&1
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wineserver -k 2>/dev/null || true
-}
-trap cleanup EXIT
 
 # start_vdev COMn [switches]: a tapper-vdev on a pseudo-terminal of its own behind Wine's COMn.
 start_vdev() {
@@ -89,3 +105,14 @@ check same "$work/device.json" "$work/file.json"
 check banner "$work/ctl.log"
 echo "Windows check passed: the core's tests under Wine, and tapperctl.exe read, write --flash" \
     "and show over COM5"
+
+if ! qt=$("$root/scripts/build-qt-mingw.sh" --cached); then
+    echo "Skipped the window program's part of the Windows check: there is no Qt for MinGW in" \
+        "$qt. Build it once (about half an hour) with: scripts/build-qt-mingw.sh"
+    exit 0
+fi
+source "$root/scripts/windows-window-check.sh"
+"$root/scripts/package-windows.sh" "$root/build/windows-deploy" "$root/build/windows-package"
+source "$root/scripts/windows-installer-check.sh"
+echo "Windows check passed: tapperconfig.exe under Wine with -demo, a fault, -port COM5 and the" \
+    "search; its window tests; the zip and the installer, installed and removed"

@@ -1,5 +1,3 @@
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 #include "offscreen_desk.h"
@@ -8,8 +6,7 @@
 
 // One application for the whole run, the program's own: its notify() routes exceptions.
 int main(int argc, char** argv) {
-    const QTemporaryDir desk;
-    setUpOffscreenDesk(desk.path());
+    const OffscreenDesk desk;
     TapperApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <regex>
 #include <stdexcept>
 #include <string>
 
@@ -60,8 +61,14 @@ TEST_F(TapperApplicationTest, ExceptionInAButtonHandlerIsLoggedAndTheWindowStays
     EXPECT_TRUE(
         endsWith(lines[error].second, " EXCEPTION (app): Division by zero (std::overflow_error)"));
     EXPECT_TRUE(endsWith(lines[error + 1].second, "   Stack trace:"));
+#ifdef _WIN32
+    // The Windows build carries no symbol information: the frame is its address alone.
+    EXPECT_TRUE(std::regex_search(lines[error + 2].second, std::regex(" {3}\\$[0-9A-F]{8,}$")))
+        << lines[error + 2].second;
+#else
     EXPECT_NE(lines[error + 2].second.find("  failInClickHandler()"), std::string::npos)
         << lines[error + 2].second;
+#endif
 
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(clicks, 2);

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -41,8 +42,8 @@ class FileDialogAnswerer : public DialogAnswerer<QFileDialog> {
 
   private:
     void answer(QFileDialog& dialog) override {
-        seen.push_back(
-            {dialog.directory().absolutePath(), dialog.nameFilters(), dialog.sidebarUrls()});
+        seen.push_back({QDir::toNativeSeparators(dialog.directory().absolutePath()),
+                        dialog.nameFilters(), dialog.sidebarUrls()});
         auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (names.empty() || nameBox == nullptr) {
             QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -64,8 +65,8 @@ QString folderText(const fs::path& folder) {
 // whose data folder is a fresh one; a pin window is wired to it.
 class MainWindowFilesTest : public MainWindowFixture {
   protected:
-    MainWindowFilesTest() : previousDataHome_(qgetenv("XDG_DATA_HOME")) {
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((temp.path() / "data").string()));
+    MainWindowFilesTest() : previousDataHome_(qgetenv(DATA_HOME_VARIABLE)) {
+        qputenv(DATA_HOME_VARIABLE, QByteArray::fromStdString((temp.path() / "data").string()));
         fs::create_directory(programFolder());
         mainWindow.reset();
         mainWindow = std::make_unique<Tmainfrm>(state, effects, (programFolder() / "").string());
@@ -76,7 +77,7 @@ class MainWindowFilesTest : public MainWindowFixture {
     ~MainWindowFilesTest() override {
         pins.reset();
         mainWindow.reset();
-        qputenv("XDG_DATA_HOME", previousDataHome_);
+        qputenv(DATA_HOME_VARIABLE, previousDataHome_);
     }
 
     fs::path programFolder() const { return temp.path() / "program"; }

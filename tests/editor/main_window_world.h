@@ -33,7 +33,7 @@ struct MainWindowWorld {
     }
 
     TempFolder dataHome;
-    ScopedEnv dataHomeEnv{"XDG_DATA_HOME", dataHome.path().string()};
+    ScopedEnv dataHomeEnv{DATA_HOME_VARIABLE, dataHome.path().string()};
     MainWindowEffects effects;
     ProgramState state{effects, backupsFolder()};
     DeviceSession& session = state.session;

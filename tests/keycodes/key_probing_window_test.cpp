@@ -92,8 +92,7 @@ TEST_F(KeyTablesTest, KeysOperatingAControlAreNotCapturedAndTheListOperatesOnNon
     ASSERT_EQ(QApplication::focusWidget(), keysList);
     const auto send = [this](QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers,
                              std::uint32_t evdev) {
-        QKeyEvent event(type, key, modifiers, evdev + 8, 0, 0);
-        QCoreApplication::sendEvent(form->windowHandle(), &event);
+        sendKey(*form, evdev, type == QEvent::KeyRelease, false, key, modifiers);
     };
     send(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, EVDEV_LEFTCTRL);
     send(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, EVDEV_A);

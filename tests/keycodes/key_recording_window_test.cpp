@@ -174,6 +174,9 @@ TEST_F(KeyRecordingWindowTest, KeysThatOperateTheWindowAreNotRecorded) {
 
 // A held Escape as X11 may report it: repeats as releases and presses at one system time.
 TEST_F(KeyRecordingWindowTest, EscapeHeldStopsThroughUnmarkedRepeats) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows' hook reports a held key as repeated presses, never as releases";
+#endif
     button("ButtonRecord")->click();
     const auto sendAt = [this](std::int64_t ms, bool up, std::uint32_t systemTime) {
         now = ms;

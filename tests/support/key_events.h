@@ -19,14 +19,11 @@ inline constexpr std::uint32_t EVDEV_ENTER = 28;
 inline constexpr std::uint32_t EVDEV_TAB = 15;
 inline constexpr std::uint32_t EVDEV_DOWN = 108;
 
-// A key event as the window system hands it to the window, on the way the hook listens on.
-// `key` is what the widgets see; the hook reads only the scan code.
-inline void sendKey(QWidget& window, std::uint32_t evdev, bool up, bool autoRepeat = false,
-                    Qt::Key key = Qt::Key_unknown) {
-    QKeyEvent event(up ? QEvent::KeyRelease : QEvent::KeyPress, key, Qt::NoModifier, evdev + 8, 0,
-                    0, QString(), autoRepeat);
-    QCoreApplication::sendEvent(window.windowHandle(), &event);
-}
+// A key going down or up as the platform reports it: to the keyboard hook the way the system's
+// hook hears it, and to the window with the native codes the system gives. `key` and `modifiers`
+// are what the widgets see.
+void sendKey(QWidget& window, std::uint32_t evdev, bool up, bool autoRepeat = false,
+             Qt::Key key = Qt::Key_unknown, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 inline void pressKey(QWidget& window, std::uint32_t evdev) {
     sendKey(window, evdev, false);

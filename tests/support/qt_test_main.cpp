@@ -1,7 +1,5 @@
 #include <QApplication>
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 #include "offscreen_desk.h"
@@ -11,8 +9,7 @@
 #include "logging/logger.h"
 
 int main(int argc, char** argv) {
-    const QTemporaryDir desk;
-    setUpOffscreenDesk(desk.path());
+    const OffscreenDesk desk;
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     logger().endBuffering();

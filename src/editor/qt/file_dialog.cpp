@@ -50,7 +50,9 @@ std::optional<std::filesystem::path> runFileDialog(QWidget* parent,
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    std::filesystem::path chosen = pathFromUtf8(toStdString(dialog.selectedFiles().constFirst()));
+    // Qt names files with '/' everywhere; messages and the recent files show the system's form.
+    std::filesystem::path chosen =
+        pathFromUtf8(toStdString(dialog.selectedFiles().constFirst())).make_preferred();
     if (mode == QFileDialog::AcceptSave && !chosen.has_extension()) {
         chosen += request.defaultExtension;
     }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "keycodes/qt/keyboard_hook_backend.h"
 #include "keycodes/qt/keyboard_hook.h"
+#include "keycodes/qt/keyboard_hook_backend.h"
 
 namespace {
 
@@ -12,9 +12,9 @@ HHOOK hookHandle = nullptr;
 LRESULT CALLBACK lowLevelKeyboardProc(int nCode, WPARAM wParam, LPARAM lParam) {
     if (nCode == HC_ACTION) {
         const auto* record = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
-        keyboardHook().hookProc({static_cast<std::uint32_t>(record->scanCode),
-                                 (record->flags & LLKHF_EXTENDED) != 0,
-                                 (record->flags & LLKHF_UP) != 0});
+        keyboardHook().hookProc(
+            {static_cast<std::uint32_t>(record->scanCode), (record->flags & LLKHF_EXTENDED) != 0,
+             (record->flags & LLKHF_UP) != 0, static_cast<std::uint32_t>(record->time)});
     }
     return CallNextHookEx(hookHandle, nCode, wParam, lParam);
 }
