@@ -29,7 +29,7 @@ cmake -S . -B build/mingw-qt -G Ninja \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=wine "${launcher[@]}"
 # What is deployed and the window tests; the Qt-free tests ran from build/mingw above.
-window_tests=(app_tests editor_window_tests key_probing_tests)
+window_tests=(app_tests editor_window_tests editor_walk_tests follow_window_tests key_probing_tests)
 nice cmake --build build/mingw-qt --target tapperconfig tapperctl tapper_templates \
     "${window_tests[@]}" -- -j2
 TAPPER_TEST_COM_PORT=COM5 TAPPER_TEST_STALLED_PORT=COM6 \
