@@ -324,6 +324,22 @@ TEST_F(MainWindowEditingTest, CtrlTabLeavesEitherGridAndTabStaysInIt) {
     }
 }
 
+TEST_F(MainWindowEditingTest, CtrlTabFromAnOpenEditorKeepsTheWordAndLeavesTheGrid) {
+    auto* view = control<QTableView>("gridact");
+    view->setFocus();
+    const QModelIndex cell = view->model()->index(4, 1);
+    view->setCurrentIndex(cell);
+    QTest::keyClicks(view, QStringLiteral("5"));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(view->isAncestorOf(editor)) << "typing opens the cell's editor";
+    QTest::keyClick(editor, Qt::Key_Tab, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(cell.data().toString().endsWith(QStringLiteral("(5)")))
+        << cell.data().toString().toStdString();
+    EXPECT_FALSE(view->isAncestorOf(QApplication::focusWidget())) << "no editor in the next cell";
+    EXPECT_NE(QApplication::focusWidget(), view);
+}
+
 TEST_F(MainWindowEditingTest, TabGoesThroughTheControlsInReadingOrder) {
     // The list row (number, Clear), the grid, the buttons under it, the strings, the log.
     const QStringList reading = {

@@ -19,6 +19,16 @@ bool isUpOrDown(const QEvent* event) {
     return key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
+// Ctrl+Tab leaves the grid, from an open editor as from a cell.
+bool leavesTheGrid(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+           (key->modifiers() & Qt::ControlModifier);
+}
+
 // Keys that leave a cell, as Enter does in a spreadsheet.
 bool endsEditing(const QEvent* event) {
     if (isUpOrDown(event)) {
@@ -149,8 +159,8 @@ bool DataCellDelegate::eventFilter(QObject* object, QEvent* event) {
             Q_EMIT refused(shownText(*problem));
             return true;
         }
-        if (isUpOrDown(event)) {
-            // Taken here, then the arrow goes on to the grid, which moves where it can.
+        if (isUpOrDown(event) || leavesTheGrid(event)) {
+            // Taken here, then the key goes on to the grid, which moves where it can.
             Q_EMIT commitData(line);
             Q_EMIT closeEditor(line, QAbstractItemDelegate::NoHint);
             return false;
