@@ -81,10 +81,12 @@ RenderedString hexRendering(std::string_view bytes) {
 TEST(SerialCmdsTest, RenderedStringsAreCheckedByTheirBytesAndCarryTheirNote) {
     ButtonConfig cfg;
     cfg.strLst_Count = 4;
-    cfg.strings[0] = "ab";
-    cfg.strings[1] = "xy";
-    cfg.strings[2] = "a\rb";
-    cfg.strings[3] = "a;b";
+    // Moved in whole: GCC 12 at -O3 takes assigning a literal over the default string for a read
+    // of uninitialised bytes (-Wmaybe-uninitialized), wrongly.
+    cfg.strings[0] = std::string("ab");
+    cfg.strings[1] = std::string("xy");
+    cfg.strings[2] = std::string("a\rb");
+    cfg.strings[3] = std::string("a;b");
     const std::string listing = ConfigToSerialCmds(cfg, hexRendering);
     const std::string notListed =
         " NOT LISTED: its text holds a semicolon or a line break, which would end the command "

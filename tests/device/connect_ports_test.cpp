@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "port_probes.h"
+
 namespace {
 const std::vector<PortInfo> SYSTEM{
     {"/dev/ttyACM0", "Arduino", "Leonardo", 0x2341, 0x8036, "85439313"},
@@ -100,15 +102,15 @@ TEST(ConnectPortsTest, RefreshOffersNewPortsAndDropsAVanishedChoice) {
 TEST(ConnectPortsTest, ResultsShowWhatEachPortAnsweredInTheSearchTexts) {
     ConnectPorts ports("/dev/pts/4");
     ports.refresh(SYSTEM, SEARCHED);
-    ports.showResults({{"/dev/ttyACM0", {}, true, " firmware version 2.3.0"},
-                       {"/dev/ttyS0", {LinkError::PortBusy}},
-                       {"/dev/pts/4", {}, false}},
-                      false);
+    ports.showResults(
+        {probeOf("/dev/ttyACM0", LinkError::Ok, true, " firmware version 2.3.0"),
+         probeOf("/dev/ttyS0", LinkError::PortBusy), probeOf("/dev/pts/4", LinkError::Ok, false)},
+        false);
     EXPECT_EQ(ports.cell(1, PortColumn::Result), "Tapperdoon or Clunkel, firmware 2.3.0");
     EXPECT_TRUE(ports.cell(2, PortColumn::Result).starts_with("/dev/ttyS0 is in use by another "))
         << ports.cell(2, PortColumn::Result);
     EXPECT_EQ(ports.cell(3, PortColumn::Result), "no Tapperdoon or Clunkel");
-    ports.showResults({{"/dev/pts/4", {LinkError::NoSuchPort}}}, false);
+    ports.showResults({probeOf("/dev/pts/4", LinkError::NoSuchPort)}, false);
     EXPECT_EQ(ports.cell(1, PortColumn::Result), "") << "not asked this time";
     EXPECT_EQ(ports.cell(3, PortColumn::Result), "there is no port /dev/pts/4");
 }

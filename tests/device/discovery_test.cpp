@@ -6,6 +6,7 @@
 #include "device/discovery.h"
 #include "device/virtual_device_link.h"
 #include "device_doubles.h"
+#include "port_probes.h"
 
 namespace {
 const std::string NOT_FOUND_TEXT =
@@ -197,21 +198,17 @@ TEST(PortResultTextTest, SaysWhatAPortAnswered) {
         bool skipVersionCheck;
         std::string text;
     } cases[] = {
-        {{"COM1", {LinkError::NoSuchPort}}, false, "there is no port COM1"},
-        {{"COM2", {LinkError::OtherError, "odd"}},
-         false,
+        {probeOf("COM1", LinkError::NoSuchPort), false, "there is no port COM1"},
+        {probeOf("COM2", LinkError::OtherError, false, "", "odd"), false,
          "cannot open COM2: Serial port error (odd)"},
-        {{"COM3", {}, false}, false, "no Tapperdoon or Clunkel"},
-        {{"COM4", {}, true, " firmware version 2.3.0"},
-         false,
+        {probeOf("COM3", LinkError::Ok, false), false, "no Tapperdoon or Clunkel"},
+        {probeOf("COM4", LinkError::Ok, true, " firmware version 2.3.0"), false,
          "Tapperdoon or Clunkel, firmware 2.3.0"},
-        {{"COM5", {}, true, " firmware version 2.1.0"},
-         false,
+        {probeOf("COM5", LinkError::Ok, true, " firmware version 2.1.0"), false,
          "Tapperdoon or Clunkel, firmware 2.1.0, too old (needs 2.2.0)"},
-        {{"COM5", {}, true, " firmware version 2.1.0"},
-         true,
+        {probeOf("COM5", LinkError::Ok, true, " firmware version 2.1.0"), true,
          "Tapperdoon or Clunkel, firmware 2.1.0"},
-        {{"COM6", {}, true, ""}, false, "Tapperdoon or Clunkel"},
+        {probeOf("COM6", LinkError::Ok, true, ""), false, "Tapperdoon or Clunkel"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(portResultText(c.probe, c.skipVersionCheck), c.text) << c.probe.port;
