@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh --packaging
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAPPER_WERROR=OFF \
+    -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 cmake --build build/release --target tapper_package_files
 rm -f build/release/tapperconfig_*.deb
 (cd build/release && cpack -G DEB >/dev/null)

@@ -27,7 +27,8 @@ export WINEPATH="Z:$qt/bin;Z:$gcc_dlls;Z:$mingw_dlls"
 cmake -S . -B build/mingw-qt -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=wine "${launcher[@]}"
+    -DCMAKE_BUILD_TYPE=Release -DTAPPER_WERROR=ON -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+    "${launcher[@]}"
 # What is deployed and the window tests; the Qt-free tests ran from build/mingw above.
 window_tests=(app_tests editor_window_tests editor_walk_tests follow_window_tests key_probing_tests)
 nice cmake --build build/mingw-qt --target tapperconfig tapperctl tapper_templates \
