@@ -51,8 +51,11 @@ AppWindows::AppWindows(const std::string& exeDir, const std::vector<std::string>
         mainfrm.raise();
         mainfrm.activateWindow();
         mainfrm.setFocus();
-        mainfrm.FirstTimeUpdate();
+        const bool read = mainfrm.FirstTimeUpdate();
         effects.setDrawDuringPauses(false);
+        if (mainWindowFilled) {
+            mainWindowFilled(read);
+        }
     });
 }
 

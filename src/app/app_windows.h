@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct AppWindows {
     AppWindows(const std::string& exeDir, const std::vector<std::string>& args);
     // Opens the connect window; the main window is shown once a device has been accepted.
     void start() { mainfrm.FormActivate(); }
+    // Told after each device accepted whether the main window shows what was read from it.
+    std::function<void(bool read)> mainWindowFilled;
 
     MainWindowEffects effects;
     ProgramState state;

@@ -1,12 +1,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/app_windows.h"
 #include "app/font_warmup.h"
 #include "app/language.h"
+#include "app/start_check.h"
 #include "app/tapper_application.h"
 #include "editor/qt/window_places.h"
 #include "logging/init_logger.h"
@@ -51,6 +53,10 @@ int main(int argc, char* argv[]) {
     // Before the first window: each takes its texts when it is made.
     const WindowTranslation translation(chosenLanguage(args, programSettingsFile()));
     AppWindows windows(directoryPart(exe), args);
+    std::unique_ptr<StartCheck> check;
+    if (StartCheck::requested(args)) {
+        check = std::make_unique<StartCheck>(windows);
+    }
     windows.start();
     return QApplication::exec();
 }

@@ -82,10 +82,14 @@ void MainCommands::listNumberChanged(int listNumber) {
         protocol_.SendCLI_CMD(static_cast<std::uint8_t>(listNumber));
 }
 
-void MainCommands::firstTimeUpdate(int listNumber) {
+bool MainCommands::firstTimeUpdate(int listNumber) {
     logger().log(LogLevel::INFO, "FirstTimeUpdate");
     // A failed read is on the status label; the editor starts from what it holds.
-    const auto read = [this](ButtonConfig& config) { return protocol_.Readconfig(config).ok(); };
+    bool readOk = false;
+    const auto read = [this, &readOk](ButtonConfig& config) {
+        readOk = protocol_.Readconfig(config).ok();
+        return readOk;
+    };
     // The history starts with the first device; a later one (a reconnect) is a step of it.
     if (readBefore_) {
         editor_.edit("read from device", ConfigUpdate::Whole, read);
@@ -99,6 +103,7 @@ void MainCommands::firstTimeUpdate(int listNumber) {
         protocol_.SendCLI_CMD(static_cast<std::uint8_t>(listNumber));
     effects_.processEvents();
     logger().log(LogLevel::INFO, "FirstTimeUpdate: done");
+    return readOk;
 }
 
 bool MainCommands::closeQuery(const std::function<void()>& showChanges) {

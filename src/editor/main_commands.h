@@ -25,7 +25,8 @@ class MainCommands {
     void factorySettings();
     void clearList(int listNumber);
     void listNumberChanged(int listNumber);
-    void firstTimeUpdate(int listNumber);
+    // Whether the device's configuration was read.
+    bool firstTimeUpdate(int listNumber);
     // True when the window may close; asks first when there are unflashed changes, and runs
     // `showChanges` (which returns once the user has seen them) when asked to.
     bool closeQuery(const std::function<void()>& showChanges);

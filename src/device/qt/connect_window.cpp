@@ -325,4 +325,7 @@ void TFormConnect::search(SearchRequest request, const SearchPlan& plan) {
             break;
     }
     ButtonDemo_->setVisible(offersVirtualDevice(plan, outcome));
+    if (outcome != SearchOutcome::DeviceAccepted) {
+        Q_EMIT searchFailed();
+    }
 }

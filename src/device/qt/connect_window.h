@@ -56,6 +56,8 @@ class TFormConnect : public QDialog {
     void deviceAccepted();
     // The button ends the program (firmware too old, or before any search).
     void terminateRequested();
+    // A search ended without a device the program can work with.
+    void searchFailed();
 
   protected:
     bool event(QEvent* e) override;

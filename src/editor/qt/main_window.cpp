@@ -420,11 +420,12 @@ void Tmainfrm::FormActivate() {
     QApplication::processEvents();
 }
 
-void Tmainfrm::FirstTimeUpdate() {
+bool Tmainfrm::FirstTimeUpdate() {
     WaitCursor busy;
     enableDeviceOperations(true);
-    state_.commands.firstTimeUpdate(currentList());
+    const bool read = state_.commands.firstTimeUpdate(currentList());
     setWindowTitle(mainWindowTitle(connectionText(state_.session)));
+    return read;
 }
 
 void Tmainfrm::closeEvent(QCloseEvent* event) {

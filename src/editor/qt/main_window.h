@@ -46,8 +46,9 @@ class Tmainfrm : public QWidget {
     void showChanges();
     // Opens the connect window in this window's stead: how the program starts.
     void FormActivate();
-    // The first exchange after the connect window has accepted a device.
-    void FirstTimeUpdate();
+    // The first exchange after the connect window has accepted a device; whether the window
+    // shows the configuration read from it.
+    bool FirstTimeUpdate();
 
     // The windows the buttons open; each may be left unset, and each but the connect window may
     // be made when it is first opened.
