@@ -3,12 +3,13 @@
 # programs there, validates the desktop entry and metainfo, removes the package and checks that
 # nothing is left behind. Usage: check-package.sh [PACKAGE.deb] (default: ./scripts/package.sh).
 # The chroot is cached as build/chroot-cache/bookworm-minbase.tar.gz, downloaded packages in
-# build/chroot-cache/archives; delete the folder to start afresh.
+# build/chroot-cache/archives; delete the folder to start afresh. Its packages come from the
+# Debian mirror this machine's apt is set up with. Where it cannot run (not root, no chroot) it
+# says why and ends with 77 (skipped).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 suite=bookworm
-mirror=http://deb.debian.org/debian
 cache=$PWD/build/chroot-cache
 tarball=$cache/$suite-minbase.tar.gz
 root=$PWD/build/chroot-check/root
@@ -18,11 +19,24 @@ say() { echo "check-package: $*"; }
 
 # Only root may build and enter a chroot; a container may also refuse mounts.
 cannot_run() {
-    [ "$(id -u)" -eq 0 ] || { echo "it needs root (run it with sudo)"; return; }
-    command -v debootstrap >/dev/null || { echo "debootstrap is not installed"; return; }
-    chroot / true 2>/dev/null || { echo "chroot is not allowed here"; return; }
+    [ "$(id -u)" -eq 0 ] || { echo "it needs root; to run it: sudo $0"; return; }
+    command -v debootstrap >/dev/null ||
+        { echo "debootstrap is not installed; to run it: scripts/install-deps.sh --packaging"; return; }
+    chroot / true 2>/dev/null || { echo "chroot is not allowed here (a container without it?)"; return; }
     unshare --mount --propagation private true 2>/dev/null ||
         { echo "mounting in a namespace of its own is not allowed here"; return; }
+    [ -n "$mirror" ] || echo "this machine's apt names no Debian mirror (apt-get indextargets)"
+}
+
+# The site apt fetches a Debian suite's main packages from, as this machine is set up: a mirror
+# or proxy in its sources is the one way out on some networks.
+# A host of another Debian release gives the site of its own suites.
+apt_site() {
+    apt-get indextargets --format '$(SITE) $(CODENAME) $(COMPONENT)' 2>/dev/null | awk -v suite="$1" '
+        $3 != "main" { next }
+        $2 == suite { print $1; found = 1; exit }
+        !other && (suite ~ /-security$/) == ($2 ~ /-security$/) { other = $1 }
+        END { if (!found && other) print other }'
 }
 
 make_chroot_tarball() {
@@ -41,11 +55,14 @@ unpack_chroot() {
     mkdir -p "$root" "$cache/archives/partial"
     tar -C "$root" -xzf "$tarball"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
-    cat >"$root/etc/apt/sources.list" <<EOF
-deb $mirror $suite main
-deb $mirror $suite-updates main
-deb $mirror-security $suite-security main
-EOF
+    {
+        echo "deb $mirror $suite main"
+        echo "deb $mirror $suite-updates main"
+        echo "deb $security $suite-security main"
+    } >"$root/etc/apt/sources.list"
+    # The host's proxy and its leniency about old Release files (a snapshot mirror) go along.
+    apt-config dump Acquire | grep -E '^Acquire::(https?::Proxy|Check-Valid-Until|Check-Date) ' \
+        >"$root/etc/apt/apt.conf.d/90host" || true
     # Package scripts start no services in the chroot.
     printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
     chmod 755 "$root/usr/sbin/policy-rc.d"
@@ -141,11 +158,18 @@ EOF
 
 main() {
     local reason
+    [ "$(id -u)" -ne 0 ] || ./scripts/install-deps.sh --packaging
+    mirror=$(apt_site "$suite")
+    mirror=${mirror%/}
+    security=$(apt_site "$suite-security")
+    security=${security%/}
+    [ -n "$security" ] || security=$mirror-security
     reason=$(cannot_run)
     if [ -n "$reason" ]; then
-        echo "check-package: SKIPPED: debootstrap cannot run: $reason." >&2
-        exit 0
+        echo "SKIPPED: the package check cannot run: $reason"
+        exit 77
     fi
+    say "Debian from $mirror (security: $security), as this machine's apt has it"
     deb=${1:-$(./scripts/package.sh | tail -1)}
     [ -f "$deb" ] || fail "no package $deb"
     version=$(dpkg-deb -f "$deb" Version)

@@ -20,8 +20,10 @@ echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return
     >"$probe_dir/probe.cpp"
 if ! command -v clang++ >/dev/null ||
     ! clang++ -fsanitize=fuzzer,address,undefined "$probe_dir/probe.cpp" -o "$probe_dir/probe" 2>/dev/null; then
-    echo "fuzz: clang++ with libFuzzer is not installed; fuzz targets skipped"
-    exit 0
+    # 77: skipped, for a caller that tells skipped from passed.
+    echo "SKIPPED: clang++ with libFuzzer is not installed; to run it:" \
+        "scripts/install-deps.sh --fuzz && scripts/fuzz.sh --corpus"
+    exit 77
 fi
 
 launcher=()

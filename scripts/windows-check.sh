@@ -5,9 +5,28 @@
 # Where scripts/build-qt-mingw.sh has built Qt for MinGW, it goes on with the window program
 # (scripts/windows-window-check.sh) and its zip and installer (scripts/package-windows.sh).
 # TAPPER_VDEV may name a tapper-vdev built already; otherwise one is built into build/host.
+#   --part core    only the Qt-free part
+#   --part window  only the window program's part; without Qt for MinGW it says so and ends
+#                  with 77 (skipped)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+part=all
+if [ "${1:-}" = --part ]; then
+    part=${2:-}
+    case $part in
+    core | window) ;;
+    *) echo "windows-check: --part takes core or window" >&2; exit 2 ;;
+    esac
+fi
+skip_window() {
+    echo "SKIPPED: Qt for MinGW is not built on this machine; to run it: scripts/build-qt-mingw.sh" \
+        "(about half an hour, once)"
+    exit "$1"
+}
+if [ "$part" = window ] && ! "$root/scripts/build-qt-mingw.sh" --cached >/dev/null; then
+    skip_window 77
+fi
 ./scripts/install-deps.sh --windows
 
 launcher=()
@@ -15,7 +34,8 @@ if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B build/mingw -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DTAPPER_GUI=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CROSSCOMPILING_EMULATOR=wine "${launcher[@]}"
+    -DTAPPER_GUI=OFF -DTAPPER_WERROR=ON -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine "${launcher[@]}"
 nice cmake --build build/mingw -- -j2
 
 vdev=${TAPPER_VDEV:-}
@@ -83,34 +103,34 @@ start_vdev() {
 start_vdev COM5
 start_vdev COM6 --stalled
 
-echo "== The core's tests under Wine"
-TAPPER_TEST_COM_PORT=COM5 TAPPER_TEST_STALLED_PORT=COM6 \
-    nice ctest --test-dir build/mingw -E layering --output-on-failure
-
-echo "== tapperctl.exe through Wine's COM5"
 ctl() {
     (cd "$work" && nice wine "$root/build/mingw/tools/tapperctl/tapperctl.exe" "$@")
 }
 check() {
     python3 "$root/scripts/windows_e2e.py" "$@"
 }
-ctl --port COM5 --logfile ctl.log read -o before.qtb
-ctl export before.qtb -o before.json
-check change "$work/before.json" "$work/changed.json"
-ctl import changed.json -o changed.qtb
-ctl --port COM5 --yes write changed.qtb --flash
-ctl --port COM5 --json show >"$work/device.json"
-ctl --json show changed.qtb >"$work/file.json"
-check same "$work/device.json" "$work/file.json"
-check banner "$work/ctl.log"
-echo "Windows check passed: the core's tests under Wine, and tapperctl.exe read, write --flash" \
-    "and show over COM5"
 
-if ! qt=$("$root/scripts/build-qt-mingw.sh" --cached); then
-    echo "Skipped the window program's part of the Windows check: there is no Qt for MinGW in" \
-        "$qt. Build it once (about half an hour) with: scripts/build-qt-mingw.sh"
-    exit 0
+if [ "$part" != window ]; then
+    echo "== The core's tests under Wine"
+    TAPPER_TEST_COM_PORT=COM5 TAPPER_TEST_STALLED_PORT=COM6 \
+        nice ctest --test-dir build/mingw -E layering --output-on-failure
+
+    echo "== tapperctl.exe through Wine's COM5"
+    ctl --port COM5 --logfile ctl.log read -o before.qtb
+    ctl export before.qtb -o before.json
+    check change "$work/before.json" "$work/changed.json"
+    ctl import changed.json -o changed.qtb
+    ctl --port COM5 --yes write changed.qtb --flash
+    ctl --port COM5 --json show >"$work/device.json"
+    ctl --json show changed.qtb >"$work/file.json"
+    check same "$work/device.json" "$work/file.json"
+    check banner "$work/ctl.log"
+    echo "Windows check passed: the core's tests under Wine, and tapperctl.exe read, write --flash" \
+        "and show over COM5"
 fi
+[ "$part" = core ] && exit 0
+
+qt=$("$root/scripts/build-qt-mingw.sh" --cached) || skip_window 0
 source "$root/scripts/windows-window-check.sh"
 "$root/scripts/package-windows.sh" "$root/build/windows-deploy" "$root/build/windows-package"
 source "$root/scripts/windows-installer-check.sh"
