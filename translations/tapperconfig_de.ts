@@ -316,6 +316,46 @@ Ohne Sicherung fortfahren? Was das Gerät jetzt enthält, lässt sich dann nicht
         <source>bsp=%1 set</source>
         <translation>bsp=%1 gesetzt</translation>
     </message>
+    <message>
+        <source>the device&apos;s answer is no valid configuration</source>
+        <translation>die Antwort des Geräts ist keine gültige Konfiguration</translation>
+    </message>
+    <message>
+        <source>%1 was not sent: %2</source>
+        <translation>%1 wurde nicht gesendet: %2</translation>
+    </message>
+    <message>
+        <source>no answer to %1: %2</source>
+        <translation>keine Antwort auf %1: %2</translation>
+    </message>
+    <message>
+        <source>Button configuration read error: %1</source>
+        <translation>Fehler beim Lesen der Tastenkonfiguration: %1</translation>
+    </message>
+    <message>
+        <source>Button configuration write error: %1</source>
+        <translation>Fehler beim Schreiben der Tastenkonfiguration: %1</translation>
+    </message>
+    <message>
+        <source>Error flashing button memory to EEPROM: %1</source>
+        <translation>Fehler beim Schreiben des Tastenspeichers ins EEPROM: %1</translation>
+    </message>
+    <message>
+        <source>Error sending factory command: %1</source>
+        <translation>Fehler beim Senden des Werkseinstellungsbefehls: %1</translation>
+    </message>
+    <message>
+        <source>Error sending CLI command: %1</source>
+        <translation>Fehler beim Senden des CLI-Befehls: %1</translation>
+    </message>
+    <message>
+        <source>Error sending BSP command: %1</source>
+        <translation>Fehler beim Senden des BSP-Befehls: %1</translation>
+    </message>
+    <message>
+        <source>Not flashed: the configuration could not be written: %1</source>
+        <translation>Nicht in den Flash-Speicher geschrieben: die Konfiguration konnte nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -1069,10 +1109,6 @@ Ohne Sicherung fortfahren? Was das Gerät jetzt enthält, lässt sich dann nicht
         <translation>Arbeitsspeicher aktualisiert. Vergessen Sie nicht, in den Flash-Speicher zu schreiben, wenn die neue Pin-Konfiguration richtig funktioniert!</translation>
     </message>
     <message>
-        <source>The button memory was not updated; the change is kept here and &quot;Save to btn mem/test&quot; sends it once the device answers.</source>
-        <translation>Der Arbeitsspeicher wurde nicht aktualisiert; die Änderung bleibt hier erhalten, und „In Arbeitsspeicher schreiben/testen“ sendet sie, sobald das Gerät antwortet.</translation>
-    </message>
-    <message>
         <source>triggerTime is counted by the device; it cannot be edited.</source>
         <translation>triggerTime zählt das Gerät selbst; der Wert lässt sich nicht bearbeiten.</translation>
     </message>
@@ -1087,10 +1123,6 @@ Ohne Sicherung fortfahren? Was das Gerät jetzt enthält, lässt sich dann nicht
     <message>
         <source>Button state polling interval %1 ms sent to the device. Do not forget to &quot;save to flash&quot; if it works properly!</source>
         <translation>Abfrageintervall des Tastenzustands von %1 ms an das Gerät gesendet. Vergessen Sie nicht, in den Flash-Speicher zu schreiben, wenn es richtig funktioniert!</translation>
-    </message>
-    <message>
-        <source>Button state polling interval %1 ms not sent to the device; &quot;Save to btn mem/test&quot; sends it with the configuration.</source>
-        <translation>Abfrageintervall des Tastenzustands von %1 ms nicht an das Gerät gesendet; „In Arbeitsspeicher schreiben/testen“ sendet es mit der Konfiguration.</translation>
     </message>
     <message>
         <source>%1 ms is more than %2 ms: %3 ms applied. %4</source>
@@ -1165,6 +1197,14 @@ kein automatisches Loslassen: das globale automatische Loslassen am Ende der Bef
 digital pin treshold: must be always 0</source>
         <translation>Schwelle eines analogen Pins: 0..1024 ; (0=phys. Low-Pegel=0V; 1024=phys. High-Pegel=3,3V) Standard=400
 Schwelle eines digitalen Pins: muss immer 0 sein</translation>
+    </message>
+    <message>
+        <source>The button memory was not updated (%1); the change is kept here and &quot;Save to btn mem/test&quot; sends it once the device answers.</source>
+        <translation>Der Arbeitsspeicher wurde nicht aktualisiert (%1); die Änderung bleibt hier erhalten, und „In Arbeitsspeicher schreiben/testen“ sendet sie, sobald das Gerät antwortet.</translation>
+    </message>
+    <message>
+        <source>Button state polling interval %1 ms not sent to the device (%2); &quot;Save to btn mem/test&quot; sends it with the configuration.</source>
+        <translation>Abfrageintervall des Tastenzustands von %1 ms nicht an das Gerät gesendet (%2); „In Arbeitsspeicher schreiben/testen“ sendet es mit der Konfiguration.</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,8 @@ void logLinkError(const LinkResult& result, std::string_view timeoutLine,
 }
 
 constexpr std::string_view NOT_CONNECTED = TAPPER_TR("Device", "not connected");
+constexpr std::string_view INVALID_ANSWER =
+    TAPPER_TR("Device", "the device's answer is no valid configuration");
 
 ProtocolOutcome failed(std::string reason, LinkResult link = {}) {
     return {std::move(reason), std::move(link)};
@@ -49,7 +51,7 @@ ProtocolOutcome failed(std::string reason, LinkResult link = {}) {
 
 // `what` did not leave; the failure is logged with the operation's own lines.
 ProtocolOutcome notSent(std::string_view what, LinkResult link) {
-    return failed(fmt::format("{} was not sent: {}", what, link.describe()), std::move(link));
+    return failed(fillTemplate(NOT_SENT_REASON, {what, link.describe()}), std::move(link));
 }
 }  // namespace
 
@@ -78,6 +80,14 @@ constexpr std::string_view WRITE_OK_TEXT =
 constexpr std::string_view WRITE_ERROR_TEXT =
     TAPPER_TR("Device", "Button configuration write error");
 }  // namespace
+
+bool showsStatus(const ProtocolOutcome& outcome) {
+    return !outcome.status.empty() && !outcome.deviceGone();
+}
+
+std::string failureStatus(std::string_view failureText, std::string_view reason) {
+    return std::string(failureText) + ": " + std::string(reason);
+}
 
 std::string trimConfigAnswer(std::string_view answer) {
     const auto start = answer.find(static_cast<char>(magic_header_id));
@@ -133,7 +143,8 @@ ProtocolOutcome DeviceProtocol::readConfigStr(std::string& configStr) {
             logger().logFmt(LogLevel::ERROR, "o; command data receive error: %s",
                             serialErrorText(answer.result.code));
         }
-        return failed("no answer to \"o;\": " + answer.result.describe(), std::move(answer.result));
+        return failed(fillTemplate(NO_ANSWER_REASON, {"\"o;\"", answer.result.describe()}),
+                      std::move(answer.result));
     }
     const std::string kept = trimConfigAnswer(answer.data);
     logger().logHex("getCfgStrFromBtn - configStr", kept);
@@ -147,9 +158,10 @@ ProtocolOutcome DeviceProtocol::Readconfig(ButtonConfig& cfg) {
     ProtocolOutcome read = readConfigStr(configStr);
     // The parser logs the success line itself.
     if (read.ok() && !parseConfigStr(configStr, cfg)) {
-        read = failed("the device's answer is no valid configuration");
+        read = failed(std::string(INVALID_ANSWER));
     }
-    effects_.showStatus(read.ok() ? READ_OK_TEXT : READ_ERROR_TEXT);
+    read.status =
+        read.ok() ? std::string(READ_OK_TEXT) : failureStatus(READ_ERROR_TEXT, read.reason);
     return noticed(std::move(read));
 }
 
@@ -179,7 +191,7 @@ ProtocolOutcome DeviceProtocol::WriteConfigToSer(const ButtonConfig& cfg) {
     ProtocolOutcome written = session_.ready() ? sendConfigStr(send, getConfigStr(cfg))
                                                : failed(std::string(NOT_CONNECTED));
     const std::string_view text = written.ok() ? WRITE_OK_TEXT : WRITE_ERROR_TEXT;
-    effects_.showStatus(text);
+    written.status = written.ok() ? std::string(text) : failureStatus(text, written.reason);
     logger().logFmt(LogLevel::INFO, "%s", std::string(text));
     return noticed(std::move(written));
 }
@@ -207,16 +219,16 @@ ProtocolOutcome DeviceProtocol::sendShortCommand(const ShortCommand& cmd,
     }
     if (LinkResult sent = session_.link->Send(command, cmd.sendDeadline); !sent.ok()) {
         logLinkError(sent, cmd.errorLine, cmd.errorLine);
-        effects_.showStatus(cmd.failureText);
         logger().logFmt(LogLevel::INFO, "%s", std::string(cmd.failureText));
-        return noticed(notSent("\"" + command + "\"", std::move(sent)));
+        ProtocolOutcome outcome = notSent("\"" + command + "\"", std::move(sent));
+        outcome.status = failureStatus(cmd.failureText, outcome.reason);
+        return noticed(std::move(outcome));
     }
     if (cmd.waitAfter > milliseconds::zero()) {
         effects_.wait(cmd.waitAfter);
     }
-    effects_.showStatus(successText);
     logger().logFmt(LogLevel::INFO, "%s", successText);
-    return {};
+    return {.status = successText};
 }
 
 ProtocolOutcome DeviceProtocol::SendFlashCMD() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,10 +15,34 @@
 struct [[nodiscard]] ProtocolOutcome {
     std::string reason = {};
     LinkResult link = {};
+    // What a status line says of it: the operation's success text, or its failure text followed
+    // by the reason; empty for an operation that has none.
+    std::string status = {};
 
     bool ok() const { return reason.empty(); }
     explicit operator bool() const { return ok(); }
+    bool deviceGone() const { return link.code == LinkError::DeviceGone; }
 };
+
+// The reasons a failed operation gives, and the status texts of failures (each operation's
+// failure text, then the reason), as templates the windows translate.
+inline constexpr UiText NOT_SENT_REASON = TAPPER_TEMPLATE("Device", "%1 was not sent: %2");
+inline constexpr UiText NO_ANSWER_REASON = TAPPER_TEMPLATE("Device", "no answer to %1: %2");
+inline constexpr std::array FAILURE_STATUS_TEMPLATES = {
+    TAPPER_TEMPLATE("Device", "Button configuration read error: %1"),
+    TAPPER_TEMPLATE("Device", "Button configuration write error: %1"),
+    TAPPER_TEMPLATE("Device", "Error flashing button memory to EEPROM: %1"),
+    TAPPER_TEMPLATE("Device", "Error sending factory command: %1"),
+    TAPPER_TEMPLATE("Device", "Error sending CLI command: %1"),
+    TAPPER_TEMPLATE("Device", "Error sending BSP command: %1"),
+};
+
+// Whether a status line shows `outcome.status`: not when it is empty, nor when the device
+// vanished in it, so that the loss the protocol told of stays the last word.
+bool showsStatus(const ProtocolOutcome& outcome);
+
+// A failure's status: "Button configuration write error: " and the like, then the reason.
+std::string failureStatus(std::string_view failureText, std::string_view reason);
 
 // What the windows show in a box after the flash and the factory command succeeded; the status
 // says the same.
@@ -26,11 +51,10 @@ inline constexpr std::string_view FLASHED_TEXT =
 inline constexpr std::string_view FACTORY_SETTINGS_TEXT =
     TAPPER_TR("Device", "Device successfully set back to factory settings.");
 
-// Every command the program sends to the device, with its send limits, waits, log lines and
-// status texts. No operation throws; each says what happened in its outcome and leaves it to
-// the caller to show more than the status text. An operation whose link fails as a vanished
-// device's does marks the session lost (logged once) and tells the effects (deviceLost), after
-// its own status text.
+// Every command the program sends to the device, with its send limits, waits and log lines. No
+// operation throws or shows anything; each says what happened in its outcome, status text
+// included, and the caller shows it. An operation whose link fails as a vanished device's does
+// marks the session lost (logged once) and tells the effects (deviceLost).
 class DeviceProtocol {
   public:
     DeviceProtocol(DeviceSession& session, DeviceEffects& effects)
@@ -41,11 +65,11 @@ class DeviceProtocol {
     // Sends "o;" and returns the configuration string the device answers with (trimmed of the
     // text around it in long answers). Pauses the terminal's polling meanwhile.
     ProtocolOutcome getCfgStrFromBtn(std::string& configStr);
-    // Reads the configuration from the device into `cfg` and reports on the status label.
+    // Reads the configuration from the device into `cfg`.
     ProtocolOutcome Readconfig(ButtonConfig& cfg);
     // Sends "i;" and then the configuration string of `cfg`.
     ProtocolOutcome WriteConfigToSer(const ButtonConfig& cfg);
-    // Sends "i;" and then `configStr` as it is; leaves the status label alone.
+    // Sends "i;" and then `configStr` as it is; its outcome has no status text.
     ProtocolOutcome WriteConfigStrToSer(std::string_view configStr);
     // Sends "s;"; on success the status says FLASHED_TEXT.
     ProtocolOutcome SendFlashCMD();

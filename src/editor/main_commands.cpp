@@ -6,9 +6,17 @@
 #include "logging/logger.h"
 #include "logging/ui_text.h"
 
+bool MainCommands::report(const ProtocolOutcome& outcome) {
+    if (showsStatus(outcome)) {
+        effects_.showStatus(outcome.status);
+    }
+    return outcome.ok();
+}
+
 bool MainCommands::readIntoEditor(const char* stepName) {
-    return editor_.edit(stepName, ConfigUpdate::Whole,
-                        [this](ButtonConfig& config) { return protocol_.Readconfig(config).ok(); });
+    return editor_.edit(stepName, ConfigUpdate::Whole, [this](ButtonConfig& config) {
+        return report(protocol_.Readconfig(config));
+    });
 }
 
 void MainCommands::loadFromBtn() {
@@ -24,8 +32,7 @@ void MainCommands::saveToDevMem() {
     if (!backup_.beforeReplacing(BEFORE_WRITE)) {
         return;
     }
-    // A failed write is on the status label.
-    [[maybe_unused]] const ProtocolOutcome written = protocol_.WriteConfigToSer(editor_.config());
+    report(protocol_.WriteConfigToSer(editor_.config()));
 }
 
 void MainCommands::writeToBtnFlash() {
@@ -36,11 +43,17 @@ bool MainCommands::flashEditor(bool announce) {
     if (!backup_.beforeReplacing(BEFORE_FLASH)) {
         return false;
     }
-    // Goes on after a failed write: the read-back shows what the device holds, and "s;" is
-    // still sent, as it has always been.
-    [[maybe_unused]] const ProtocolOutcome written = protocol_.WriteConfigToSer(editor_.config());
+    // A failed write stops it: the device does not hold the edits, so neither a read-back over
+    // them nor "s;" would be of use, and no success may be claimed.
+    if (const ProtocolOutcome written = protocol_.WriteConfigToSer(editor_.config());
+        !written.ok()) {
+        if (!written.deviceGone()) {
+            effects_.showStatus(fillTemplate(NOT_FLASHED_STATUS, {written.reason}));
+        }
+        return false;
+    }
     readIntoEditor("read from device");
-    if (protocol_.SendFlashCMD().ok()) {
+    if (report(protocol_.SendFlashCMD())) {
         if (announce) {
             effects_.showInformation(INFORMATION_TITLE, FLASHED_TEXT);
         }
@@ -57,7 +70,7 @@ void MainCommands::factorySettings() {
     if (!backup_.beforeReplacing(BEFORE_FACTORY)) {
         return;
     }
-    const bool reset = protocol_.SendFactoryCMD().ok();
+    const bool reset = report(protocol_.SendFactoryCMD());
     if (reset) {
         effects_.showInformation(INFORMATION_TITLE, FACTORY_SETTINGS_TEXT);
     }
@@ -77,17 +90,16 @@ void MainCommands::clearList(int listNumber) {
 }
 
 void MainCommands::listNumberChanged(int listNumber) {
-    // A list index the device missed is on the status label; the editor shows the list anyway.
-    [[maybe_unused]] const ProtocolOutcome sent =
-        protocol_.SendCLI_CMD(static_cast<std::uint8_t>(listNumber));
+    // The editor shows the list whether or not the device took it.
+    report(protocol_.SendCLI_CMD(static_cast<std::uint8_t>(listNumber)));
 }
 
 bool MainCommands::firstTimeUpdate(int listNumber) {
     logger().log(LogLevel::INFO, "FirstTimeUpdate");
-    // A failed read is on the status label; the editor starts from what it holds.
+    // After a failed read the editor starts from what it holds.
     bool readOk = false;
     const auto read = [this, &readOk](ButtonConfig& config) {
-        readOk = protocol_.Readconfig(config).ok();
+        readOk = report(protocol_.Readconfig(config));
         return readOk;
     };
     // The history starts with the first device; a later one (a reconnect) is a step of it.
@@ -98,9 +110,7 @@ bool MainCommands::firstTimeUpdate(int listNumber) {
         editor_.restart(read);
     }
     readBefore_ = true;
-    // As above: the status label tells of a list index the device missed.
-    [[maybe_unused]] const ProtocolOutcome sent =
-        protocol_.SendCLI_CMD(static_cast<std::uint8_t>(listNumber));
+    report(protocol_.SendCLI_CMD(static_cast<std::uint8_t>(listNumber)));
     effects_.processEvents();
     logger().log(LogLevel::INFO, "FirstTimeUpdate: done");
     return readOk;

@@ -13,9 +13,10 @@ std::string rowNotInUseText(int row, int pinsInUse) {
                                              std::to_string(pinsInUse - 1)});
 }
 
-std::string intervalText(int typed, int applied, bool sent) {
+std::string intervalText(int typed, int applied, const ProtocolOutcome& sent) {
     const std::string sentText =
-        fillTemplate(sent ? PIN_INTERVAL_SENT : PIN_INTERVAL_NOT_SENT, {std::to_string(applied)});
+        sent.ok() ? fillTemplate(PIN_INTERVAL_SENT, {std::to_string(applied)})
+                  : fillTemplate(PIN_INTERVAL_NOT_SENT, {std::to_string(applied), sent.reason});
     if (typed == applied) {
         return sentText;
     }
@@ -93,8 +94,9 @@ void PinEditor::GridCellToPin(int row, int column) {
     // The cell shows what the record now holds, so an out-of-range entry does not linger.
     cell(row, column) = pinFieldText(config().pins[index], column);
     showStatus_(PIN_SAVING_TEXT);
-    const bool written = protocol_.WriteConfigToSer(config()).ok();
-    showStatus_(written ? PIN_SAVED_TEXT : PIN_NOT_SAVED_TEXT);
+    const ProtocolOutcome written = protocol_.WriteConfigToSer(config());
+    showStatus_(written.ok() ? std::string(PIN_SAVED_TEXT)
+                             : fillTemplate(PIN_NOT_SAVED, {written.reason}));
 }
 
 std::optional<BitflagChecks> PinEditor::rowBitflags(int row) const {
@@ -130,7 +132,7 @@ int PinEditor::SpinEditBspEditingDone(int typed) {
                  [interval](ButtonConfig& config) {
                      config.buttonStatePollingInterval = static_cast<std::uint16_t>(interval);
                  });
-    const bool sent = protocol_.SendBSP_CMD(static_cast<std::uint16_t>(interval)).ok();
+    const ProtocolOutcome sent = protocol_.SendBSP_CMD(static_cast<std::uint16_t>(interval));
     showStatus_(intervalText(typed, interval, sent));
     return interval;
 }

@@ -54,10 +54,11 @@ inline constexpr std::string_view PIN_SAVED_TEXT = TAPPER_TR(
     "Pins",
     "Button memory updated. Do not forget to \"save to flash\" if the new pin configuration "
     "works properly!");
-inline constexpr std::string_view PIN_NOT_SAVED_TEXT = TAPPER_TR(
+// With the reason the write gave.
+inline constexpr UiText PIN_NOT_SAVED = TAPPER_TEMPLATE(
     "Pins",
-    "The button memory was not updated; the change is kept here and \"Save to btn mem/test\" "
-    "sends it once the device answers.");
+    "The button memory was not updated (%1); the change is kept here and \"Save to btn "
+    "mem/test\" sends it once the device answers.");
 inline constexpr std::string_view PIN_TRIGGER_TIME_REFUSAL =
     TAPPER_TR("Pins", "triggerTime is counted by the device; it cannot be edited.");
 
@@ -72,10 +73,11 @@ inline constexpr UiText PIN_INTERVAL_SENT = TAPPER_TEMPLATE(
     "Pins",
     "Button state polling interval %1 ms sent to the device. Do not forget to \"save to flash\" if "
     "it works properly!");
+// The interval, then the reason the send gave.
 inline constexpr UiText PIN_INTERVAL_NOT_SENT = TAPPER_TEMPLATE(
     "Pins",
-    "Button state polling interval %1 ms not sent to the device; \"Save to btn mem/test\" sends it "
-    "with the configuration.");
+    "Button state polling interval %1 ms not sent to the device (%2); \"Save to btn mem/test\" "
+    "sends it with the configuration.");
 // An interval out of range: typed, the limit, what applies, then the second part.
 inline constexpr UiText PIN_INTERVAL_ABOVE =
     TAPPER_TEMPLATE("Pins", "%1 ms is more than %2 ms: %3 ms applied. %4");

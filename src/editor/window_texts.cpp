@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "device/device_protocol.h"
+#include "editor/main_commands.h"
 #include "editor/pin_texts.h"
 #include "keycodes/key_probing_texts.h"
 
@@ -14,6 +16,7 @@ constexpr std::array templates = {
     PIN_ROW_NOT_IN_USE,
     PIN_INTERVAL_SENT,
     PIN_INTERVAL_NOT_SENT,
+    PIN_NOT_SAVED,
     PIN_INTERVAL_ABOVE,
     PIN_INTERVAL_BELOW,
     MOUSE_X_TEMPLATE,
@@ -38,6 +41,15 @@ constexpr std::array templates = {
     // What the device took (device_protocol).
     TAPPER_TEMPLATE("Device", "CurrentListIdx=%1 set"),
     TAPPER_TEMPLATE("Device", "bsp=%1 set"),
+    NOT_SENT_REASON,
+    NO_ANSWER_REASON,
+    FAILURE_STATUS_TEMPLATES[0],
+    FAILURE_STATUS_TEMPLATES[1],
+    FAILURE_STATUS_TEMPLATES[2],
+    FAILURE_STATUS_TEMPLATES[3],
+    FAILURE_STATUS_TEMPLATES[4],
+    FAILURE_STATUS_TEMPLATES[5],
+    NOT_FLASHED_STATUS,
     // The serial terminal (serial_terminal).
     TAPPER_TEMPLATE("Device", "Not sent: %1"),
     TAPPER_TEMPLATE("Device", "Not sent: line %1: %2"),

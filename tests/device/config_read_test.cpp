@@ -214,27 +214,32 @@ INSTANTIATE_TEST_SUITE_P(Protocol, TrimTest, ::testing::ValuesIn(trimCases),
 TEST_F(ConfigReadTest, ReadconfigFillsTheModelAndReports) {
     device->receive("2,3,5,0x8000,0x0,0x1F;str4=Hello;bsp=250;");
     ButtonConfig cfg;
-    ASSERT_TRUE(protocol.Readconfig(cfg)) << log.dump();
+    const ProtocolOutcome read = protocol.Readconfig(cfg);
+    ASSERT_TRUE(read) << log.dump();
     EXPECT_EQ(cfg.lists[2][3], (Action{5, {0x8000, 0, 0x1F}}));
     EXPECT_EQ(cfg.strings[4], "Hello");
     EXPECT_EQ(cfg.buttonStatePollingInterval, 250);
-    EXPECT_EQ(effects.mainStatus, "Button configuration successfully read");
+    EXPECT_EQ(read.status, "Button configuration successfully read");
+    EXPECT_EQ(effects.mainStatus, "") << "the caller shows it";
 }
 
 TEST_F(ConfigReadTest, ReadconfigFailureLeavesModelAndShowsReadError) {
     device->faults.silent = true;
     ButtonConfig cfg;
     cfg.strings[0] = "mine";
-    EXPECT_FALSE(protocol.Readconfig(cfg));
+    const ProtocolOutcome read = protocol.Readconfig(cfg);
+    EXPECT_FALSE(read);
     EXPECT_EQ(cfg.strings[0], "mine");
-    EXPECT_EQ(effects.mainStatus, "Button configuration read error");
+    EXPECT_EQ(read.status, "Button configuration read error: " + read.reason);
 }
 
 TEST_F(ConfigReadTest, ReadconfigWithoutConnectionSendsNothing) {
     session.connected = false;
     ButtonConfig cfg;
-    EXPECT_FALSE(protocol.Readconfig(cfg));
-    EXPECT_EQ(trace, Trace{"status: Button configuration read error"});
+    const ProtocolOutcome read = protocol.Readconfig(cfg);
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(read.status, "Button configuration read error: not connected");
 }
 }  // namespace
 
@@ -282,7 +287,7 @@ TEST_P(ReadFailureTest, OutcomeSaysWhy) {
     EXPECT_FALSE(outcome);
     EXPECT_EQ(outcome.reason, c.reason);
     EXPECT_EQ(outcome.link.code, c.code);
-    EXPECT_EQ(effects.mainStatus, "Button configuration read error");
+    EXPECT_EQ(outcome.status, "Button configuration read error: " + c.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Protocol, ReadFailureTest, ::testing::ValuesIn(readFailureCases),

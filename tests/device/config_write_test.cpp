@@ -23,9 +23,11 @@ class ConfigWriteTest : public ProtocolFixture {
 };
 
 TEST_F(ConfigWriteTest, WritesCommandThenStringWithTheirLimitsAndWaits) {
-    ASSERT_TRUE(protocol.WriteConfigToSer(cfg)) << log.dump();
-    EXPECT_EQ(trace, (Trace{"send i; dl=100", "wait 100", "send " + bytesEntry + " dl=1000",
-                            "wait 300", "status: Button configuration successfully written"}));
+    const ProtocolOutcome written = protocol.WriteConfigToSer(cfg);
+    ASSERT_TRUE(written) << log.dump();
+    EXPECT_EQ(trace,
+              (Trace{"send i; dl=100", "wait 100", "send " + bytesEntry + " dl=1000", "wait 300"}));
+    EXPECT_EQ(written.status, "Button configuration successfully written");
     EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", configStr}));
     EXPECT_EQ(device->workingConfigStr(), configStr);
     EXPECT_TRUE(log.has(LogLevel::INFO,
@@ -37,25 +39,33 @@ TEST_F(ConfigWriteTest, WritesCommandThenStringWithTheirLimitsAndWaits) {
 
 TEST_F(ConfigWriteTest, TimeoutOnCommandSendsNoString) {
     link->failedSends = {{0, LinkError::Timeout}};
-    EXPECT_FALSE(protocol.WriteConfigToSer(cfg));
-    EXPECT_EQ(trace, (Trace{"send i; dl=100", "status: Button configuration write error"}));
+    const ProtocolOutcome written = protocol.WriteConfigToSer(cfg);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(trace, Trace{"send i; dl=100"});
+    EXPECT_EQ(written.status,
+              "Button configuration write error: \"i;\" was not sent: Timeout during operation");
     EXPECT_TRUE(log.has(LogLevel::ERROR, "WriteConfigToSer: Send timeout 0")) << log.dump();
     EXPECT_NE(device->workingConfigStr(), configStr);
 }
 
 TEST_F(ConfigWriteTest, TimeoutOnStringIsAWriteError) {
     link->failedSends = {{1, LinkError::Timeout}};
-    EXPECT_FALSE(protocol.WriteConfigToSer(cfg));
-    EXPECT_EQ(trace, (Trace{"send i; dl=100", "wait 100", "send " + bytesEntry + " dl=1000",
-                            "status: Button configuration write error"}));
+    const ProtocolOutcome written = protocol.WriteConfigToSer(cfg);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(trace, (Trace{"send i; dl=100", "wait 100", "send " + bytesEntry + " dl=1000"}));
+    EXPECT_EQ(written.status,
+              "Button configuration write error: the configuration string was not sent: Timeout "
+              "during operation");
     EXPECT_TRUE(log.has(LogLevel::ERROR, "WriteConfigToSer: Send timeout 1")) << log.dump();
     EXPECT_TRUE(log.has(LogLevel::INFO, "Button configuration write error"));
 }
 
 TEST_F(ConfigWriteTest, WithoutConnectionStillReportsTheError) {
     session.connected = false;
-    EXPECT_FALSE(protocol.WriteConfigToSer(cfg));
-    EXPECT_EQ(trace, Trace{"status: Button configuration write error"});
+    const ProtocolOutcome written = protocol.WriteConfigToSer(cfg);
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(written.status, "Button configuration write error: not connected");
     EXPECT_TRUE(log.has(LogLevel::INFO, "Button configuration write error"));
 }
 
@@ -76,6 +86,7 @@ TEST_F(ConfigWriteTest, GivenStringTimeoutLogsResultZero) {
     EXPECT_TRUE(log.has(LogLevel::ERROR, "WriteConfigStrToSer: Send timeout 1")) << log.dump();
     EXPECT_TRUE(log.has(LogLevel::INFO, "WriteConfigStrToSer: res=0"));
     EXPECT_EQ(effects.mainStatus, "");
+    EXPECT_FALSE(showsStatus(protocol.WriteConfigStrToSer(configStr)));
 }
 
 TEST_F(ConfigWriteTest, GivenStringWithoutConnectionOnlyLogsResult) {

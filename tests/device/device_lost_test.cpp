@@ -11,7 +11,7 @@ using Operation = std::function<ProtocolOutcome(DeviceProtocol&)>;
 struct LostCase {
     const char* name;
     Operation operation;
-    const char* statusBefore;  // the operation's own status text, shown before the loss
+    const char* status;  // the start of the operation's own status text, not shown
 };
 
 const LostCase lostCases[] = {
@@ -20,7 +20,7 @@ const LostCase lostCases[] = {
          ButtonConfig cfg;
          return p.Readconfig(cfg);
      },
-     "status: Button configuration read error"},
+     "Button configuration read error"},
     {"ConfigString",
      [](DeviceProtocol& p) {
          std::string configStr;
@@ -28,16 +28,14 @@ const LostCase lostCases[] = {
      },
      nullptr},
     {"Write", [](DeviceProtocol& p) { return p.WriteConfigToSer(ButtonConfig{}); },
-     "status: Button configuration write error"},
+     "Button configuration write error"},
     {"WriteString", [](DeviceProtocol& p) { return p.WriteConfigStrToSer("x"); }, nullptr},
     {"Flash", [](DeviceProtocol& p) { return p.SendFlashCMD(); },
-     "status: Error flashing button memory to EEPROM"},
+     "Error flashing button memory to EEPROM"},
     {"Factory", [](DeviceProtocol& p) { return p.SendFactoryCMD(); },
-     "status: Error sending factory command"},
-    {"ListIndex", [](DeviceProtocol& p) { return p.SendCLI_CMD(3); },
-     "status: Error sending CLI command"},
-    {"Interval", [](DeviceProtocol& p) { return p.SendBSP_CMD(20); },
-     "status: Error sending BSP command"},
+     "Error sending factory command"},
+    {"ListIndex", [](DeviceProtocol& p) { return p.SendCLI_CMD(3); }, "Error sending CLI command"},
+    {"Interval", [](DeviceProtocol& p) { return p.SendBSP_CMD(20); }, "Error sending BSP command"},
 };
 
 class DeviceLostTest : public ProtocolFixture, public ::testing::WithParamInterface<LostCase> {
@@ -51,19 +49,21 @@ class DeviceLostTest : public ProtocolFixture, public ::testing::WithParamInterf
     VirtualDeviceLink* unplugged = nullptr;
 };
 
-// The loss is told after the operation's own status, by every operation that meets it; the log
-// says it once.
+// The loss is told by every operation that meets it, and is the last word: the operation's own
+// status is not for showing then. The log says it once.
 TEST_P(DeviceLostTest, ALinkThatVanishedMarksTheSessionLost) {
     const LostCase& c = GetParam();
     unplugged->unplug();
     for (int attempt = 0; attempt < 2; ++attempt) {
         trace.clear();
-        EXPECT_FALSE(c.operation(protocol).ok());
+        const ProtocolOutcome outcome = c.operation(protocol);
+        EXPECT_FALSE(outcome.ok());
         EXPECT_TRUE(session.lost);
         ASSERT_FALSE(trace.empty());
         EXPECT_EQ(trace.back(), "lost: /dev/ttyACM3");
-        if (c.statusBefore != nullptr) {
-            EXPECT_EQ(trace[trace.size() - 2], c.statusBefore);
+        EXPECT_FALSE(showsStatus(outcome));
+        if (c.status != nullptr) {
+            EXPECT_TRUE(outcome.status.starts_with(c.status)) << outcome.status;
         }
     }
     EXPECT_EQ(log.count("Device disconnected from /dev/ttyACM3"), 1u) << log.dump();

@@ -46,8 +46,8 @@ TEST_P(ShortCommandTest, SendsCommandWaitsAndReportsSuccess) {
     if (c.waitAfter > 0) {
         expected.push_back("wait " + std::to_string(c.waitAfter));
     }
-    expected.push_back("status: " + c.successText);
-    EXPECT_EQ(trace, expected);
+    EXPECT_EQ(trace, expected) << "the caller shows the status";
+    EXPECT_EQ(outcome.status, c.successText);
     if (!c.informationBox.empty()) {
         EXPECT_EQ(c.informationBox, c.successText);
     }
@@ -62,8 +62,9 @@ TEST_P(ShortCommandTest, SendTimeoutReportsFailure) {
     EXPECT_FALSE(outcome);
     EXPECT_EQ(outcome.reason, "\"" + c.bytes + "\" was not sent: Timeout during operation");
     EXPECT_EQ(outcome.link.code, LinkError::Timeout);
-    EXPECT_EQ(trace, (Trace{sendEntry(c.bytes, std::chrono::milliseconds{c.sendDeadline}),
-                            "status: " + c.failureText}));
+    EXPECT_EQ(trace, (Trace{sendEntry(c.bytes, std::chrono::milliseconds{c.sendDeadline})}));
+    EXPECT_EQ(outcome.status, c.failureText + ": " + outcome.reason);
+    EXPECT_TRUE(showsStatus(outcome));
     EXPECT_TRUE(log.has(LogLevel::ERROR, c.errorLine)) << log.dump();
     EXPECT_TRUE(log.has(LogLevel::INFO, c.failureText)) << log.dump();
 }
@@ -85,7 +86,8 @@ TEST_P(ShortCommandTest, VanishedDeviceIsAFailureWithItsReason) {
     EXPECT_FALSE(outcome);
     EXPECT_EQ(outcome.link.code, LinkError::DeviceGone);
     EXPECT_TRUE(outcome.reason.ends_with(": Device disconnected")) << outcome.reason;
-    EXPECT_EQ(effects.mainStatus, c.failureText);
+    EXPECT_EQ(effects.mainStatus, "") << "the protocol shows nothing itself";
+    EXPECT_FALSE(showsStatus(outcome)) << "the loss stays the last word";
     EXPECT_TRUE(log.has(LogLevel::ERROR, c.errorLine + " Device disconnected")) << log.dump();
 }
 

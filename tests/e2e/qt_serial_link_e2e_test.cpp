@@ -128,7 +128,8 @@ TEST_F(QtSerialLinkTest, DeviceGoingAwayGivesClearErrors) {
     const ProtocolOutcome flashed = protocol.SendFlashCMD();
     EXPECT_FALSE(flashed);
     EXPECT_EQ(flashed.reason, "\"s;\" was not sent: Device disconnected");
-    EXPECT_EQ(effects.mainStatus, "Error flashing button memory to EEPROM");
+    EXPECT_EQ(flashed.status,
+              "Error flashing button memory to EEPROM: \"s;\" was not sent: Device disconnected");
     const ProtocolOutcome written = protocol.WriteConfigToSer(virtualFactoryConfig());
     EXPECT_FALSE(written);
     EXPECT_EQ(written.link.code, LinkError::DeviceGone);

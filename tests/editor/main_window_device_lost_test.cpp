@@ -60,7 +60,9 @@ TEST_F(MainWindowDeviceLostTest, AListChangeMeetsTheLossAsWell) {
 TEST_F(MainWindowDeviceLostTest, ATimeOutLeavesTheButtonsAlone) {
     link->failedSends = {{0, LinkError::Timeout}};
     control<QPushButton>("ButtonLoadFromBtn")->click();
-    EXPECT_EQ(status(), "Button configuration read error");
+    EXPECT_EQ(status(),
+              "Button configuration read error: \"o;\" was not sent: Timeout during "
+              "operation");
     EXPECT_TRUE(deviceButtonsEnabled());
 }
 

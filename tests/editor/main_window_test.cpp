@@ -20,6 +20,7 @@
 #include "editor/qt/command_table_model.h"
 #include "logging/qt/qt_text.h"
 #include "main_window_fixture.h"
+#include "message_boxes.h"
 
 namespace {
 
@@ -99,6 +100,37 @@ TEST_F(MainWindowTest, SaveToFlashSendsWriteReadAndFlashInOrder) {
     EXPECT_EQ(sent[3], "s;");
     EXPECT_EQ(control<QLabel>("LabelStatus")->text(),
               QStringLiteral("Device successfully flashed."));
+}
+
+// The edits never reached the device: nothing is read back over them, nothing is flashed, and
+// nothing claims success; closing with "Yes, flash" keeps the window and the edits.
+TEST_F(MainWindowTest, AFlashWhoseWriteFailsStopsAndSaysWhy) {
+    mainWindow->FirstTimeUpdate();
+    mainWindow->show();
+    edit("an edit", [](ButtonConfig& c) { c.lists[1][0].type = CMD_DELAY_S; });
+    const ButtonConfig edited = config;
+    const ButtonConfig onDevice = device->workingMemory();
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closing, Yes" : "Save to btn flash");
+        link->sentBytes.clear();
+        link->failedSends = {{link->sends() + 1, LinkError::Timeout}};  // the string after "i;"
+        MessageBoxAnswerer answers;
+        if (closing) {
+            answers.buttons = {QMessageBox::Yes};
+            EXPECT_FALSE(mainWindow->close());
+        } else {
+            control<QPushButton>("ButtonWriteToBtnFlash")->click();
+        }
+        EXPECT_EQ(answers.shown.size(), closing ? 1u : 0u) << "no box but the closing question";
+        EXPECT_EQ(sentCommands(), (std::vector<std::string>{"i;"}));
+        EXPECT_EQ(config, edited);
+        EXPECT_TRUE(unflashed());
+        EXPECT_EQ(device->workingMemory(), onDevice);
+        EXPECT_EQ(control<QLabel>("LabelStatus")->text(),
+                  QStringLiteral("Not flashed: the configuration could not be written: the "
+                                 "configuration string was not sent: Timeout during operation"));
+    }
+    EXPECT_TRUE(mainWindow->isVisible());
 }
 
 TEST_F(MainWindowTest, DataCellEditsFollowTheCellRules) {

@@ -12,7 +12,11 @@ using PinEditorTest = PinEditorFixture;
 
 const std::string savingLine = "pin status: " + std::string(PIN_SAVING_TEXT);
 const std::string savedLine = "pin status: " + std::string(PIN_SAVED_TEXT);
-const std::string notSavedLine = "pin status: " + std::string(PIN_NOT_SAVED_TEXT);
+// The string after "i;" timed out.
+const std::string notSavedLine =
+    "pin status: The button memory was not updated (the configuration string was not sent: "
+    "Timeout during operation); the change is kept here and \"Save to btn mem/test\" sends it "
+    "once the device answers.";
 
 TEST_F(PinEditorTest, BeforeAnyReadTheGridShowsFourZeroRowsUnderTheTitles) {
     for (int column = 0; column < PIN_GRID_COLUMNS; ++column) {
@@ -246,7 +250,7 @@ TEST_F(PinEditorTest, WriteFailureKeepsTheValueAndTheMark) {
     ASSERT_TRUE(editor.gridbtnsValidateEntry(1, 2, "1"));
     EXPECT_EQ(config().pins[0].pinMode, 1);
     EXPECT_TRUE(unflashed());
-    EXPECT_EQ(effects.mainStatus, "Button configuration write error");
+    EXPECT_EQ(effects.mainStatus, "") << "the pin window's own status says it";
     EXPECT_EQ(trace.back(), notSavedLine) << "no success text for a value that did not arrive";
 }
 
@@ -267,7 +271,7 @@ TEST_P(PollingIntervalTest, StoresMarksAndSendsTheIntervalWithinItsRange) {
     EXPECT_TRUE(unflashed());
     const std::string command = "bsp=" + std::to_string(c.applied) + ";";
     EXPECT_EQ(link->sentBytes, std::vector<std::string>{command});
-    EXPECT_EQ(effects.mainStatus, "bsp=" + std::to_string(c.applied) + " set");
+    EXPECT_EQ(effects.mainStatus, "") << "the pin window's own status says it";
     EXPECT_EQ(trace.back(), fmt::sprintf("pin status: %sButton state polling interval %d ms sent "
                                          "to the device. Do not forget to \"save to flash\" if it "
                                          "works properly!",
@@ -299,8 +303,9 @@ TEST_F(PinEditorTest, AnIntervalThatIsNotSentIsKeptAndSaysSo) {
     EXPECT_EQ(config().buttonStatePollingInterval, 300);
     EXPECT_TRUE(unflashed());
     EXPECT_EQ(trace.back(),
-              "pin status: Button state polling interval 300 ms not sent to the "
-              "device; \"Save to btn mem/test\" sends it with the configuration.");
+              "pin status: Button state polling interval 300 ms not sent to the device "
+              "(\"bsp=300;\" was not sent: Timeout during operation); \"Save to btn mem/test\" "
+              "sends it with the configuration.");
 }
 
 }  // namespace

@@ -183,8 +183,6 @@ TEST_F(PinWindowTest, CheckingSoloModeInTheBitflagsColumnWritesTheRecord) {
     EXPECT_EQ(device->workingMemory().pins[1].bitflags, 33);
     EXPECT_TRUE(unflashed());
     EXPECT_EQ(toStdString(pinStatus()), PIN_SAVED_TEXT);
-    EXPECT_EQ(control<QLabel>("LabelStatus")->text(),
-              QStringLiteral("Button configuration successfully written"));
 }
 
 TEST_F(PinWindowTest, CheckClickInAnotherColumnOnlyTicksTheBox) {
@@ -282,9 +280,10 @@ TEST_F(PinWindowTest, AWriteThatFailsShowsNoSuccess) {
     EXPECT_TRUE(model->setData(model->index(0, 1), QStringLiteral("1"), Qt::EditRole));
     EXPECT_EQ(config.pins[0].pinMode, 1);
     EXPECT_TRUE(unflashed());
-    EXPECT_EQ(toStdString(pinStatus()), PIN_NOT_SAVED_TEXT);
-    EXPECT_EQ(control<QLabel>("LabelStatus")->text(),
-              QStringLiteral("Button configuration write error"));
+    EXPECT_EQ(pinStatus(), QStringLiteral("The button memory was not updated (\"i;\" was not "
+                                          "sent: Timeout during operation); the change is kept "
+                                          "here and \"Save to btn mem/test\" sends it once the "
+                                          "device answers."));
 }
 
 TEST_F(PinWindowTest, TheIntervalBoxShowsTheConfigurationsIntervalAfterEveryRead) {
@@ -348,8 +347,9 @@ TEST_F(PinWindowTest, AnIntervalThatIsNotSentSaysSo) {
     enterInterval(QStringLiteral("300"));
     EXPECT_EQ(config.buttonStatePollingInterval, 300);
     EXPECT_EQ(pinStatus(), QStringLiteral("Button state polling interval 300 ms not sent to the "
-                                          "device; \"Save to btn mem/test\" sends it with the "
-                                          "configuration."));
+                                          "device (\"bsp=300;\" was not sent: Timeout during "
+                                          "operation); \"Save to btn mem/test\" sends it with "
+                                          "the configuration."));
 }
 
 // Once the device vanished, whichever window met it, the edits that go to the device wait for a

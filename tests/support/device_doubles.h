@@ -57,6 +57,8 @@ class TracingLink : public SerialLink {
     // Sends counted from 0 that report this error without reaching the device.
     std::map<int, LinkError> failedSends;
     std::vector<std::string> sentBytes;
+    // How many sends there were, failed ones included.
+    int sends() const { return sendCount_; }
 
   private:
     std::unique_ptr<SerialLink> inner_;

@@ -66,18 +66,22 @@ std::unique_ptr<DeviceSession> connectDevice(const SearchPlan& plan, ConsoleEffe
 ButtonConfig readDevice(DeviceSession& session, ConsoleEffects& effects) {
     DeviceProtocol protocol(session, effects);
     ButtonConfig cfg;
-    if (const ProtocolOutcome read = protocol.Readconfig(cfg); !read.ok()) {
+    const ProtocolOutcome read = protocol.Readconfig(cfg);
+    if (!read.ok()) {
         throw deviceFailure("read the configuration from", session, read);
     }
+    effects.showStatus(read.status);
     return cfg;
 }
 
 void writeDevice(DeviceSession& session, ConsoleEffects& effects, const ButtonConfig& cfg,
                  bool flash) {
     DeviceProtocol protocol(session, effects);
-    if (const ProtocolOutcome written = protocol.WriteConfigToSer(cfg); !written.ok()) {
+    const ProtocolOutcome written = protocol.WriteConfigToSer(cfg);
+    if (!written.ok()) {
         throw deviceFailure("write the configuration to", session, written);
     }
+    effects.showStatus(written.status);
     const ButtonConfig back = readDevice(session, effects);
     if (getConfigStr(back) != getConfigStr(cfg)) {
         throw CtlFailure("the device on " + session.portName + " does not hold what was written" +
@@ -93,9 +97,11 @@ void writeDevice(DeviceSession& session, ConsoleEffects& effects, const ButtonCo
 
 void flashDevice(DeviceSession& session, ConsoleEffects& effects) {
     DeviceProtocol protocol(session, effects);
-    if (const ProtocolOutcome flashed = protocol.SendFlashCMD(); !flashed.ok()) {
+    const ProtocolOutcome flashed = protocol.SendFlashCMD();
+    if (!flashed.ok()) {
         throw deviceFailure("send the flash command to", session, flashed);
     }
+    effects.showStatus(flashed.status);
 }
 
 void factoryResetDevice(DeviceSession& session, ConsoleEffects& effects,
@@ -111,9 +117,11 @@ void factoryResetDevice(DeviceSession& session, ConsoleEffects& effects,
         beforeReset();
     }
     DeviceProtocol protocol(session, effects);
-    if (const ProtocolOutcome reset = protocol.SendFactoryCMD(); !reset.ok()) {
+    const ProtocolOutcome reset = protocol.SendFactoryCMD();
+    if (!reset.ok()) {
         throw deviceFailure("send the factory command to", session, reset);
     }
+    effects.showStatus(reset.status);
 }
 
 ProbedPort probeOnNewLink(DeviceSession& session, DeviceEffects& effects, const std::string& port,

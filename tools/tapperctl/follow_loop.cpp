@@ -67,14 +67,15 @@ void FollowLoop::carryOut(ListSwitcher::Step step) {
         return;
     }
     DeviceProtocol protocol(*session_, effects_);
-    if (const ProtocolOutcome sent = protocol.SendCLI_CMD(static_cast<std::uint8_t>(step.list));
-        !sent.ok()) {
+    const ProtocolOutcome sent = protocol.SendCLI_CMD(static_cast<std::uint8_t>(step.list));
+    if (!sent.ok()) {
         err_ << "tapperctl: the device on " << session_->portName << " went away: " << sent.reason
              << "; waiting for it\n"
              << std::flush;
         session_.reset();
         return;
     }
+    effects_.showStatus(sent.status);
     switcher_.sent(step.list, Clock::now());
     if (shown_) {
         out_ << followStatusText(rules_, followTarget(rules_, *shown_), *shown_) << '\n'

@@ -121,12 +121,19 @@ void FollowController::decide(ListSwitcher::Step step) {
             return decide(step);
         }
     }
-    if (protocol_.SendCLI_CMD(static_cast<std::uint8_t>(step.list)).ok()) {
-        switcher_.sent(step.list, ListSwitcher::Clock::now());
-        linkSentTo_ = session_.link.get();
-        if (switchedFor_) {
-            showSwitch(followTarget(rules_, *switchedFor_), *switchedFor_);
+    const ProtocolOutcome sent = protocol_.SendCLI_CMD(static_cast<std::uint8_t>(step.list));
+    if (!sent.ok()) {
+        if (showsStatus(sent)) {
+            showStatus_(toQString(sent.status));
         }
+        return;
+    }
+    switcher_.sent(step.list, ListSwitcher::Clock::now());
+    linkSentTo_ = session_.link.get();
+    if (switchedFor_) {
+        showSwitch(followTarget(rules_, *switchedFor_), *switchedFor_);
+    } else {
+        showStatus_(toQString(sent.status));
     }
 }
 
