@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "config/command_types.h"
-#include "editor/command_edit.h"
 #include "editor/config_diff.h"
 #include "editor/qt/command_table_model.h"
 #include "key_events.h"
 #include "logging/qt/qt_text.h"
+#include "walk_rules.h"
 
 namespace {
 
@@ -197,8 +197,8 @@ std::optional<std::string> WalkDriver::editorMismatch(const WalkModel& model) co
         return fmt::format("the editor is not over {}", where(*model.row, model.column));
     }
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
-        const auto shown = parseCommandType(toStdString(box->currentText()));
-        return shown == parseCommandType(model.editor->text)
+        const auto shown = walkCommandType(toStdString(box->currentText()));
+        return shown == walkCommandType(model.editor->text)
                    ? std::nullopt
                    : std::optional<std::string>(
                          fmt::format("the type editor holds '{}', expected '{}'",

@@ -4,9 +4,8 @@
 
 #include <algorithm>
 
-#include "editor/command_edit.h"
 #include "editor/edit_history.h"
-#include "keycodes/key_copy.h"
+#include "walk_rules.h"
 
 namespace {
 
@@ -112,11 +111,11 @@ bool WalkModel::commitEditor() {
     ButtonConfig next = config;
     Action& command = next.lists[static_cast<std::size_t>(list)][static_cast<std::size_t>(*row)];
     if (editor->typePick) {
-        command.type = parseCommandType(editor->text).value_or(command.type);
-    } else if (dataCellError(column - 1, editor->text)) {
-        return false;
+        command.type = walkCommandType(editor->text).value_or(command.type);
+    } else if (const auto word = walkDataWord(editor->text)) {
+        command.data[static_cast<std::size_t>(column - 1)] = *word;
     } else {
-        command.data[static_cast<std::size_t>(column - 1)] = *parseDataValue(editor->text);
+        return false;
     }
     commit(next);
     editor.reset();
@@ -134,10 +133,10 @@ void WalkModel::openEditorHere() {
     const Action& command =
         config.lists[static_cast<std::size_t>(list)][static_cast<std::size_t>(*row)];
     if (column == WALK_TYPE_COLUMN) {
-        editor = WalkEditor{true, commandTypeText(command.type), true};
+        editor = WalkEditor{true, walkTypeText(command.type), true};
     } else if (isDataColumn(column)) {
-        editor = WalkEditor{
-            false, formatDataWord(command.data[static_cast<std::size_t>(column - 1)]), true};
+        editor = WalkEditor{false, walkDataText(command.data[static_cast<std::size_t>(column - 1)]),
+                            true};
     }
 }
 
@@ -265,16 +264,13 @@ void WalkModel::copyKeys() {
         return;
     }
     ButtonConfig next = config;
-    const auto copied = copyCapturedKeys(next, list, CommandCell{*row, column}, WALK_CAPTURED_KEYS);
-    if (!copied) {
-        return;
-    }
+    const WalkCell copied = walkCopyKeys(next, list, {*row, column}, WALK_CAPTURED_KEYS);
     commit(next);
-    if (copied->next.command != *row || copied->next.column != column) {
+    if (copied.row != *row || copied.column != column) {
         editor.reset();  // a refused word's editor goes with the cell it was on
     }
-    row = copied->next.command;
-    column = copied->next.column;
+    row = copied.row;
+    column = copied.column;
 }
 
 WalkStep nextWalkStep(std::mt19937& random, const WalkModel& model) {
