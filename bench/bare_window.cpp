@@ -1,8 +1,8 @@
 // The floor the configuration tool's start-up is measured against: a bare Qt Widgets window of
 // the size the main window opens at. It says "shown" once its window has been painted (as the
 // tool's main window has been when it logs that it is filled) and waits to be ended.
-// With --with-text it also holds what any window of this kind has: a menu bar, a label, a bold
-// button and a small table; the benchmark shows what that alone costs, for reference.
+// With --with-text it is the like-for-like reference: it also holds what any window of this kind
+// has, a menu bar, a label, a bold button and a 10x6 table of text.
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>

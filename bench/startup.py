@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Cold starts of `tapperconfig -demo` against a bare Qt window of the same size, alternated.
+"""Cold starts of `tapperconfig -demo` against two windows of the same size, alternated.
 
-Prints the medians and two ratios: start-up time against (bare window + the protocol's 0.2 s of
-waits at start) and peak memory against the bare window. Goal: both at most 1.2.
-For reference it also measures the bare window holding a menu bar, a label, a bold button and a
-small table: what drawing any text with such widgets costs before the tool does anything.
+The reference is the like-for-like window: a menu bar, a label, a bold button and a 10x6 table of
+text, what any window of this kind holds before it does anything. The bare window, an empty one,
+shows what Qt alone costs. Prints the medians and, against each, the start-up time over (window +
+the protocol's 0.2 s of waits at start) and the peak memory. Goals, against the reference: time at
+most 1.10, memory at most 1.15; the exit code says whether both are met.
 """
 import os
 import statistics
@@ -14,6 +15,8 @@ import tempfile
 import time
 
 PROTOCOL_WAITS_S = 0.2  # 100 ms after "h;", 100 ms after "o;"
+TIME_GOAL = 1.10
+MEMORY_GOAL = 1.15
 READY_LINE = b"FirstTimeUpdate: done"
 TIMEOUT_S = 20
 # Each start begins on a settled system: the previous start's teardown (its memory given back, the
@@ -89,17 +92,23 @@ def main(tool, bare, runs):
                 memory[name].append(kib)
     t = {name: statistics.median(values) for name, values in times.items()}
     m = {name: statistics.median(values) for name, values in memory.items()}
-    time_ratio = t["tool"] / (t["bare"] + PROTOCOL_WAITS_S)
-    memory_ratio = m["tool"] / m["bare"]
-    print(f"runs of each          : {runs}, alternated")
-    print(f"bare window           : {t['bare']:.3f} s, {m['bare'] / 1024:.1f} MB peak")
-    print(f"tapperconfig -demo    : {t['tool']:.3f} s, {m['tool'] / 1024:.1f} MB peak")
-    print(f"time / (bare + {PROTOCOL_WAITS_S} s) : {time_ratio:.2f}  (goal <= 1.2)")
-    print(f"memory / bare         : {memory_ratio:.2f}  (goal <= 1.2)")
-    print("for reference, the bare window with a menu bar, a label, a bold button and a table:")
-    print(f"                        {t['text']:.3f} s, {m['text'] / 1024:.1f} MB peak, "
-          f"time / bare {t['text'] / t['bare']:.2f}, memory / bare {m['text'] / m['bare']:.2f}")
-    return 0 if time_ratio <= 1.2 and memory_ratio <= 1.2 else 1
+    print(f"runs of each           : {runs}, alternated")
+    print(f"bare window            : {t['bare']:.3f} s, {m['bare'] / 1024:.1f} MB peak")
+    print(f"reference window       : {t['text']:.3f} s, {m['text'] / 1024:.1f} MB peak")
+    print(f"tapperconfig -demo     : {t['tool']:.3f} s, {m['tool'] / 1024:.1f} MB peak")
+    print(f"{'against':<22} | {'time / (it + 0.2 s)':>20} | {'memory / it':>12}")
+    met = True
+    for name, label, goals in (("text", "reference window", (TIME_GOAL, MEMORY_GOAL)),
+                               ("bare", "bare window", None)):
+        time_ratio = t["tool"] / (t[name] + PROTOCOL_WAITS_S)
+        memory_ratio = m["tool"] / m[name]
+        time_text, memory_text = f"{time_ratio:.2f}", f"{memory_ratio:.2f}"
+        if goals:
+            time_text += f" (goal <= {goals[0]:.2f})"
+            memory_text += f" (goal <= {goals[1]:.2f})"
+            met = time_ratio <= goals[0] and memory_ratio <= goals[1]
+        print(f"{label:<22} | {time_text:>20} | {memory_text:>12}")
+    return 0 if met else 1
 
 
 if __name__ == "__main__":

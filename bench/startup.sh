@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of `tapperconfig -demo` against a bare Qt window, Release build,
-# 9 cold starts of each alternated on one display (an Xvfb of its own when there is one).
+# Start-up time and peak memory of `tapperconfig -demo` against a like-for-like reference window
+# and a bare Qt window, Release build, 9 cold starts of each alternated on one display (an Xvfb
+# of its own when there is one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
