@@ -24,6 +24,15 @@ CtlFailure deviceFailure(std::string_view what, const DeviceSession& session,
                     what, session.portName, outcome.reason));
 }
 
+// A step that must succeed: its status line when it did, else the failure with its reason.
+void require(const ProtocolOutcome& outcome, std::string_view what, const DeviceSession& session,
+             ConsoleEffects& effects) {
+    if (!outcome.ok()) {
+        throw deviceFailure(what, session, outcome);
+    }
+    effects.showStatus(outcome.status);
+}
+
 std::string differencesText(const std::vector<ConfigChange>& changes) {
     std::string text;
     for (std::size_t i = 0; i < std::min(changes.size(), DIFF_LINES_SHOWN); ++i) {
@@ -66,22 +75,14 @@ std::unique_ptr<DeviceSession> connectDevice(const SearchPlan& plan, ConsoleEffe
 ButtonConfig readDevice(DeviceSession& session, ConsoleEffects& effects) {
     DeviceProtocol protocol(session, effects);
     ButtonConfig cfg;
-    const ProtocolOutcome read = protocol.Readconfig(cfg);
-    if (!read.ok()) {
-        throw deviceFailure("read the configuration from", session, read);
-    }
-    effects.showStatus(read.status);
+    require(protocol.Readconfig(cfg), "read the configuration from", session, effects);
     return cfg;
 }
 
 void writeDevice(DeviceSession& session, ConsoleEffects& effects, const ButtonConfig& cfg,
                  bool flash) {
     DeviceProtocol protocol(session, effects);
-    const ProtocolOutcome written = protocol.WriteConfigToSer(cfg);
-    if (!written.ok()) {
-        throw deviceFailure("write the configuration to", session, written);
-    }
-    effects.showStatus(written.status);
+    require(protocol.WriteConfigToSer(cfg), "write the configuration to", session, effects);
     const ButtonConfig back = readDevice(session, effects);
     if (getConfigStr(back) != getConfigStr(cfg)) {
         throw CtlFailure("the device on " + session.portName + " does not hold what was written" +
@@ -97,11 +98,7 @@ void writeDevice(DeviceSession& session, ConsoleEffects& effects, const ButtonCo
 
 void flashDevice(DeviceSession& session, ConsoleEffects& effects) {
     DeviceProtocol protocol(session, effects);
-    const ProtocolOutcome flashed = protocol.SendFlashCMD();
-    if (!flashed.ok()) {
-        throw deviceFailure("send the flash command to", session, flashed);
-    }
-    effects.showStatus(flashed.status);
+    require(protocol.SendFlashCMD(), "send the flash command to", session, effects);
 }
 
 void factoryResetDevice(DeviceSession& session, ConsoleEffects& effects,
@@ -117,11 +114,7 @@ void factoryResetDevice(DeviceSession& session, ConsoleEffects& effects,
         beforeReset();
     }
     DeviceProtocol protocol(session, effects);
-    const ProtocolOutcome reset = protocol.SendFactoryCMD();
-    if (!reset.ok()) {
-        throw deviceFailure("send the factory command to", session, reset);
-    }
-    effects.showStatus(reset.status);
+    require(protocol.SendFactoryCMD(), "send the factory command to", session, effects);
 }
 
 ProbedPort probeOnNewLink(DeviceSession& session, DeviceEffects& effects, const std::string& port,
