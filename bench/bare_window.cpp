@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "editor/qt/main_window_controls.h"
+#include "editor/qt/main_window_size.h"
 
 namespace {
 class BareWindow : public QWidget {

@@ -1014,6 +1014,18 @@ Ohne Sicherung fortfahren? Was das Gerät jetzt enthält, lässt sich dann nicht
         <source>&amp;About</source>
         <translation>&amp;Über</translation>
     </message>
+    <message>
+        <source>Show serial termi&amp;nal</source>
+        <translation>Serielles Te&amp;rminal zeigen</translation>
+    </message>
+    <message>
+        <source>F&amp;ollow application...</source>
+        <translation>Anwendung f&amp;olgen...</translation>
+    </message>
+    <message>
+        <source>The rules that choose the device&apos;s command list by the application in front</source>
+        <translation>Die Regeln, die die Befehlsliste des Geräts nach der Anwendung im Vordergrund wählen</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -1676,14 +1688,6 @@ Schwelle eines digitalen Pins: muss immer 0 sein</translation>
     <message>
         <source>About</source>
         <translation>Über</translation>
-    </message>
-    <message>
-        <source>F&amp;ollow application...</source>
-        <translation>Anwendung f&amp;olgen...</translation>
-    </message>
-    <message>
-        <source>The rules that choose the device&apos;s command list by the application in front</source>
-        <translation>Die Regeln, die die Befehlsliste des Geräts nach der Anwendung im Vordergrund wählen</translation>
     </message>
 </context>
 </TS>

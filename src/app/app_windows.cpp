@@ -23,60 +23,90 @@ AppWindows::AppWindows(const std::string& exeDir, const std::vector<std::string>
           state.session, state.protocol,
           [this](const QString& text) { effects.showStatus(toStdString(text)); }, followRulesFile(),
           makeActiveWindowSource()),
-      mainfrm(state, effects, exeDir),
+      mainfrm(state, effects, exeDir, mainWindowLinks()),
       formConnect(state.session, effects, searchPlanFor(args), args),
-      keyHost(mainfrm, state.editor) {
+      keyHost(mainfrm.commands(), state.editor) {
     // Until the first device is read nothing else can use the link, and the windows being shown
     // meanwhile draw through the protocol's pauses instead of after them.
     effects.setDrawDuringPauses(true);
-    makeOnDemand();
     places.trackMain(&mainfrm);
-    mainfrm.setToolWindowMade([this](QWidget* tool) { places.trackTool(tool); });
-    mainfrm.setRecentFiles(places.recentFiles(), [this](const std::vector<std::string>& files) {
-        places.keepRecentFiles(files);
-    });
-    mainfrm.setLanguageChoice(
-        storedLanguage(programSettingsFile()).value_or(QString()),
-        [](const QString& language) { storeLanguage(programSettingsFile(), language); });
-    mainfrm.setConnectWindow(&formConnect, [this] {
-        formConnect.show();
-        formConnect.raise();
-        // Searched once the window has shown itself, as at start.
-        QTimer::singleShot(0, &formConnect, [this] { formConnect.SearchDevice(); });
-    });
-    QObject::connect(&formConnect, &TFormConnect::deviceAccepted, &mainfrm, [this] {
-        // Its work is done; left open it would also keep the program alive after the main window.
-        formConnect.putAway();
-        mainfrm.show();
-        mainfrm.raise();
-        mainfrm.activateWindow();
-        mainfrm.setFocus();
-        const bool read = mainfrm.FirstTimeUpdate();
-        effects.setDrawDuringPauses(false);
-        if (mainWindowFilled) {
-            mainWindowFilled(read);
-        }
-    });
+    QObject::connect(&formConnect, &TFormConnect::deviceAccepted, &mainfrm,
+                     [this] { deviceAccepted(); });
 }
 
-void AppWindows::makeOnDemand() {
-    mainfrm.setTerminalWindow(WindowOnDemand<QWidget>([this] {
+void AppWindows::start() {
+    mainfrm.hide();
+    formConnect.show();
+    formConnect.raise();
+    formConnect.activateWindow();
+}
+
+MainWindowLinks AppWindows::mainWindowLinks() {
+    MainWindowLinks links;
+    linkToolWindows(links);
+    linkEditorWindows(links);
+    links.reconnect = [this] { searchAgain(); };
+    links.recentFiles = places.recentFiles();
+    links.keepRecentFiles = [this](const std::vector<std::string>& files) {
+        places.keepRecentFiles(files);
+    };
+    links.storedLanguage = storedLanguage(programSettingsFile()).value_or(QString());
+    links.storeLanguage = [](const QString& language) {
+        storeLanguage(programSettingsFile(), language);
+    };
+    return links;
+}
+
+void AppWindows::linkToolWindows(MainWindowLinks& links) {
+    links.terminal = WindowOnDemand<QWidget>([this] {
         // The terminal types through the layout of the configuration being edited.
         auto encoding = std::make_unique<LayoutTerminalEncoding>(
             [this] { return state.editor.config().keyboardLayout; });
         return made(formSerial,
                     std::make_unique<TFormSerial>(state.session, effects, state.protocol,
                                                   &state.deviceBackup, std::move(encoding)));
-    }));
-    mainfrm.setKeyProbingWindow(WindowOnDemand<QWidget>(
-        [this] { return made(formKeyTbls, std::make_unique<TFormKeyTbls>(keyHost)); }));
-    mainfrm.setPinsWindow(WindowOnDemand<QWidget>([this] {
+    });
+    links.keyProbing = WindowOnDemand<QWidget>(
+        [this] { return made(formKeyTbls, std::make_unique<TFormKeyTbls>(keyHost)); });
+    links.pins = WindowOnDemand<QWidget>([this] {
         return made(formPins, std::make_unique<TFormPins>(state.editor, state.protocol));
-    }));
-    mainfrm.setListingWindow(WindowOnDemand<TFormSerialExplorer>(
-        [this] { return made(formSerialExplorer, std::make_unique<TFormSerialExplorer>()); }));
-    mainfrm.setFollowWindow(WindowOnDemand<QWidget>([this] {
-                                return made(formFollow, std::make_unique<TFormFollow>(follow));
-                            }),
-                            follow.followAction());
+    });
+    links.follow = WindowOnDemand<QWidget>(
+        [this] { return made(formFollow, std::make_unique<TFormFollow>(follow)); });
+    links.followCheck = follow.followAction();
+}
+
+void AppWindows::linkEditorWindows(MainWindowLinks& links) {
+    links.listing = WindowOnDemand<TFormSerialExplorer>(
+        [this] { return made(formSerialExplorer, std::make_unique<TFormSerialExplorer>()); });
+    links.backups = WindowOnDemand<QWidget>([this] {
+        return made(formBackups,
+                    std::make_unique<TFormBackups>(state.editor, state.backups, &mainfrm));
+    });
+    links.changes = WindowOnDemand<TFormChanges>([this] {
+        return made(formChanges, std::make_unique<TFormChanges>(state.editor, &mainfrm));
+    });
+    links.manual = WindowOnDemand<QWidget>(
+        [this] { return made(manual, std::make_unique<ManualWindow>(&mainfrm)); });
+}
+
+void AppWindows::searchAgain() {
+    formConnect.show();
+    formConnect.raise();
+    // Searched once the window has shown itself, as at start.
+    QTimer::singleShot(0, &formConnect, [this] { formConnect.SearchDevice(); });
+}
+
+void AppWindows::deviceAccepted() {
+    // Its work is done; left open it would also keep the program alive after the main window.
+    formConnect.putAway();
+    mainfrm.show();
+    mainfrm.raise();
+    mainfrm.activateWindow();
+    mainfrm.setFocus();
+    const bool read = mainfrm.FirstTimeUpdate();
+    effects.setDrawDuringPauses(false);
+    if (mainWindowFilled) {
+        mainWindowFilled(read);
+    }
 }

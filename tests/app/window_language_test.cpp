@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -134,6 +135,60 @@ QStringList mnemonicsOf(const QWidget& window) {
         }
     }
     return letters;
+}
+
+QString mnemonicOf(const QString& text) {
+    static const QRegularExpression marked(QStringLiteral("&([^&])"));
+    const QRegularExpressionMatch m = marked.match(text);
+    return m.hasMatch() ? m.captured(1).toLower() : QString();
+}
+
+// The texts of `values` that occur more than once; empty ones do not count.
+QStringList repeated(const QStringList& values) {
+    QStringList twice;
+    for (const QString& value : values) {
+        if (!value.isEmpty() && values.count(value) > 1 && !twice.contains(value)) {
+            twice.push_back(value);
+        }
+    }
+    return twice;
+}
+
+void expectMenuLettersUnique(const QMenu& menu) {
+    QStringList letters;
+    for (const QAction* action : menu.actions()) {
+        letters.push_back(mnemonicOf(action->text()));
+        if (const QMenu* sub = action->menu()) {
+            expectMenuLettersUnique(*sub);
+        }
+    }
+    EXPECT_TRUE(repeated(letters).isEmpty())
+        << menu.title().toStdString() << ": " << repeated(letters).join(' ').toStdString();
+}
+
+// Alt+letter reaches one entry within each menu and one control within the window's buttons,
+// labels and menu titles; every shortcut reaches one command.
+TEST(WindowLanguage, EveryAltLetterAndShortcutIsUniqueInEnglishAndGerman) {
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        TranslatedWindows app(language);
+        const Tmainfrm& main = app.windows.mainfrm;
+        for (const QMenu* menu : main.findChild<QMenuBar*>()->findChildren<QMenu*>()) {
+            if (menu->parent() == main.findChild<QMenuBar*>()) {
+                expectMenuLettersUnique(*menu);
+            }
+        }
+        const QStringList letters = mnemonicsOf(main);
+        EXPECT_TRUE(repeated(letters).isEmpty()) << repeated(letters).join(' ').toStdString();
+        QStringList keys;
+        for (const QAction* action : main.findChildren<QAction*>()) {
+            for (const QKeySequence& key : action->shortcuts()) {
+                keys.push_back(key.toString());
+            }
+        }
+        EXPECT_TRUE(repeated(keys).isEmpty()) << repeated(keys).join(' ').toStdString();
+        EXPECT_GE(keys.size(), 8) << "the standard keys are there";
+    }
 }
 
 // At its smallest a German window still shows each caption, label and column title whole, in

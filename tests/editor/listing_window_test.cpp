@@ -17,7 +17,7 @@ namespace {
 class ListingWindowTest : public MainWindowFixture {
   protected:
     ListingWindowTest() {
-        mainWindow->setListingWindow(&listing);
+        listingWindow = &listing;
         mainWindow->FirstTimeUpdate();
         // Lower than designed, so that a listing is longer than the memo is high.
         listing.resize(listing.width(), 200);

@@ -13,10 +13,7 @@ const char* const DEVICE_BUTTONS[] = {"ButtonLoadFromBtn", "ButtonSaveToDevMem",
 
 class MainWindowDeviceLostTest : public MainWindowFixture {
   protected:
-    MainWindowDeviceLostTest() {
-        session.portName = "/dev/ttyACM2";
-        mainWindow->setConnectWindow(nullptr, [] {});
-    }
+    MainWindowDeviceLostTest() { session.portName = "/dev/ttyACM2"; }
     QString status() const { return control<QLabel>("LabelStatus")->text(); }
     bool deviceButtonsEnabled() const {
         return std::all_of(

@@ -69,10 +69,11 @@ class MainWindowFilesTest : public MainWindowFixture {
         qputenv(DATA_HOME_VARIABLE, QByteArray::fromStdString((temp.path() / "data").string()));
         fs::create_directory(programFolder());
         mainWindow.reset();
-        mainWindow = std::make_unique<Tmainfrm>(state, effects, (programFolder() / "").string());
+        mainWindow =
+            std::make_unique<Tmainfrm>(state, effects, (programFolder() / "").string(), links());
         effects.setWaiter([](std::chrono::milliseconds) {});
         pins = std::make_unique<TFormPins>(state.editor, state.protocol);
-        mainWindow->setPinsWindow(pins.get());
+        pinsWindow = pins.get();
     }
     ~MainWindowFilesTest() override {
         pins.reset();
@@ -183,8 +184,12 @@ void openRecent(const Tmainfrm& window, int index) {
 
 TEST_F(MainWindowFilesTest, FilesSavedOrLoadedAreOfferedAgainAndAMissingOneIsDropped) {
     std::vector<std::vector<std::string>> kept;
-    mainWindow->setRecentFiles({"/gone/before.qtf"},
-                               [&kept](const std::vector<std::string>& f) { kept.push_back(f); });
+    MainWindowLinks recent = links();
+    recent.recentFiles = {"/gone/before.qtf"};
+    recent.keepRecentFiles = [&kept](const std::vector<std::string>& f) { kept.push_back(f); };
+    mainWindow.reset();
+    mainWindow = std::make_unique<Tmainfrm>(state, effects, (programFolder() / "").string(),
+                                            std::move(recent));
     edit("an edit", [](ButtonConfig& c) { c.lists[1][0] = Action{CMD_DELAY_S, {3, 0, 0}}; });
     dialogs.names = {QStringLiteral("mine")};
     saveFile();

@@ -21,10 +21,11 @@ namespace {
 class MainWindowKeyHostTest : public ::testing::Test {
   protected:
     MainWindowKeyHostTest() {
-        mainWindow = std::make_unique<Tmainfrm>(state, effects, "/nonexistent/");
-        host = std::make_unique<MainWindowKeyHost>(*mainWindow, state.editor);
+        MainWindowLinks links;
+        links.keyProbing = WindowOnDemand<QWidget>([this] { return form.get(); });
+        mainWindow = std::make_unique<Tmainfrm>(state, effects, "/nonexistent/", std::move(links));
+        host = std::make_unique<MainWindowKeyHost>(mainWindow->commands(), state.editor);
         form = std::make_unique<TFormKeyTbls>(*host);
-        mainWindow->setKeyProbingWindow(form.get());
         form->show();
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(form.get(), &activate);

@@ -37,16 +37,26 @@ TEST_F(MainWindowMenusTest, EveryButtonIsInAMenuThatDoesWhatItDoesWhenItCan) {
         EXPECT_EQ(entry->isEnabled(), button->isEnabled()) << name.toStdString();
     }
 
-    int reconnects = 0;
-    EXPECT_FALSE(action("ActionReconnect")->isEnabled());
-    mainWindow->setConnectWindow(nullptr, [&reconnects] { ++reconnects; });
-    EXPECT_TRUE(action("ActionReconnect")->isEnabled()) << "follows its button";
+    EXPECT_TRUE(action("ActionReconnect")->isEnabled());
     action("ActionReconnect")->trigger();
     EXPECT_EQ(reconnects, 1);
+    control<QPushButton>("ButtonReconnect")->click();
+    EXPECT_EQ(reconnects, 2) << "the button is a view of the action";
 
     action("ActionSaveToDevMem")->trigger();
     ASSERT_FALSE(link->sentBytes.empty());
     EXPECT_EQ(link->sentBytes.front(), "i;");
+}
+
+TEST_F(MainWindowMenusTest, AWindowOrReconnectLeftOutDisablesItsEntryAndItsButton) {
+    Tmainfrm bare(state, effects, "/nonexistent/");
+    for (const char* name :
+         {"Reconnect", "Pins", "ShowSerTerm", "KeyProbTables", "ShowSerialCMDs", "Backups"}) {
+        const QString command = QString::fromLatin1(name);
+        EXPECT_FALSE(bare.findChild<QAction*>("Action" + command)->isEnabled()) << name;
+        EXPECT_FALSE(bare.findChild<QPushButton*>("Button" + command)->isEnabled()) << name;
+    }
+    EXPECT_TRUE(bare.findChild<QPushButton*>("ButtonSaveToFile")->isEnabled());
 }
 
 TEST_F(MainWindowMenusTest, FileMenuHasTheUsualShortcuts) {

@@ -160,7 +160,7 @@ TEST_F(MainWindowStringsTest, ANewLayoutRedrawsTheStringsAndTheirKeysAndKeepsThe
     ASSERT_EQ(shown(0), QStringLiteral("Grüße"));
 
     // What the key probing window does when the user picks a layout.
-    MainWindowKeyHost host(*mainWindow, state.editor);
+    MainWindowKeyHost host(mainWindow->commands(), state.editor);
     host.changeConfig("keyboard layout", ConfigUpdate::Field,
                       [](ButtonConfig& c) { ASSERT_TRUE(chooseKeyboardLayout(c, 0)); });
 

@@ -30,7 +30,7 @@ class PinWindowTest : public MainWindowFixture {
   protected:
     PinWindowTest() {
         pins = std::make_unique<TFormPins>(state.editor, state.protocol);
-        mainWindow->setPinsWindow(pins.get());
+        pinsWindow = pins.get();
     }
 
     template <typename T>
@@ -221,7 +221,7 @@ TEST_F(PinWindowTest, AWindowClosedWhileACellOrTheIntervalIsBeingTypedGoesCleanl
     for (const bool inTheGrid : {true, false}) {
         SCOPED_TRACE(inTheGrid);
         pins = std::make_unique<TFormPins>(state.editor, state.protocol);
-        mainWindow->setPinsWindow(pins.get());
+        pinsWindow = pins.get();
         bringToFront();
         if (inTheGrid) {
             grid()->setFocus();

@@ -21,7 +21,7 @@ class TerminalWindowTest : public MainWindowFixture {
   protected:
     TerminalWindowTest() {
         terminal = std::make_unique<TFormSerial>(session, effects, state.protocol);
-        mainWindow->setTerminalWindow(terminal.get());
+        terminalWindow = terminal.get();
     }
 
     void showTerminalThenClose() {
@@ -163,7 +163,7 @@ class LayoutTerminalWindowTest : public TerminalWindowTest {
                                                  std::make_unique<LayoutTerminalEncoding>([this] {
                                                      return state.editor.config().keyboardLayout;
                                                  }));
-        mainWindow->setTerminalWindow(terminal.get());
+        terminalWindow = terminal.get();
         setLayout(1);
         showTerminalThenClose();
     }

@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "editor/qt/main_window.h"
+#include "editor/qt/commands_part.h"
 
 int MainWindowKeyHost::currentList() const {
-    return main_.currentList();
+    return commands_.currentList();
 }
 
 std::optional<CommandCell> MainWindowKeyHost::currentCommandCell() const {
-    return main_.currentCommandCell();
+    return commands_.currentCommandCell();
 }
 
 void MainWindowKeyHost::setCurrentCommandCell(CommandCell cell) {
-    main_.setCurrentCommandCell(cell);
+    commands_.setCurrentCommandCell(cell);
 }
 
 void MainWindowKeyHost::changeConfig(std::string_view stepName, ConfigUpdate update,

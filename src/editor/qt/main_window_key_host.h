@@ -3,13 +3,13 @@
 #include "editor/config_editor.h"
 #include "keycodes/key_probing_host.h"
 
-class Tmainfrm;
+class CommandsPart;
 
-// The main window as the key probing window sees it.
+// The main window's command list as the key probing window sees it.
 class MainWindowKeyHost : public KeyProbingHost {
   public:
-    MainWindowKeyHost(Tmainfrm& mainWindow, ConfigEditor& editor)
-        : main_(mainWindow), editor_(editor) {}
+    MainWindowKeyHost(CommandsPart& commands, ConfigEditor& editor)
+        : commands_(commands), editor_(editor) {}
 
     int currentList() const override;
     std::optional<CommandCell> currentCommandCell() const override;
@@ -19,6 +19,6 @@ class MainWindowKeyHost : public KeyProbingHost {
                       const std::function<void(ButtonConfig&)>& change) override;
 
   private:
-    Tmainfrm& main_;
+    CommandsPart& commands_;
     ConfigEditor& editor_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include <functional>
 #include <utility>
 
@@ -19,11 +21,12 @@ class WindowOnDemand {
         if (window_ == nullptr && make_) {
             window_ = make_();
         }
-        return window_;
+        return window_.data();
     }
-    Window* made() const { return window_; }
+    Window* made() const { return window_.data(); }
 
   private:
     std::function<Window*()> make_;
-    Window* window_ = nullptr;
+    // A window that was taken down is made again when next asked for.
+    QPointer<Window> window_;
 };

@@ -61,7 +61,7 @@ const int arrowKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
 }  // namespace
 
 WalkDriver::WalkDriver(const ButtonConfig& start)
-    : host_(*world_.mainWindow, world_.state.editor),
+    : host_(world_.mainWindow->commands(), world_.state.editor),
       keys_(std::make_unique<TFormKeyTbls>(host_)),
       grid_(child<QTableView>(*world_.mainWindow, "gridact")),
       strings_(child<QTableView>(*world_.mainWindow, "gridStr")),
