@@ -41,9 +41,9 @@ double timeSearch(const std::vector<std::string>& ports, bool together) {
         .workers = together ? &workers : nullptr,
     };
     const auto start = std::chrono::steady_clock::now();
-    const SearchOutcome outcome = SearchDevice(session, effects, request);
+    const SearchResult result = SearchDevice(session, effects, request);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    return outcome == SearchOutcome::DeviceAccepted ? took.count() : -1.0;
+    return result.outcome == SearchOutcome::DeviceAccepted ? took.count() : -1.0;
 }
 }  // namespace
 

@@ -19,7 +19,7 @@ TEST_F(ConfigReadTest, ReadsTheWholeConfigurationWithPollingPaused) {
     std::string configStr;
     ASSERT_TRUE(protocol.getCfgStrFromBtn(configStr)) << log.dump();
     EXPECT_EQ(configStr, device->workingConfigStr());
-    EXPECT_EQ(session.lastConfigStr, configStr);
+    EXPECT_EQ(session.lastConfigStr(), configStr);
     EXPECT_EQ(trace,
               (Trace{"polling off", "send o; dl=100", "wait 100", "recv 2000", "polling on"}));
     EXPECT_TRUE(log.contains("getCfgStrFromBtn - configStr")) << log.dump();
@@ -123,11 +123,11 @@ TEST(ConfigAnswerTest, EveryPrefixOfTheDevicesAnswerIsIncomplete) {
 
 TEST_F(ConfigReadTest, SilentDeviceTimesOutAndKeepsLastString) {
     device->faults.silent = true;
-    session.lastConfigStr = "earlier";
+    session.keepConfigStr("earlier");
     std::string configStr = "stale";
     EXPECT_FALSE(protocol.getCfgStrFromBtn(configStr));
     EXPECT_TRUE(configStr.empty());
-    EXPECT_EQ(session.lastConfigStr, "earlier");
+    EXPECT_EQ(session.lastConfigStr(), "earlier");
     EXPECT_TRUE(log.has(LogLevel::ERROR, "o; command data receive timeout")) << log.dump();
     EXPECT_TRUE(effects.polling);
 }
@@ -141,11 +141,10 @@ TEST_F(ConfigReadTest, SendTimeoutStopsBeforeWaiting) {
 }
 
 TEST_F(ConfigReadTest, WithoutConnectionNothingHappens) {
-    session.connected = false;
+    disconnect();
     std::string configStr;
     EXPECT_FALSE(protocol.getCfgStrFromBtn(configStr));
-    EXPECT_TRUE(trace.empty());
-    EXPECT_TRUE(link->sentBytes.empty());
+    EXPECT_TRUE(trace.empty()) << "every send would be traced";
 }
 
 TEST_F(ConfigReadTest, VanishedDeviceGivesAClearError) {
@@ -163,11 +162,11 @@ TEST_F(ConfigReadTest, DeviceGoneWhileAnsweringIsAReadError) {
     auto canned = std::make_unique<CannedLink>(std::deque<std::string>{"o;\r\n\xEE\x08"});
     canned->goneWhenEmpty = true;
     connectTo(std::move(canned));
-    session.lastConfigStr = "earlier";
+    session.keepConfigStr("earlier");
     std::string configStr;
     EXPECT_FALSE(protocol.getCfgStrFromBtn(configStr));
     EXPECT_TRUE(configStr.empty());
-    EXPECT_EQ(session.lastConfigStr, "earlier");
+    EXPECT_EQ(session.lastConfigStr(), "earlier");
     EXPECT_TRUE(log.has(LogLevel::ERROR, "o; command data receive error: Device disconnected"))
         << log.dump();
 }
@@ -234,7 +233,7 @@ TEST_F(ConfigReadTest, ReadconfigFailureLeavesModelAndShowsReadError) {
 }
 
 TEST_F(ConfigReadTest, ReadconfigWithoutConnectionSendsNothing) {
-    session.connected = false;
+    disconnect();
     ButtonConfig cfg;
     const ProtocolOutcome read = protocol.Readconfig(cfg);
     EXPECT_FALSE(read);
@@ -260,7 +259,7 @@ const ReadFailureCase readFailureCases[] = {
          s.link->failedSends = {{0, LinkError::Timeout}};
      },
      "\"o;\" was not sent: Timeout during operation", LinkError::Timeout},
-    {"NotConnected", [](TracedDeviceSession& s) { s.session.connected = false; }, "not connected",
+    {"NotConnected", [](TracedDeviceSession& s) { s.disconnect(); }, "not connected",
      LinkError::Ok},
     {"GoneWhileAnswering",
      [](TracedDeviceSession& s) {

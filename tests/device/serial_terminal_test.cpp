@@ -135,7 +135,7 @@ TEST_F(SerialTerminalTest, PollLeavesTheBytesOnTheLineWhilePollingIsOff) {
     EXPECT_TRUE(device->hasOutput());
 
     effects.polling = true;
-    session.connected = false;
+    disconnect();
     EXPECT_FALSE(terminal.poll().has_value());
     EXPECT_TRUE(device->hasOutput());
     EXPECT_FALSE(log.contains("Received from btn:"));
@@ -188,7 +188,7 @@ TEST_P(TerminalSendTest, SendsWhatTheRulesSay) {
     if (c.configRead) {
         std::string configStr;
         ASSERT_TRUE(protocol.getCfgStrFromBtn(configStr));
-        ASSERT_FALSE(session.lastConfigStr.empty());
+        ASSERT_FALSE(session.lastConfigStr().empty());
         link->sentBytes.clear();
     }
     effects.polling = c.polling;
@@ -196,7 +196,7 @@ TEST_P(TerminalSendTest, SendsWhatTheRulesSay) {
     std::vector<std::string> expected = c.sent;
     for (auto& bytes : expected) {
         if (bytes == "<config>") {
-            bytes = session.lastConfigStr;
+            bytes = session.lastConfigStr();
         }
     }
     EXPECT_EQ(link->sentBytes, expected);
@@ -206,11 +206,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, TerminalSendTest, ::testing::ValuesIn(sendCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SerialTerminalTest, LoopTestUsesTheConfigurationWriteThenTheTerminalsOwnLimit) {
-    session.lastConfigStr = device->workingConfigStr();
+    session.keepConfigStr(device->workingConfigStr());
     EXPECT_EQ(terminal.send("LOOPTEST"), TerminalSend::Sent);
     const Trace expected{
         sendEntry("i;", 200ms),
-        sendEntry(session.lastConfigStr, 2000ms),
+        sendEntry(session.lastConfigStr(), 2000ms),
         "wait 500",
         sendEntry("LOOPTEST", TERMINAL_SEND_DEADLINE),
     };
@@ -258,7 +258,7 @@ TEST_F(EncodingTerminalTest, SendsTheEncodedBytesAndNotesThem) {
 }
 
 TEST_F(EncodingTerminalTest, ARefusedTextSendsNothingNotEvenTheLoopTest) {
-    session.lastConfigStr = device->workingConfigStr();
+    session.keepConfigStr(device->workingConfigStr());
     EXPECT_EQ(encoding.send("LOOPTEST\n5 €"), TerminalSend::Refused);
     EXPECT_EQ(encoding.refusalText(), "Not sent: line 2: \"€\" has no key");
     EXPECT_TRUE(trace.empty());

@@ -45,7 +45,7 @@ TEST_F(TerminalE2E, AListingPastedLineByLineGivesTheDeviceItsBytes) {
     const std::size_t commands = static_cast<std::size_t>(std::ranges::count(listing, ';'));
     std::string answers;
     while (count(answers, "\r\nok\r\n") < commands) {
-        const Received more = receiveUntilQuiet(*session.link, 2000ms);
+        const Received more = receiveUntilQuiet(*session.link(), 2000ms);
         ASSERT_FALSE(more.data.empty()) << count(answers, "\r\nok\r\n") << " of " << commands;
         answers += more.data;
     }

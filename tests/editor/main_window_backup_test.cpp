@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 class MainWindowBackupTest : public MainWindowFixture {
   protected:
     MainWindowBackupTest() {
-        session.portName = "ttyV0";
+        connectDevice("ttyV0");
         // The device holds a configuration of its own, not the factory one.
         ButtonConfig own = device->workingMemory();
         own.lists[2][0] = Action{CMD_DELAY_MS, {77, 0, 0}};

@@ -14,7 +14,7 @@ const char* const DEVICE_BUTTONS[] = {"ButtonLoadFromBtn", "ButtonSaveToDevMem",
 class MainWindowDeviceLostTest : public MainWindowFixture {
   protected:
     MainWindowDeviceLostTest() {
-        session.portName = "/dev/ttyACM2";
+        connectDevice("/dev/ttyACM2");
         mainWindow->setConnectWindow(nullptr, [] {});
     }
     QString status() const { return control<QLabel>("LabelStatus")->text(); }
@@ -41,8 +41,7 @@ TEST_F(MainWindowDeviceLostTest, TheLossIsTheLastWordAndTheDeviceButtonsWaitForA
     EXPECT_TRUE(mainWindow->windowTitle().endsWith(" - /dev/ttyACM2 (disconnected)"))
         << mainWindow->windowTitle().toStdString();
 
-    link->failedSends = {};
-    session.lost = false;
+    connectDevice("/dev/ttyACM2");
     mainWindow->FirstTimeUpdate();
     EXPECT_TRUE(deviceButtonsEnabled());
     EXPECT_FALSE(mainWindow->windowTitle().contains("disconnected"));

@@ -116,7 +116,7 @@ TEST_F(TerminalWindowTest, SendingWaitsForAReconnectOnceTheDeviceVanished) {
     ASSERT_NE(watch, nullptr);
     everySendFails(LinkError::DeviceGone);
     control<QPushButton>("ButtonLoadFromBtn")->click();
-    ASSERT_TRUE(session.lost);
+    ASSERT_TRUE(session.lost());
     watch->look();
     EXPECT_FALSE(sendButton()->isEnabled());
     EXPECT_FALSE(sendAction()->isEnabled());
@@ -125,8 +125,7 @@ TEST_F(TerminalWindowTest, SendingWaitsForAReconnectOnceTheDeviceVanished) {
     sendAction()->trigger();
     EXPECT_EQ(link->sentBytes, std::vector<std::string>{});
 
-    link->failedSends = {};
-    session.lost = false;
+    connectDevice();
     watch->look();
     EXPECT_TRUE(sendButton()->isEnabled());
     sendAction()->trigger();
@@ -147,12 +146,13 @@ TEST_F(TerminalWindowTest, BinaryAnswerShowsEscapedInTheReceiveBox) {
 
 TEST_F(TerminalWindowTest, LoopTestWritesTheLastReadConfigurationBack) {
     mainWindow->FirstTimeUpdate();
-    ASSERT_FALSE(session.lastConfigStr.empty());
+    ASSERT_FALSE(session.lastConfigStr().empty());
     link->sentBytes.clear();
     showTerminalThenClose();
     memoTX()->setPlainText(QStringLiteral("LOOPTEST"));
     sendButton()->click();
-    EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", session.lastConfigStr, "LOOPTEST"}));
+    EXPECT_EQ(link->sentBytes,
+              (std::vector<std::string>{"i;", session.lastConfigStr(), "LOOPTEST"}));
 }
 
 // The terminal as the program makes it: typing through the layout of the configuration edited.

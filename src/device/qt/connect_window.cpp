@@ -205,8 +205,7 @@ QWidget* TFormConnect::buildPortList() {
 }
 
 TFormConnect::~TFormConnect() {
-    session_.connected = false;
-    session_.link.reset();
+    session_.disconnect();
 }
 
 bool TFormConnect::event(QEvent* e) {
@@ -303,20 +302,18 @@ void TFormConnect::SearchDevice() {
 void TFormConnect::search(SearchRequest request, const SearchPlan& plan) {
     closeOnClick_ = false;
     ButtonDemo_->hide();
-    std::vector<PortProbe> probes;
-    request.probes = &probes;
     request.loggedArguments = args_;
-    const SearchOutcome outcome = ::SearchDevice(session_, *effects_, request);
-    ports_.showResults(probes, skipVersionCheck_);
+    const SearchResult result = ::SearchDevice(session_, *effects_, request, plan.memory());
+    ports_.showResults(result.probes, skipVersionCheck_);
     showPorts();
-    switch (outcome) {
+    switch (result.outcome) {
         case SearchOutcome::FirmwareTooOld:
             closeOnClick_ = true;
             ButtonConnect_->setText(tr("Close window"));
             ButtonConnect_->setEnabled(true);
             break;
         case SearchOutcome::DeviceAccepted:
-            lastPort_ = session_.portName;
+            lastPort_ = session_.portName();
             ButtonConnect_->setEnabled(false);
             Q_EMIT deviceAccepted();
             break;
@@ -324,8 +321,8 @@ void TFormConnect::search(SearchRequest request, const SearchPlan& plan) {
             ButtonConnect_->setEnabled(true);
             break;
     }
-    ButtonDemo_->setVisible(offersVirtualDevice(plan, outcome));
-    if (outcome != SearchOutcome::DeviceAccepted) {
+    ButtonDemo_->setVisible(offersVirtualDevice(plan, result.outcome));
+    if (result.outcome != SearchOutcome::DeviceAccepted) {
         Q_EMIT searchFailed();
     }
 }

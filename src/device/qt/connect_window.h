@@ -44,7 +44,7 @@ class TFormConnect : public QDialog {
     // the user works in the main window, and a reconnect shows this one anew.
     void putAway();
 
-    bool connected() const { return session_.connected; }
+    bool connected() const { return session_.connected(); }
     // Still waiting for the first activation, which starts the search.
     bool awaitingFirstActivation() const { return firstActivation_; }
     // ButtonConnect ends the program instead of searching (before any search, or when the

@@ -170,7 +170,7 @@ void Tmainfrm::connectButtons() {
             WaitCursor wait;
             (state_.commands.*step)();
             // The steps after the one that met the vanished device said their own failures.
-            if (state_.session.lost) {
+            if (state_.session.lost()) {
                 showDeviceLost();
             }
         });
@@ -335,7 +335,7 @@ void Tmainfrm::reconnect() {
 }
 
 void Tmainfrm::showDeviceLost() {
-    effects_.showStatus(deviceLostText(state_.session.portName));
+    effects_.showStatus(deviceLostText(state_.session.portName()));
     enableDeviceOperations(false);
     setWindowTitle(mainWindowTitle(connectionText(state_.session)));
     ui_.ButtonReconnect->setFocus();
