@@ -22,8 +22,6 @@ class SleepingEffects : public DeviceEffects {
     void showConnectStatus(std::string_view) override {}
     void showInformation(std::string_view, std::string_view) override {}
     QuestionAnswer ask(const Question&) override { return QuestionAnswer::No; }
-    bool terminalPolling() const override { return false; }
-    void setTerminalPolling(bool) override {}
     void processEvents() override {}
     void wait(std::chrono::milliseconds time) override { std::this_thread::sleep_for(time); }
 };

@@ -65,7 +65,7 @@ void AppWindows::makeOnDemand() {
         auto encoding = std::make_unique<LayoutTerminalEncoding>(
             [this] { return state.editor.config().keyboardLayout; });
         return made(formSerial,
-                    std::make_unique<TFormSerial>(state.session, effects, state.protocol,
+                    std::make_unique<TFormSerial>(state.session, state.protocol,
                                                   &state.deviceBackup, std::move(encoding)));
     }));
     mainfrm.setKeyProbingWindow(WindowOnDemand<QWidget>(

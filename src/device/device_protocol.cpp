@@ -17,18 +17,19 @@ using std::chrono::milliseconds;
 constexpr milliseconds READ_COMMAND_DEADLINE{100};
 constexpr milliseconds READ_WAIT{100};
 
-class TerminalPollingPause {
+// The terminal's poll may run during the operation's waits, and must not take its answer.
+class AnswerAwaited {
   public:
-    explicit TerminalPollingPause(DeviceEffects& effects)
-        : effects_(effects), saved_(effects.terminalPolling()) {
-        effects_.setTerminalPolling(false);
+    explicit AnswerAwaited(DeviceSession& session)
+        : session_(session), saved_(session.awaitingAnswer()) {
+        session_.setAwaitingAnswer(true);
     }
-    ~TerminalPollingPause() { effects_.setTerminalPolling(saved_); }
-    TerminalPollingPause(const TerminalPollingPause&) = delete;
-    TerminalPollingPause& operator=(const TerminalPollingPause&) = delete;
+    ~AnswerAwaited() { session_.setAwaitingAnswer(saved_); }
+    AnswerAwaited(const AnswerAwaited&) = delete;
+    AnswerAwaited& operator=(const AnswerAwaited&) = delete;
 
   private:
-    DeviceEffects& effects_;
+    DeviceSession& session_;
     bool saved_;
 };
 
@@ -127,7 +128,7 @@ ProtocolOutcome DeviceProtocol::readConfigStr(std::string& configStr) {
     if (!session_.connected()) {
         return failed(std::string(NOT_CONNECTED));
     }
-    TerminalPollingPause pause(effects_);
+    const AnswerAwaited awaited(session_);
     SerialLink& link = *session_.link();
     if (LinkResult sent = link.Send("o;", READ_COMMAND_DEADLINE); !sent.ok()) {
         logLinkError(sent, "o; command send timeout", "o; command send error:");

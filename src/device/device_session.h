@@ -29,11 +29,15 @@ class DeviceSession {
     bool markLost();
     // The configuration string just read from the device, for the terminal's loop test.
     void keepConfigStr(std::string configStr);
+    // While a protocol operation awaits the device's answer, what arrives is the operation's: the
+    // terminal leaves it on the line.
+    void setAwaitingAnswer(bool awaiting) { awaitingAnswer_ = awaiting; }
 
     bool connected() const { return link_ != nullptr; }
     // Null unless connected.
     SerialLink* link() const { return link_.get(); }
     bool lost() const { return lost_; }
+    bool awaitingAnswer() const { return awaitingAnswer_; }
     const std::string& portName() const { return identity_.portName; }
     const std::string& versionText() const { return identity_.versionText; }
     const std::string& serialNumber() const { return identity_.serialNumber; }
@@ -44,4 +48,5 @@ class DeviceSession {
     DeviceIdentity identity_;
     std::string lastConfigStr_;
     bool lost_ = false;
+    bool awaitingAnswer_ = false;
 };

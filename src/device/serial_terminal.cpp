@@ -70,18 +70,17 @@ TerminalBytes terminalBytes(std::string_view text, const TerminalEncoding& encod
     return out;
 }
 
-SerialTerminal::SerialTerminal(DeviceSession& session, DeviceEffects& effects,
-                               DeviceProtocol& protocol, DeviceBackup* backup,
+SerialTerminal::SerialTerminal(DeviceSession& session, DeviceProtocol& protocol,
+                               DeviceBackup* backup,
                                std::unique_ptr<const TerminalEncoding> encoding)
     : session_(session),
-      effects_(effects),
       protocol_(protocol),
       backup_(backup),
       encoding_(encoding ? std::move(encoding) : std::make_unique<PlainTerminalEncoding>()) {}
 
 std::optional<std::string> SerialTerminal::poll() {
     using std::chrono::milliseconds;
-    if (!effects_.terminalPolling() || !session_.connected() ||
+    if (!polling() || !session_.connected() ||
         !session_.link()->WaitReadable(milliseconds{0}).ok()) {
         return std::nullopt;
     }
@@ -121,7 +120,7 @@ TerminalSend SerialTerminal::send(std::string_view text) {
 }
 
 TerminalSend SerialTerminal::sendBytes(const std::string& bytes) {
-    if (!effects_.terminalPolling() || !session_.connected()) {
+    if (!polling() || !session_.connected()) {
         return TerminalSend::NotSent;
     }
     SerialLink& link = *session_.link();

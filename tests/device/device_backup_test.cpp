@@ -95,7 +95,8 @@ TEST_F(DeviceBackupTest, AFailedBackupAsksWhetherToGoOnDefaultingToNo) {
 }
 
 TEST_F(DeviceBackupTest, TheLoopTestWritesOnlyAfterItsBackup) {
-    SerialTerminal terminal{session, effects, protocol, &backup};
+    SerialTerminal terminal{session, protocol, &backup};
+    terminal.setPolling(true);
     readDevice();
     EXPECT_EQ(terminal.send("LOOPTEST"), TerminalSend::Sent);
     EXPECT_EQ(link->sentBytes,

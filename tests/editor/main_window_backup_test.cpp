@@ -154,8 +154,8 @@ TEST_F(MainWindowBackupTest, ClosingKeepsTheWindowWhenTheFlashStopsForItsBackup)
 }
 
 TEST_F(MainWindowBackupTest, TheTerminalsLoopTestIsBackedUpFirst) {
-    TFormSerial terminal(session, effects, state.protocol, &state.deviceBackup);
-    effects.pollingEnabled = true;
+    TFormSerial terminal(session, state.protocol, &state.deviceBackup);
+    terminal.show();
     findControl<QPlainTextEdit>(terminal, "MemoTX")->setPlainText(QStringLiteral("LOOPTEST"));
     findControl<QPushButton>(terminal, "ButtonSend")->click();
     EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", original, "LOOPTEST"}));

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/config_string.h"
 #include "device/qt/device_use_watch.h"
 #include "editor/layout_terminal_encoding.h"
 #include "find_control.h"
@@ -20,15 +21,13 @@ namespace {
 class TerminalWindowTest : public MainWindowFixture {
   protected:
     TerminalWindowTest() {
-        terminal = std::make_unique<TFormSerial>(session, effects, state.protocol);
+        terminal = std::make_unique<TFormSerial>(session, state.protocol);
         mainWindow->setTerminalWindow(terminal.get());
     }
 
-    void showTerminalThenClose() {
+    void showTerminal() {
         control<QPushButton>("ButtonShowSerTerm")->click();
         ASSERT_TRUE(terminal->isVisible());
-        terminal->close();
-        ASSERT_FALSE(terminal->isVisible());
     }
 
     template <typename T>
@@ -52,33 +51,60 @@ TEST_F(TerminalWindowTest, CreationLeavesEverythingEmptyAndTheTimerRunning) {
     EXPECT_TRUE(status().isEmpty());
     EXPECT_TRUE(terminalControl<QTimer>("Timer1")->isActive());
     EXPECT_EQ(terminalControl<QTimer>("Timer1")->interval(), 100);
-    EXPECT_FALSE(effects.pollingEnabled);
 
     const QFont font = memoRX()->font();
     EXPECT_TRUE(font.bold());
     EXPECT_TRUE(font.fixedPitch());
     EXPECT_EQ(font.pixelSize(), 13);
     EXPECT_TRUE(sendAction()->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Return)));
+
+    ASSERT_TRUE(state.protocol.SendCLI_CMD(3));
+    terminal->Timer1Timer();
+    EXPECT_TRUE(memoRX()->toPlainText().isEmpty()) << "no poll reads before it is shown";
 }
 
-TEST_F(TerminalWindowTest, DeviceOutputAppearsOnceShownAlsoWhileClosed) {
+TEST_F(TerminalWindowTest, DeviceOutputAppearsWhileShownAndWaitsWhileClosed) {
     ASSERT_TRUE(state.protocol.SendCLI_CMD(3));
     terminal->Timer1Timer();
     EXPECT_TRUE(memoRX()->toPlainText().isEmpty()) << "not shown yet";
 
-    showTerminalThenClose();
-    EXPECT_TRUE(effects.pollingEnabled);
+    showTerminal();
     terminal->Timer1Timer();
     EXPECT_EQ(memoRX()->toPlainText(), QStringLiteral("cli=3;\nCurrentListIdx=3"));
 
+    terminal->close();
     ASSERT_TRUE(state.protocol.SendCLI_CMD(4));
+    terminal->Timer1Timer();
+    EXPECT_EQ(memoRX()->toPlainText(), QStringLiteral("cli=3;\nCurrentListIdx=3")) << "closed";
+    EXPECT_TRUE(device->hasOutput());
+
+    showTerminal();
     terminal->Timer1Timer();
     EXPECT_EQ(memoRX()->toPlainText(),
               QStringLiteral("cli=3;\nCurrentListIdx=3\ncli=4;\nCurrentListIdx=4"));
+
+    terminal->hide();
+    ASSERT_TRUE(state.protocol.SendCLI_CMD(5));
+    terminal->Timer1Timer();
+    EXPECT_FALSE(memoRX()->toPlainText().contains(QStringLiteral("cli=5;"))) << "hidden";
+}
+
+// With the window drawing through the protocol's pauses, its timer runs while a read waits: the
+// answer is the read's all the same.
+TEST_F(TerminalWindowTest, AReadWhileShownKeepsItsAnswerFromTheTerminal) {
+    ButtonConfig own = device->workingMemory();
+    own.strings[1] = "read while the terminal is shown";
+    device->receive("i;" + getConfigStr(own));
+    device->discardOutput();
+    showTerminal();
+    effects.setWaiter([this](std::chrono::milliseconds) { terminal->Timer1Timer(); });
+    control<QPushButton>("ButtonLoadFromBtn")->click();
+    EXPECT_TRUE(memoRX()->toPlainText().isEmpty()) << memoRX()->toPlainText().toStdString();
+    EXPECT_EQ(config.strings[1], own.strings[1]);
 }
 
 TEST_F(TerminalWindowTest, SendGoesOutWithCrLfAndEmptiesTheBox) {
-    showTerminalThenClose();
+    showTerminal();
     memoTX()->setPlainText(QStringLiteral("first\nsecond"));
     sendButton()->click();
     EXPECT_EQ(link->sentBytes, std::vector<std::string>{"first\r\nsecond"});
@@ -86,7 +112,7 @@ TEST_F(TerminalWindowTest, SendGoesOutWithCrLfAndEmptiesTheBox) {
 }
 
 TEST_F(TerminalWindowTest, TimeoutKeepsTheTextAndTheMessageStays) {
-    showTerminalThenClose();
+    showTerminal();
     link->failedSends = {{0, LinkError::Timeout}};
     memoTX()->setPlainText(QStringLiteral("again"));
     sendAction()->trigger();
@@ -100,7 +126,7 @@ TEST_F(TerminalWindowTest, TimeoutKeepsTheTextAndTheMessageStays) {
 }
 
 TEST_F(TerminalWindowTest, DeviceGoneIsShownAndKeepsTheText) {
-    showTerminalThenClose();
+    showTerminal();
     link->failedSends = {{0, LinkError::DeviceGone}};
     memoTX()->setPlainText(QStringLiteral("lost"));
     sendButton()->click();
@@ -111,7 +137,7 @@ TEST_F(TerminalWindowTest, DeviceGoneIsShownAndKeepsTheText) {
 // Once an operation met the vanished device, sending waits for a reconnect, as the main window's
 // operations do; what was typed stays.
 TEST_F(TerminalWindowTest, SendingWaitsForAReconnectOnceTheDeviceVanished) {
-    showTerminalThenClose();
+    showTerminal();
     auto* watch = terminal->findChild<DeviceUseWatch*>();
     ASSERT_NE(watch, nullptr);
     everySendFails(LinkError::DeviceGone);
@@ -133,7 +159,7 @@ TEST_F(TerminalWindowTest, SendingWaitsForAReconnectOnceTheDeviceVanished) {
 }
 
 TEST_F(TerminalWindowTest, BinaryAnswerShowsEscapedInTheReceiveBox) {
-    showTerminalThenClose();
+    showTerminal();
     memoTX()->setPlainText(QStringLiteral("o;"));
     sendButton()->click();
     terminal->Timer1Timer();
@@ -148,7 +174,7 @@ TEST_F(TerminalWindowTest, LoopTestWritesTheLastReadConfigurationBack) {
     mainWindow->FirstTimeUpdate();
     ASSERT_FALSE(session.lastConfigStr().empty());
     link->sentBytes.clear();
-    showTerminalThenClose();
+    showTerminal();
     memoTX()->setPlainText(QStringLiteral("LOOPTEST"));
     sendButton()->click();
     EXPECT_EQ(link->sentBytes,
@@ -159,13 +185,13 @@ TEST_F(TerminalWindowTest, LoopTestWritesTheLastReadConfigurationBack) {
 class LayoutTerminalWindowTest : public TerminalWindowTest {
   protected:
     LayoutTerminalWindowTest() {
-        terminal = std::make_unique<TFormSerial>(session, effects, state.protocol, nullptr,
+        terminal = std::make_unique<TFormSerial>(session, state.protocol, nullptr,
                                                  std::make_unique<LayoutTerminalEncoding>([this] {
                                                      return state.editor.config().keyboardLayout;
                                                  }));
         mainWindow->setTerminalWindow(terminal.get());
         setLayout(1);
-        showTerminalThenClose();
+        showTerminal();
     }
 
     void setLayout(std::uint8_t layout) {

@@ -78,8 +78,6 @@ class TFormConnect::Effects : public DeviceEffects {
         outer_.showInformation(title, text);
     }
     QuestionAnswer ask(const Question& question) override { return outer_.ask(question); }
-    bool terminalPolling() const override { return outer_.terminalPolling(); }
-    void setTerminalPolling(bool enabled) override { outer_.setTerminalPolling(enabled); }
     void processEvents() override { outer_.processEvents(); }
     void wait(std::chrono::milliseconds time) override { outer_.wait(time); }
     void deviceLost(std::string_view port) override { outer_.deviceLost(port); }

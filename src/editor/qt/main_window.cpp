@@ -195,10 +195,8 @@ void Tmainfrm::connectButtons() {
         showAndRaise(pins);
         pins->setFocus();
     });
-    connect(ui_.ButtonShowSerTerm, &QPushButton::clicked, &handlers_, [this] {
-        showAndRaise(terminalWindow_.get());
-        effects_.pollingEnabled = true;
-    });
+    connect(ui_.ButtonShowSerTerm, &QPushButton::clicked, &handlers_,
+            [this] { showAndRaise(terminalWindow_.get()); });
     connect(ui_.ButtonKeyProbTables, &QPushButton::clicked, &handlers_,
             [this] { showAndRaise(keyProbingWindow_.get()); });
     connect(ui_.ButtonReconnect, &QPushButton::clicked, &handlers_, fresh([this] { reconnect(); }));
