@@ -179,6 +179,15 @@ QWidget* TFormConnect::buildPortList() {
                 ports_.choose(static_cast<std::size_t>(std::max(current.row(), 0)));
             });
 
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(heading);
+    layout->addWidget(ListPorts_, 1);
+    layout->addLayout(buildTypedPortRow(box));
+    return box;
+}
+
+QLayout* TFormConnect::buildTypedPortRow(QWidget* box) {
     EditPort_ = new QLineEdit(box);
     EditPort_->setObjectName("EditPort");
     EditPort_->setPlaceholderText(tr(PORT_EXAMPLE));
@@ -190,16 +199,11 @@ QWidget* TFormConnect::buildPortList() {
     refresh->setToolTip(tr("Read the list of serial ports again"));
     connect(refresh, &QPushButton::clicked, this, &TFormConnect::refreshPorts);
 
-    auto* typed = new QHBoxLayout;
-    typed->addWidget(EditPort_, 1);
-    typed->addWidget(add);
-    typed->addWidget(refresh);
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(heading);
-    layout->addWidget(ListPorts_, 1);
-    layout->addLayout(typed);
-    return box;
+    auto* row = new QHBoxLayout;
+    row->addWidget(EditPort_, 1);
+    row->addWidget(add);
+    row->addWidget(refresh);
+    return row;
 }
 
 TFormConnect::~TFormConnect() {

@@ -15,6 +15,7 @@
 
 class ConnectPortsModel;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -67,6 +68,8 @@ class TFormConnect : public QDialog {
 
     void buildControls();
     QWidget* buildPortList();
+    // The box a port the system does not list is typed into, with its Add and Refresh buttons.
+    QLayout* buildTypedPortRow(QWidget* box);
     void ButtonConnectClick();
     void ButtonDemoClick();
     void addTypedPort();
