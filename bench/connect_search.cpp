@@ -22,8 +22,6 @@ class SleepingEffects : public DeviceEffects {
     void showConnectStatus(std::string_view) override {}
     void showInformation(std::string_view, std::string_view) override {}
     QuestionAnswer ask(const Question&) override { return QuestionAnswer::No; }
-    bool terminalPolling() const override { return false; }
-    void setTerminalPolling(bool) override {}
     void processEvents() override {}
     void wait(std::chrono::milliseconds time) override { std::this_thread::sleep_for(time); }
 };
@@ -41,9 +39,9 @@ double timeSearch(const std::vector<std::string>& ports, bool together) {
         .workers = together ? &workers : nullptr,
     };
     const auto start = std::chrono::steady_clock::now();
-    const SearchOutcome outcome = SearchDevice(session, effects, request);
+    const SearchResult result = SearchDevice(session, effects, request);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    return outcome == SearchOutcome::DeviceAccepted ? took.count() : -1.0;
+    return result.outcome == SearchOutcome::DeviceAccepted ? took.count() : -1.0;
 }
 }  // namespace
 

@@ -63,7 +63,7 @@ void AppWindows::linkToolWindows(MainWindowLinks& links) {
         auto encoding = std::make_unique<LayoutTerminalEncoding>(
             [this] { return state.editor.config().keyboardLayout; });
         return made(formSerial,
-                    std::make_unique<TFormSerial>(state.session, effects, state.protocol,
+                    std::make_unique<TFormSerial>(state.session, state.protocol,
                                                   &state.deviceBackup, std::move(encoding)));
     });
     links.keyProbing = WindowOnDemand<QWidget>(

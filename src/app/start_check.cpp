@@ -22,7 +22,7 @@ bool StartCheck::requested(const std::vector<std::string>& args) {
 StartCheck::StartCheck(AppWindows& windows) {
     logger().log(LogLevel::INFO, "-checkstart: the program ends once its main window is filled");
     windows.mainWindowFilled = [this, &windows](bool read) {
-        const std::string port = windows.state.session.portName;
+        const std::string port = windows.state.session.portName();
         if (read) {
             pass("the main window shows the configuration read from " + port);
         } else {

@@ -71,7 +71,6 @@ SearchRequest SearchPlan::request(bool skipVersionCheck) const {
     return {.ports = listPorts(),
             .makeLink = makeLink,
             .skipVersionCheck = skipVersionCheck,
-            .memory = memory(),
             .workers = linkWorkers.get(),
             .known = portInfo()};
 }

@@ -45,7 +45,7 @@ struct SearchPlan {
 
     const PortMemory* memory() const { return portMemory ? &*portMemory : nullptr; }
 
-    // A search of the ports listed now, with this plan's links and port memory.
+    // A search of the ports listed now, with this plan's links; its port memory goes beside it.
     SearchRequest request(bool skipVersionCheck) const;
     // What describePorts tells now; nothing without it.
     std::vector<PortInfo> portInfo() const;

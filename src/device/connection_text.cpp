@@ -3,13 +3,13 @@
 #include "device/discovery.h"
 
 std::string connectionText(const DeviceSession& session) {
-    if (session.lost) {
-        return session.portName + " (disconnected)";
+    if (session.lost()) {
+        return session.portName() + " (disconnected)";
     }
-    if (!session.ready()) {
+    if (!session.connected()) {
         return {};
     }
-    return deviceIdentityText(session.portName, session.versionText, session.serialNumber);
+    return deviceIdentityText(session.portName(), session.versionText(), session.serialNumber());
 }
 
 std::string deviceIdentityText(std::string_view port, std::string_view versionText,

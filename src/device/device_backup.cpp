@@ -7,13 +7,13 @@
 
 BackupOutcome backupLastRead(BackupStore& store, const DeviceSession& session,
                              std::string_view operation, const DateTime& time) {
-    const BackupOutcome outcome =
-        store.save({session.lastConfigStr, operation, session.portName, session.versionText, time});
+    const BackupOutcome outcome = store.save(
+        {session.lastConfigStr(), operation, session.portName(), session.versionText(), time});
     const std::string op(operation);
     switch (outcome.status) {
         case BackupStatus::Saved:
             logger().logFmt(LogLevel::INFO, "Backup before %s saved: %s (%d bytes)", op,
-                            utf8Of(store.folder() / outcome.file), session.lastConfigStr.size());
+                            utf8Of(store.folder() / outcome.file), session.lastConfigStr().size());
             break;
         case BackupStatus::SameAsNewest:
             logger().logFmt(LogLevel::INFO, "Backup before %s: the newest backup %s holds the same",
@@ -34,7 +34,7 @@ std::string backupFailedQuestion(const std::filesystem::path& folder, std::strin
 }
 
 bool DeviceBackup::beforeReplacing(std::string_view operation) {
-    if (session_.lastConfigStr.empty()) {
+    if (session_.lastConfigStr().empty()) {
         logger().logFmt(LogLevel::INFO, "Backup before %s: nothing read from the device yet",
                         std::string(operation));
         return true;

@@ -12,10 +12,6 @@ class DeviceEffects : public virtual UserPrompts {
     // How the search for the device goes: the port it checks, the device it found, or why it
     // found none. A front end that words the search's outcome itself may show none of it.
     virtual void showConnectStatus(std::string_view text) = 0;
-    // Whether the terminal may take what the device sends. A read of the configuration turns it
-    // off meanwhile, so that the answer is not taken from under it.
-    virtual bool terminalPolling() const = 0;
-    virtual void setTerminalPolling(bool enabled) = 0;
     // Lets a window front end draw and take input during a long operation.
     virtual void processEvents() = 0;
     // The pauses the device protocol prescribes.

@@ -17,18 +17,19 @@ using std::chrono::milliseconds;
 constexpr milliseconds READ_COMMAND_DEADLINE{100};
 constexpr milliseconds READ_WAIT{100};
 
-class TerminalPollingPause {
+// The terminal's poll may run during the operation's waits, and must not take its answer.
+class AnswerAwaited {
   public:
-    explicit TerminalPollingPause(DeviceEffects& effects)
-        : effects_(effects), saved_(effects.terminalPolling()) {
-        effects_.setTerminalPolling(false);
+    explicit AnswerAwaited(DeviceSession& session)
+        : session_(session), saved_(session.awaitingAnswer()) {
+        session_.setAwaitingAnswer(true);
     }
-    ~TerminalPollingPause() { effects_.setTerminalPolling(saved_); }
-    TerminalPollingPause(const TerminalPollingPause&) = delete;
-    TerminalPollingPause& operator=(const TerminalPollingPause&) = delete;
+    ~AnswerAwaited() { session_.setAwaitingAnswer(saved_); }
+    AnswerAwaited(const AnswerAwaited&) = delete;
+    AnswerAwaited& operator=(const AnswerAwaited&) = delete;
 
   private:
-    DeviceEffects& effects_;
+    DeviceSession& session_;
     bool saved_;
 };
 
@@ -111,11 +112,10 @@ ProtocolOutcome DeviceProtocol::noticed(ProtocolOutcome outcome) {
     if (outcome.link.code != LinkError::DeviceGone) {
         return outcome;
     }
-    if (!session_.lost) {
-        session_.lost = true;
-        logger().log(LogLevel::ERROR, deviceLostText(session_.portName));
+    if (session_.markLost()) {
+        logger().log(LogLevel::ERROR, deviceLostText(session_.portName()));
     }
-    effects_.deviceLost(session_.portName);
+    effects_.deviceLost(session_.portName());
     return outcome;
 }
 
@@ -125,11 +125,11 @@ ProtocolOutcome DeviceProtocol::getCfgStrFromBtn(std::string& configStr) {
 
 ProtocolOutcome DeviceProtocol::readConfigStr(std::string& configStr) {
     configStr.clear();
-    if (!session_.ready()) {
+    if (!session_.connected()) {
         return failed(std::string(NOT_CONNECTED));
     }
-    TerminalPollingPause pause(effects_);
-    SerialLink& link = *session_.link;
+    const AnswerAwaited awaited(session_);
+    SerialLink& link = *session_.link();
     if (LinkResult sent = link.Send("o;", READ_COMMAND_DEADLINE); !sent.ok()) {
         logLinkError(sent, "o; command send timeout", "o; command send error:");
         return notSent("\"o;\"", std::move(sent));
@@ -148,7 +148,7 @@ ProtocolOutcome DeviceProtocol::readConfigStr(std::string& configStr) {
     }
     const std::string kept = trimConfigAnswer(answer.data);
     logger().logHex("getCfgStrFromBtn - configStr", kept);
-    session_.lastConfigStr = kept;
+    session_.keepConfigStr(kept);
     configStr = kept;
     return {};
 }
@@ -169,7 +169,7 @@ ProtocolOutcome DeviceProtocol::sendConfigStr(const ConfigSend& send, std::strin
     const std::string op(send.operation);
     logger().logFmt(LogLevel::INFO, "%s:  %s len=%d", op, std::string(send.what), configStr.size());
     logger().logHex(op + " - " + std::string(send.what), configStr);
-    SerialLink& link = *session_.link;
+    SerialLink& link = *session_.link();
     if (LinkResult sent = link.Send("i;", send.commandDeadline); !sent.ok()) {
         logLinkError(sent, op + ": Send timeout 0", op + ": Send error 0:");
         return notSent("\"i;\"", std::move(sent));
@@ -188,8 +188,8 @@ ProtocolOutcome DeviceProtocol::sendConfigStr(const ConfigSend& send, std::strin
 ProtocolOutcome DeviceProtocol::WriteConfigToSer(const ButtonConfig& cfg) {
     static constexpr ConfigSend send{"WriteConfigToSer", "getConfigStr",    milliseconds{100},
                                      milliseconds{1000}, milliseconds{100}, milliseconds{300}};
-    ProtocolOutcome written = session_.ready() ? sendConfigStr(send, getConfigStr(cfg))
-                                               : failed(std::string(NOT_CONNECTED));
+    ProtocolOutcome written = session_.connected() ? sendConfigStr(send, getConfigStr(cfg))
+                                                   : failed(std::string(NOT_CONNECTED));
     const std::string_view text = written.ok() ? WRITE_OK_TEXT : WRITE_ERROR_TEXT;
     written.status = written.ok() ? std::string(text) : failureStatus(text, written.reason);
     logger().logFmt(LogLevel::INFO, "%s", std::string(text));
@@ -200,7 +200,7 @@ ProtocolOutcome DeviceProtocol::WriteConfigStrToSer(std::string_view configStr) 
     static constexpr ConfigSend send{"WriteConfigStrToSer", "configStr",     milliseconds{200},
                                      milliseconds{2000},    milliseconds{0}, milliseconds{500}};
     ProtocolOutcome written =
-        session_.ready() ? sendConfigStr(send, configStr) : failed(std::string(NOT_CONNECTED));
+        session_.connected() ? sendConfigStr(send, configStr) : failed(std::string(NOT_CONNECTED));
     if (written.ok()) {
         // No answer is read here: the line names the command that went before the string.
         logger().log(LogLevel::INFO, "WriteConfigStrToSer: Serial data received:");
@@ -214,10 +214,10 @@ ProtocolOutcome DeviceProtocol::WriteConfigStrToSer(std::string_view configStr) 
 ProtocolOutcome DeviceProtocol::sendShortCommand(const ShortCommand& cmd,
                                                  const std::string& command,
                                                  const std::string& successText) {
-    if (session_.link == nullptr) {
+    if (!session_.connected()) {
         return failed(std::string(NOT_CONNECTED));
     }
-    if (LinkResult sent = session_.link->Send(command, cmd.sendDeadline); !sent.ok()) {
+    if (LinkResult sent = session_.link()->Send(command, cmd.sendDeadline); !sent.ok()) {
         logLinkError(sent, cmd.errorLine, cmd.errorLine);
         logger().logFmt(LogLevel::INFO, "%s", std::string(cmd.failureText));
         ProtocolOutcome outcome = notSent("\"" + command + "\"", std::move(sent));

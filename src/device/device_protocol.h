@@ -63,7 +63,8 @@ class DeviceProtocol {
     const DeviceSession& session() const { return session_; }
 
     // Sends "o;" and returns the configuration string the device answers with (trimmed of the
-    // text around it in long answers). Pauses the terminal's polling meanwhile.
+    // text around it in long answers). The session awaits the answer meanwhile, so that the
+    // terminal leaves it.
     ProtocolOutcome getCfgStrFromBtn(std::string& configStr);
     // Reads the configuration from the device into `cfg`.
     ProtocolOutcome Readconfig(ButtonConfig& cfg);

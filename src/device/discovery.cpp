@@ -43,10 +43,10 @@ std::optional<MajorMinor> checkedVersion(std::string_view versionText) {
 }
 
 // Returns whether the firmware passed the version check.
-bool reportConnected(const DeviceSession& session, DeviceEffects& effects,
+bool reportConnected(const DeviceIdentity& device, DeviceEffects& effects,
                      const SearchRequest& request) {
     const std::string caption =
-        session.versionText + " successfully connected on " + session.portName;
+        device.versionText + " successfully connected on " + device.portName;
     effects.showConnectStatus(caption);
     logger().log(LogLevel::INFO, caption);
     const std::vector<std::string>& args = request.loggedArguments;
@@ -54,7 +54,7 @@ bool reportConnected(const DeviceSession& session, DeviceEffects& effects,
         logger().logFmt(LogLevel::INFO, "Paramstr%d=%s", i + 1, args[i]);
     }
     effects.showStatus(caption);
-    if (firmwareAccepted(session.versionText, request.skipVersionCheck)) {
+    if (firmwareAccepted(device.versionText, request.skipVersionCheck)) {
         return true;
     }
     effects.showConnectStatus(caption + ".\r\r" + std::string(TOO_OLD_TEXT));
@@ -71,17 +71,18 @@ std::vector<std::string> searchOrder(const SearchRequest& request,
     return order;
 }
 
-// One port after the other on the session's one link, each given its full time.
-PortsAsked askInTurn(DeviceSession& session, DeviceEffects& effects,
+// One port after the other on one link, each given its full time.
+PortsAsked askInTurn(std::unique_ptr<SerialLink> link, DeviceEffects& effects,
                      const std::vector<std::string>& ports) {
     PortsAsked asked;
     for (const std::string& port : ports) {
-        asked.probes.push_back(probePort(session, effects, port));
+        asked.probes.push_back(probePort(*link, effects, port));
         if (asked.probes.back().found) {
             asked.device = asked.probes.size() - 1;
             break;
         }
     }
+    asked.link = std::move(link);
     return asked;
 }
 
@@ -115,22 +116,37 @@ void logProbes(const std::vector<PortProbe>& probes, bool skipVersionCheck) {
     }
 }
 
-// The ports that could not be opened, also handed out with every answer as the request asks.
-std::vector<PortOpenFailure> handOut(const SearchRequest& request,
-                                     const std::vector<PortProbe>& probes) {
+std::vector<PortOpenFailure> openFailuresOf(const std::vector<PortProbe>& probes) {
     std::vector<PortOpenFailure> failures;
     for (const PortProbe& probe : probes) {
         if (!probe.opened()) {
             failures.push_back(openFailureOf(probe));
         }
     }
-    if (request.openFailures != nullptr) {
-        request.openFailures->insert(request.openFailures->end(), failures.begin(), failures.end());
-    }
-    if (request.probes != nullptr) {
-        *request.probes = probes;
-    }
     return failures;
+}
+
+// The ports in `order` asked as the request says, the preferred one (the last or the remembered
+// port, when first in `order`) alone first for a search of them together.
+PortsAsked askPorts(const std::vector<std::string>& order, bool preferred,
+                    const SearchRequest& request, DeviceEffects& effects) {
+    if (request.together) {
+        return askPreferredFirst(order, preferred, request, effects);
+    }
+    return askInTurn(request.makeLink(), effects, order);
+}
+
+// A device answered in `asked`: it goes into `session` when its firmware will do, else its link
+// is closed.
+SearchOutcome takeDevice(DeviceSession& session, DeviceEffects& effects,
+                         const SearchRequest& request, const DeviceIdentity& device,
+                         PortsAsked& asked) {
+    if (!reportConnected(device, effects, request)) {
+        asked.link->Close();
+        return SearchOutcome::FirmwareTooOld;
+    }
+    session.accept(std::move(asked.link), device);
+    return SearchOutcome::DeviceAccepted;
 }
 }  // namespace
 
@@ -144,27 +160,16 @@ LinkResult askIdentity(SerialLink& link) {
     return link.Send("h;", IDENTIFY_SEND_DEADLINE);
 }
 
-bool IdentifyDevice(DeviceSession& session, DeviceEffects& effects) {
-    session.connected = false;
-    if (session.link == nullptr) {
-        return false;
-    }
-    SerialLink& link = *session.link;
+std::optional<std::string> IdentifyDevice(SerialLink& link, DeviceEffects& effects) {
     if (!askIdentity(link).ok()) {
-        return false;
+        return std::nullopt;
     }
     effects.wait(IDENTIFY_WAIT);
     const Received answer = receiveUntilQuiet(link, IDENTIFY_RECEIVE, bannerComplete);
     if (!answer.result.ok()) {
-        return false;
+        return std::nullopt;
     }
-    std::optional<std::string> versionText = versionTextIn(answer.data);
-    if (!versionText) {
-        return false;
-    }
-    session.versionText = std::move(*versionText);
-    session.connected = true;
-    return true;
+    return versionTextIn(answer.data);
 }
 
 std::optional<std::string> versionTextIn(std::string_view answer) {
@@ -209,70 +214,51 @@ std::string firmwareVersionOf(std::string_view versionText) {
     return std::string(rest.substr(first, rest.find_last_not_of(' ') - first + 1));
 }
 
-PortProbe probePort(DeviceSession& session, DeviceEffects& effects, const std::string& port) {
+PortProbe probePort(SerialLink& link, DeviceEffects& effects, const std::string& port) {
     PortProbe probe{port, {LinkError::NotOpen}};
-    if (session.link == nullptr) {
-        return probe;
-    }
-    SerialLink& link = *session.link;
     effects.processEvents();
     effects.showConnectStatus("checking " + port);
     effects.processEvents();
     probe.open = link.Open(port);
     // A port that cannot be configured fails the identification as well.
-    probe.found = probe.opened() && link.Configure(DEVICE_LINE_SETTINGS).ok() &&
-                  IdentifyDevice(session, effects);
+    std::optional<std::string> versionText;
+    if (probe.opened() && link.Configure(DEVICE_LINE_SETTINGS).ok()) {
+        versionText = IdentifyDevice(link, effects);
+    }
+    probe.found = versionText.has_value();
     if (!probe.found) {
         link.Close();
         return probe;
     }
-    session.portName = port;
-    probe.versionText = session.versionText;
+    probe.versionText = std::move(*versionText);
     return probe;
 }
 
-SearchOutcome SearchDevice(DeviceSession& session, DeviceEffects& effects,
-                           const SearchRequest& request) {
-    session.connected = false;
-    session.versionText.clear();
-    session.portName.clear();
-    session.serialNumber.clear();
-    session.lost = false;
-    session.link.reset();
+SearchResult SearchDevice(DeviceSession& session, DeviceEffects& effects,
+                          const SearchRequest& request, const PortMemory* memory) {
+    session.disconnect();
     const std::optional<std::string> remembered =
-        request.memory != nullptr ? request.memory->recall() : std::nullopt;
+        memory != nullptr ? memory->recall() : std::nullopt;
     const std::vector<std::string> order = searchOrder(request, remembered);
-    PortsAsked asked;
-    if (request.together) {
-        const bool preferred =
-            !order.empty() && (order.front() == request.lastPort || order.front() == remembered);
-        asked = askPreferredFirst(order, preferred, request, effects);
-        session.link = std::move(asked.link);
-    } else {
-        session.link = request.makeLink();
-        asked = askInTurn(session, effects, order);
-    }
+    const bool preferred =
+        !order.empty() && (order.front() == request.lastPort || order.front() == remembered);
+    PortsAsked asked = askPorts(order, preferred, request, effects);
     logProbes(asked.probes, request.skipVersionCheck);
-    const std::vector<PortOpenFailure> failures = handOut(request, asked.probes);
+    SearchResult result{.probes = asked.probes, .openFailures = openFailuresOf(asked.probes)};
     if (!asked.device) {
-        if (session.link != nullptr) {
-            session.link->Close();
+        if (asked.link != nullptr) {
+            asked.link->Close();
         }
         effects.showConnectStatus(
-            noDeviceText(request.ports, failures, NoDeviceReader::ConnectWindow));
-        return SearchOutcome::NoDevice;
+            noDeviceText(request.ports, result.openFailures, NoDeviceReader::ConnectWindow));
+        return result;
     }
-    const PortProbe& device = asked.probes[*asked.device];
-    session.portName = device.port;
-    session.versionText = device.versionText;
-    session.serialNumber = portInfoOf(request.known, device.port).serialNumber;
-    session.connected = true;
-    if (request.memory != nullptr && remembered != device.port) {
-        request.memory->remember(device.port);
+    const PortProbe& found = asked.probes[*asked.device];
+    result.device = DeviceIdentity{found.port, found.versionText,
+                                   portInfoOf(request.known, found.port).serialNumber};
+    if (memory != nullptr && remembered != found.port) {
+        memory->remember(found.port);
     }
-    if (!reportConnected(session, effects, request)) {
-        session.link->Close();
-        return SearchOutcome::FirmwareTooOld;
-    }
-    return SearchOutcome::DeviceAccepted;
+    result.outcome = takeDevice(session, effects, request, *result.device, asked);
+    return result;
 }

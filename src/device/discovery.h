@@ -39,9 +39,9 @@ inline constexpr std::chrono::milliseconds IDENTIFY_RECEIVE{100};
 // Sends "h;".
 LinkResult askIdentity(SerialLink& link);
 
-// Sends "h;" on the open link and looks for the company string in the answer; on success sets
-// `connected` and the version text that followed the company string.
-bool IdentifyDevice(DeviceSession& session, DeviceEffects& effects);
+// Sends "h;" on the open link and looks for the company string in the answer: the version text
+// that followed it, or nothing when no device answered.
+std::optional<std::string> IdentifyDevice(SerialLink& link, DeviceEffects& effects);
 
 // The version text in an answer to "h;": what follows the company string up to the next carriage
 // return (empty without one); nothing when the answer lacks the company string.
@@ -58,25 +58,18 @@ bool firmwareTooOld(std::string_view versionText);
 // case), or the whole text, trimmed, when it names no version.
 std::string firmwareVersionOf(std::string_view versionText);
 
-// Opens `port` on the session's link, configures it and asks it for a device, after telling
-// `effects` which port it checks. The link stays open, and `session` names the port, only when
-// a device answered. Whether its firmware will do is the caller's to ask (firmwareAccepted).
-PortProbe probePort(DeviceSession& session, DeviceEffects& effects, const std::string& port);
+// Opens `port` on `link`, configures it and asks it for a device, after telling `effects` which
+// port it checks. The link stays open only when a device answered. Whether its firmware will do
+// is the caller's to ask (firmwareAccepted).
+PortProbe probePort(SerialLink& link, DeviceEffects& effects, const std::string& port);
 
-// What a search tries and what it keeps.
+// What a search tries, and how.
 struct SearchRequest {
     // Tried in order, at most MAX_SEARCHED_PORTS of them, on one new link from `makeLink`.
     std::vector<std::string> ports = {};
     LinkFactory makeLink = {};
     // Accepts firmware older than MIN_FIRMWARE_VERSION.
     bool skipVersionCheck = false;
-    // When given, the port it recalls is tried first when it is among `ports`, and the port a
-    // device identified itself on is kept in it.
-    const PortMemory* memory = nullptr;
-    // When given, receives the ports that could not be opened.
-    std::vector<PortOpenFailure>* openFailures = nullptr;
-    // When given, receives what each port asked answered, in the order they were asked.
-    std::vector<PortProbe>* probes = nullptr;
     // Asked before every other port, the remembered one too, when it is among `ports`: the port
     // the program last worked with.
     std::optional<std::string> lastPort = std::nullopt;
@@ -96,8 +89,21 @@ struct SearchRequest {
     std::vector<std::string> loggedArguments = {};
 };
 
+// What a search came to.
+struct SearchResult {
+    SearchOutcome outcome = SearchOutcome::NoDevice;
+    // The device that answered, accepted or refused for its firmware.
+    std::optional<DeviceIdentity> device = std::nullopt;
+    // What each port asked answered, in the order asked.
+    std::vector<PortProbe> probes = {};
+    // The ports that could not be opened, in the order asked.
+    std::vector<PortOpenFailure> openFailures = {};
+};
+
 // Tries the request's ports and stops at the first device; logs one line per port asked, in
-// the order asked. Reports on both status texts; the link stays open only when the device is
-// accepted.
-SearchOutcome SearchDevice(DeviceSession& session, DeviceEffects& effects,
-                           const SearchRequest& request);
+// the order asked. Reports on both status texts. Whatever `session` held is dropped first; an
+// accepted device goes into it with its open link, any other link is closed. With `memory`, the
+// port it recalls is asked first when it is among the ports, and the port a device answered on
+// is kept in it.
+SearchResult SearchDevice(DeviceSession& session, DeviceEffects& effects,
+                          const SearchRequest& request, const PortMemory* memory = nullptr);

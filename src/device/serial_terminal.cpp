@@ -70,24 +70,23 @@ TerminalBytes terminalBytes(std::string_view text, const TerminalEncoding& encod
     return out;
 }
 
-SerialTerminal::SerialTerminal(DeviceSession& session, DeviceEffects& effects,
-                               DeviceProtocol& protocol, DeviceBackup* backup,
+SerialTerminal::SerialTerminal(DeviceSession& session, DeviceProtocol& protocol,
+                               DeviceBackup* backup,
                                std::unique_ptr<const TerminalEncoding> encoding)
     : session_(session),
-      effects_(effects),
       protocol_(protocol),
       backup_(backup),
       encoding_(encoding ? std::move(encoding) : std::make_unique<PlainTerminalEncoding>()) {}
 
 std::optional<std::string> SerialTerminal::poll() {
     using std::chrono::milliseconds;
-    if (!effects_.terminalPolling() || !session_.ready() ||
-        !session_.link->WaitReadable(milliseconds{0}).ok()) {
+    if (!polling() || !session_.connected() ||
+        !session_.link()->WaitReadable(milliseconds{0}).ok()) {
         return std::nullopt;
     }
     logger().log(LogLevel::INFO, "Received from btn:");
     // Whatever came is shown; a failure shows at the next send.
-    const Received received = session_.link->ReceiveAvailable(milliseconds{0});
+    const Received received = session_.link()->ReceiveAvailable(milliseconds{0});
     std::string text = receivedText(received.data, *encoding_);
     logger().log(LogLevel::REPORT, text);
     // The appended line ends there anyway; a closing break would leave an empty line.
@@ -104,14 +103,14 @@ TerminalSend SerialTerminal::send(std::string_view text) {
         refusalText_ = std::move(typed.refusal);
         return TerminalSend::Refused;
     }
-    if (text.starts_with(LOOP_TEST_WORD) && !session_.lastConfigStr.empty()) {
+    if (text.starts_with(LOOP_TEST_WORD) && !session_.lastConfigStr().empty()) {
         if (backup_ != nullptr && !backup_->beforeReplacing(BEFORE_LOOPTEST)) {
             return TerminalSend::NotSent;
         }
         // The loop test goes on after a failed write: the log has its lines, and the typed text
         // still goes out for the user to see what the device answers.
         [[maybe_unused]] const ProtocolOutcome written =
-            protocol_.WriteConfigStrToSer(session_.lastConfigStr);
+            protocol_.WriteConfigStrToSer(session_.lastConfigStr());
     }
     const TerminalSend result = sendBytes(typed.bytes);
     if (result == TerminalSend::Sent) {
@@ -121,10 +120,10 @@ TerminalSend SerialTerminal::send(std::string_view text) {
 }
 
 TerminalSend SerialTerminal::sendBytes(const std::string& bytes) {
-    if (!effects_.terminalPolling() || !session_.ready()) {
+    if (!polling() || !session_.connected()) {
         return TerminalSend::NotSent;
     }
-    SerialLink& link = *session_.link;
+    SerialLink& link = *session_.link();
     if (!link.WaitWritable(TERMINAL_WRITABLE_TIMEOUT).ok()) {
         return TerminalSend::NotSent;
     }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "device/device_backup.h"
-#include "device/device_effects.h"
 #include "device/device_protocol.h"
 #include "device/device_session.h"
 #include "device/serial_terminal_encoding.h"
@@ -42,14 +41,19 @@ TerminalBytes terminalBytes(std::string_view text, const TerminalEncoding& encod
 // reported an error other than a time-out, e.g. the device has gone away.
 enum class TerminalSend { NotSent, Sent, TimedOut, Failed, Refused };
 
-// The serial terminal's rules: the poll of its timer and its send with the loop test. The
-// polling flag is the effects' terminalPolling(). Text goes both ways through `encoding`; a
-// terminal given none sends text as typed (PlainTerminalEncoding).
+// The serial terminal's rules: the poll of its timer and its send with the loop test. It polls
+// and sends only while switched on and while no operation awaits the device's answer
+// (DeviceSession::awaitingAnswer). Text goes both ways through `encoding`; a terminal given none
+// sends text as typed (PlainTerminalEncoding).
 class SerialTerminal {
   public:
-    SerialTerminal(DeviceSession& session, DeviceEffects& effects, DeviceProtocol& protocol,
-                   DeviceBackup* backup = nullptr,
+    SerialTerminal(DeviceSession& session, DeviceProtocol& protocol, DeviceBackup* backup = nullptr,
                    std::unique_ptr<const TerminalEncoding> encoding = nullptr);
+
+    // Off at first; its window switches it on when first shown.
+    void setPolling(bool on) { on_ = on; }
+    // Switched on, and no operation awaits the device's answer.
+    bool polling() const { return on_ && !session_.awaitingAnswer(); }
 
     // What the device has sent since the last poll, as one line to append to the receive
     // box; nothing while polling is off, without a connection or when nothing is waiting.
@@ -71,8 +75,8 @@ class SerialTerminal {
     TerminalSend sendBytes(const std::string& bytes);
 
     DeviceSession& session_;
-    DeviceEffects& effects_;
     DeviceProtocol& protocol_;
+    bool on_ = false;
     std::string failureText_;
     std::string refusalText_;
     std::vector<std::string> sentNotes_;

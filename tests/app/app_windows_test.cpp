@@ -135,7 +135,7 @@ TEST_F(AppWindowsTest, TheConnectWindowIsPutAwayOnceADeviceIsAcceptedAndComesBac
     click("ButtonReconnect");
     ASSERT_TRUE(QTest::qWaitFor([&reads] { return reads == 2; }));
     EXPECT_FALSE(windows.formConnect.isVisible());
-    EXPECT_TRUE(windows.state.session.connected);
+    EXPECT_TRUE(windows.state.session.connected());
 }
 
 namespace {
@@ -201,7 +201,7 @@ TEST_F(AppWindowsTest, StartOpensTheConnectWindowAloneAndTheMainWindowOnceADevic
     int shownConnected = 0;
     int shownBefore = 0;
     const EventWatch watch(windows.mainfrm, QEvent::Show, [&] {
-        ++(windows.state.session.connected ? shownConnected : shownBefore);
+        ++(windows.state.session.connected() ? shownConnected : shownBefore);
     });
     windows.start();
     ASSERT_TRUE(QTest::qWaitFor([this] { return windows.mainfrm.isVisible(); }));

@@ -15,21 +15,24 @@ const std::string TRAILER = "\r\nEND\r\n";
 
 using ConfigReadTest = ProtocolFixture;
 
-TEST_F(ConfigReadTest, ReadsTheWholeConfigurationWithPollingPaused) {
+TEST_F(ConfigReadTest, ReadsTheWholeConfigurationWhileTheAnswerIsAwaited) {
+    effects.duringWait = [this] {
+        trace.push_back(session.awaitingAnswer() ? "answer awaited" : "line free");
+    };
     std::string configStr;
     ASSERT_TRUE(protocol.getCfgStrFromBtn(configStr)) << log.dump();
     EXPECT_EQ(configStr, device->workingConfigStr());
-    EXPECT_EQ(session.lastConfigStr, configStr);
-    EXPECT_EQ(trace,
-              (Trace{"polling off", "send o; dl=100", "wait 100", "recv 2000", "polling on"}));
+    EXPECT_EQ(session.lastConfigStr(), configStr);
+    EXPECT_EQ(trace, (Trace{"send o; dl=100", "wait 100", "answer awaited", "recv 2000"}));
+    EXPECT_FALSE(session.awaitingAnswer());
     EXPECT_TRUE(log.contains("getCfgStrFromBtn - configStr")) << log.dump();
 }
 
-TEST_F(ConfigReadTest, PollingThatWasOffStaysOff) {
-    effects.polling = false;
+TEST_F(ConfigReadTest, AnAnswerAwaitedBeforeIsStillAwaitedAfter) {
+    session.setAwaitingAnswer(true);
     std::string configStr;
     ASSERT_TRUE(protocol.getCfgStrFromBtn(configStr));
-    EXPECT_FALSE(effects.polling);
+    EXPECT_TRUE(session.awaitingAnswer());
 }
 
 TEST_F(ConfigReadTest, AnswerInSlowPiecesEndsWithItsLastPiece) {
@@ -100,9 +103,8 @@ TEST_P(AnswerPiecesTest, ReadEndsRightAfterTheLastPieceOfAWholeAnswer) {
     std::string configStr;
     ASSERT_TRUE(protocol.getCfgStrFromBtn(configStr)) << log.dump();
     EXPECT_EQ(configStr, trimConfigAnswer(c.answer));
-    Trace expected{"polling off", "send o; dl=100", "wait 100", "recv 2000"};
+    Trace expected{"send o; dl=100", "wait 100", "recv 2000"};
     expected.insert(expected.end(), pieces.size() - 1 + c.quietReads, "recv 50");
-    expected.push_back("polling on");
     EXPECT_EQ(trace, expected);
 }
 
@@ -123,29 +125,29 @@ TEST(ConfigAnswerTest, EveryPrefixOfTheDevicesAnswerIsIncomplete) {
 
 TEST_F(ConfigReadTest, SilentDeviceTimesOutAndKeepsLastString) {
     device->faults.silent = true;
-    session.lastConfigStr = "earlier";
+    session.keepConfigStr("earlier");
     std::string configStr = "stale";
     EXPECT_FALSE(protocol.getCfgStrFromBtn(configStr));
     EXPECT_TRUE(configStr.empty());
-    EXPECT_EQ(session.lastConfigStr, "earlier");
+    EXPECT_EQ(session.lastConfigStr(), "earlier");
     EXPECT_TRUE(log.has(LogLevel::ERROR, "o; command data receive timeout")) << log.dump();
-    EXPECT_TRUE(effects.polling);
+    EXPECT_FALSE(session.awaitingAnswer());
 }
 
 TEST_F(ConfigReadTest, SendTimeoutStopsBeforeWaiting) {
     link->failedSends = {{0, LinkError::Timeout}};
     std::string configStr;
     EXPECT_FALSE(protocol.getCfgStrFromBtn(configStr));
-    EXPECT_EQ(trace, (Trace{"polling off", "send o; dl=100", "polling on"}));
+    EXPECT_EQ(trace, (Trace{"send o; dl=100"}));
+    EXPECT_FALSE(session.awaitingAnswer());
     EXPECT_TRUE(log.has(LogLevel::ERROR, "o; command send timeout")) << log.dump();
 }
 
 TEST_F(ConfigReadTest, WithoutConnectionNothingHappens) {
-    session.connected = false;
+    disconnect();
     std::string configStr;
     EXPECT_FALSE(protocol.getCfgStrFromBtn(configStr));
-    EXPECT_TRUE(trace.empty());
-    EXPECT_TRUE(link->sentBytes.empty());
+    EXPECT_TRUE(trace.empty()) << "every send would be traced";
 }
 
 TEST_F(ConfigReadTest, VanishedDeviceGivesAClearError) {
@@ -163,11 +165,11 @@ TEST_F(ConfigReadTest, DeviceGoneWhileAnsweringIsAReadError) {
     auto canned = std::make_unique<CannedLink>(std::deque<std::string>{"o;\r\n\xEE\x08"});
     canned->goneWhenEmpty = true;
     connectTo(std::move(canned));
-    session.lastConfigStr = "earlier";
+    session.keepConfigStr("earlier");
     std::string configStr;
     EXPECT_FALSE(protocol.getCfgStrFromBtn(configStr));
     EXPECT_TRUE(configStr.empty());
-    EXPECT_EQ(session.lastConfigStr, "earlier");
+    EXPECT_EQ(session.lastConfigStr(), "earlier");
     EXPECT_TRUE(log.has(LogLevel::ERROR, "o; command data receive error: Device disconnected"))
         << log.dump();
 }
@@ -234,7 +236,7 @@ TEST_F(ConfigReadTest, ReadconfigFailureLeavesModelAndShowsReadError) {
 }
 
 TEST_F(ConfigReadTest, ReadconfigWithoutConnectionSendsNothing) {
-    session.connected = false;
+    disconnect();
     ButtonConfig cfg;
     const ProtocolOutcome read = protocol.Readconfig(cfg);
     EXPECT_FALSE(read);
@@ -260,7 +262,7 @@ const ReadFailureCase readFailureCases[] = {
          s.link->failedSends = {{0, LinkError::Timeout}};
      },
      "\"o;\" was not sent: Timeout during operation", LinkError::Timeout},
-    {"NotConnected", [](TracedDeviceSession& s) { s.session.connected = false; }, "not connected",
+    {"NotConnected", [](TracedDeviceSession& s) { s.disconnect(); }, "not connected",
      LinkError::Ok},
     {"GoneWhileAnswering",
      [](TracedDeviceSession& s) {

@@ -61,7 +61,7 @@ TEST_F(ConfigWriteTest, TimeoutOnStringIsAWriteError) {
 }
 
 TEST_F(ConfigWriteTest, WithoutConnectionStillReportsTheError) {
-    session.connected = false;
+    disconnect();
     const ProtocolOutcome written = protocol.WriteConfigToSer(cfg);
     EXPECT_FALSE(written);
     EXPECT_TRUE(trace.empty());
@@ -90,7 +90,7 @@ TEST_F(ConfigWriteTest, GivenStringTimeoutLogsResultZero) {
 }
 
 TEST_F(ConfigWriteTest, GivenStringWithoutConnectionOnlyLogsResult) {
-    session.connected = false;
+    disconnect();
     EXPECT_FALSE(protocol.WriteConfigStrToSer(configStr));
     EXPECT_TRUE(trace.empty());
     EXPECT_TRUE(log.has(LogLevel::INFO, "WriteConfigStrToSer: res=0"));

@@ -96,7 +96,8 @@ TEST(SearchPlanDemoTest, DemoSearchConnectsToTheVirtualDevice) {
     RecordingEffects effects{trace};
     DeviceSession session;
     const SearchPlan p = makeSearchPlan({true, ""}, {}, {});
-    ASSERT_EQ(SearchDevice(session, effects, p.request(false)), SearchOutcome::DeviceAccepted);
+    ASSERT_EQ(SearchDevice(session, effects, p.request(false)).outcome,
+              SearchOutcome::DeviceAccepted);
     EXPECT_EQ(effects.mainStatus,
               " firmware version 2.3.0 (virtual device) successfully connected on virtual device");
 }

@@ -24,11 +24,9 @@ TEST(ConnectionText, NamesThePortAndTheFirmwareOfAConnectedDevice) {
     for (const ConnectionCase& c : cases) {
         DeviceSession session;
         if (c.open) {
-            session.link = std::make_unique<VirtualDeviceLink>(std::make_shared<VirtualDevice>());
-            session.connected = true;
+            session.accept(std::make_unique<VirtualDeviceLink>(std::make_shared<VirtualDevice>()),
+                           {c.port, c.versionText});
         }
-        session.portName = c.port;
-        session.versionText = c.versionText;
         EXPECT_EQ(connectionText(session), c.shown) << c.port << c.versionText;
     }
 }

@@ -36,10 +36,7 @@ class ScriptedPrompts : public UserPrompts {
 
 class DeviceBackupTest : public ProtocolFixture {
   protected:
-    DeviceBackupTest() {
-        session.portName = "ttyV0";
-        session.versionText = " firmware version 2.3.0 (virtual device)";
-    }
+    DeviceBackupTest() { reconnect({"ttyV0", " firmware version 2.3.0 (virtual device)"}); }
 
     void readDevice() {
         std::string configStr;
@@ -98,10 +95,12 @@ TEST_F(DeviceBackupTest, AFailedBackupAsksWhetherToGoOnDefaultingToNo) {
 }
 
 TEST_F(DeviceBackupTest, TheLoopTestWritesOnlyAfterItsBackup) {
-    SerialTerminal terminal{session, effects, protocol, &backup};
+    SerialTerminal terminal{session, protocol, &backup};
+    terminal.setPolling(true);
     readDevice();
     EXPECT_EQ(terminal.send("LOOPTEST"), TerminalSend::Sent);
-    EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", session.lastConfigStr, "LOOPTEST"}));
+    EXPECT_EQ(link->sentBytes,
+              (std::vector<std::string>{"i;", session.lastConfigStr(), "LOOPTEST"}));
     ASSERT_EQ(store.list().size(), 1U);
     EXPECT_EQ(store.list()[0].operation, "looptest");
 

@@ -43,8 +43,7 @@ class DeviceLostTest : public ProtocolFixture, public ::testing::WithParamInterf
     DeviceLostTest() {
         auto inner = std::make_unique<VirtualDeviceLink>(device);
         unplugged = inner.get();
-        connectTo(std::move(inner));
-        session.portName = "/dev/ttyACM3";
+        connectTo(std::move(inner), {.portName = "/dev/ttyACM3"});
     }
     VirtualDeviceLink* unplugged = nullptr;
 };
@@ -58,7 +57,7 @@ TEST_P(DeviceLostTest, ALinkThatVanishedMarksTheSessionLost) {
         trace.clear();
         const ProtocolOutcome outcome = c.operation(protocol);
         EXPECT_FALSE(outcome.ok());
-        EXPECT_TRUE(session.lost);
+        EXPECT_TRUE(session.lost());
         ASSERT_FALSE(trace.empty());
         EXPECT_EQ(trace.back(), "lost: /dev/ttyACM3");
         EXPECT_FALSE(showsStatus(outcome));
@@ -75,22 +74,19 @@ INSTANTIATE_TEST_SUITE_P(Protocol, DeviceLostTest, ::testing::ValuesIn(lostCases
 
 // A device that is only slow, or a port that fails otherwise, is not taken for vanished.
 TEST_F(ProtocolFixture, OtherFailuresAreNoVanishedDevice) {
-    session.portName = "COM4";
+    reconnect({.portName = "COM4"});
     link->failedSends = {{0, LinkError::Timeout}, {1, LinkError::OtherError}};
     EXPECT_FALSE(protocol.SendFlashCMD().ok());
     EXPECT_FALSE(protocol.SendFactoryCMD().ok());
-    EXPECT_FALSE(session.lost);
-    EXPECT_TRUE(session.ready());
+    EXPECT_FALSE(session.lost());
+    EXPECT_TRUE(session.connected());
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "lost: COM4"), 0);
 }
 
 TEST(ConnectionTextTest, NamesTheSerialNumberWhereKnownAndALostDevice) {
     DeviceSession session;
-    session.link = std::make_unique<VirtualDeviceLink>(std::make_shared<VirtualDevice>());
-    session.connected = true;
-    session.portName = "/dev/ttyACM0";
-    session.versionText = " firmware version 2.3.0";
-    session.serialNumber = "85439313";
+    session.accept(std::make_unique<VirtualDeviceLink>(std::make_shared<VirtualDevice>()),
+                   {"/dev/ttyACM0", " firmware version 2.3.0", "85439313"});
     EXPECT_EQ(connectionText(session), "/dev/ttyACM0, firmware 2.3.0, serial 85439313");
     EXPECT_EQ(deviceLostText("COM7"), "Device disconnected from COM7");
 }

@@ -37,7 +37,7 @@ class SearchTest : public ::testing::Test {
   protected:
     // As the connect window asks: `args` is the command line, which may skip the version check.
     SearchOutcome search(const std::vector<std::string>& args = {}) {
-        return SearchDevice(session, effects, requestFor(ports, makeLink, args));
+        return SearchDevice(session, effects, requestFor(ports, makeLink, args)).outcome;
     }
     std::shared_ptr<VirtualDevice> plugIn(const std::string& port) {
         auto device = std::make_shared<VirtualDevice>();
@@ -63,8 +63,8 @@ class SearchTest : public ::testing::Test {
 TEST_F(SearchTest, FindsDeviceOnTheLastPort) {
     plugIn("COM63");
     ASSERT_EQ(search(), SearchOutcome::DeviceAccepted);
-    EXPECT_TRUE(session.connected);
-    EXPECT_EQ(session.portName, "COM63");
+    EXPECT_TRUE(session.connected());
+    EXPECT_EQ(session.portName(), "COM63");
     EXPECT_EQ(traced("connect: checking COM1"), 1u);
     EXPECT_EQ(traced("connect: checking COM63"), 1u);
     const std::string caption = VIRTUAL_VERSION_TEXT + " successfully connected on COM63";
@@ -86,7 +86,7 @@ TEST_F(SearchTest, SilentPortIsClosedBeforeTheNextIsOpened) {
     plugIn("COM3")->faults.silent = true;
     plugIn("COM4");
     ASSERT_EQ(search(), SearchOutcome::DeviceAccepted);
-    EXPECT_EQ(session.portName, "COM4");
+    EXPECT_EQ(session.portName(), "COM4");
     const auto at = std::find(trace.begin(), trace.end(), "open COM3");
     ASSERT_NE(at, trace.end());
     const Trace expected{"open COM3", "send h; dl=100",         "wait 100", "recv 100", "close",
@@ -98,15 +98,20 @@ TEST_F(SearchTest, SilentPortIsClosedBeforeTheNextIsOpened) {
 TEST_F(SearchTest, WrongCaseCompanyStringIsNoDevice) {
     plugIn("COM2")->faults.wrongCompanyString = true;
     EXPECT_EQ(search(), SearchOutcome::NoDevice);
-    EXPECT_FALSE(session.connected);
+    EXPECT_FALSE(session.connected());
     EXPECT_EQ(effects.connectStatus, NO_DEVICE_TEXT);
     EXPECT_EQ(trace.back(), "connect: " + NO_DEVICE_TEXT);
 }
 
 TEST_F(SearchTest, OldFirmwareClosesTheLinkAndExplains) {
     plugIn("COM5")->faults.oldFirmware = true;
-    ASSERT_EQ(search(), SearchOutcome::FirmwareTooOld);
-    EXPECT_TRUE(session.connected);
+    const SearchResult result =
+        SearchDevice(session, effects, {.ports = ports, .makeLink = makeLink});
+    ASSERT_EQ(result.outcome, SearchOutcome::FirmwareTooOld);
+    EXPECT_FALSE(session.connected()) << "its link is closed";
+    ASSERT_TRUE(result.device.has_value());
+    EXPECT_EQ(result.device->portName, "COM5");
+    EXPECT_EQ(result.device->versionText, " firmware version 2.1.0 (virtual device)");
     EXPECT_EQ(trace.back(), "close");
     EXPECT_EQ(effects.connectStatus,
               " firmware version 2.1.0 (virtual device) successfully connected on COM5.\r\r"
@@ -139,10 +144,11 @@ TEST_F(SearchTest, PortsThatCannotBeOpenedAreReportedWithTheLinksCode) {
     board.denied = {"COM2"};
     plugIn("COM3")->faults.silent = true;
     ports = {"COM1", "COM2", "COM3"};
-    std::vector<PortOpenFailure> failures;
-    EXPECT_EQ(SearchDevice(session, effects,
-                           {.ports = ports, .makeLink = makeLink, .openFailures = &failures}),
-              SearchOutcome::NoDevice);
+    const SearchResult result =
+        SearchDevice(session, effects, {.ports = ports, .makeLink = makeLink});
+    EXPECT_EQ(result.outcome, SearchOutcome::NoDevice);
+    EXPECT_EQ(result.device, std::nullopt);
+    const std::vector<PortOpenFailure>& failures = result.openFailures;
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_EQ(failures[0].port, "COM1");
     EXPECT_EQ(failures[0].code, LinkError::NoSuchPort);
@@ -236,7 +242,36 @@ TEST_F(SearchTest, NewSearchMakesANewLink) {
     plugIn("COM9");
     EXPECT_EQ(search(), SearchOutcome::DeviceAccepted);
     EXPECT_EQ(board.linksMade, 2);
-    EXPECT_EQ(session.portName, "COM9");
+    EXPECT_EQ(session.portName(), "COM9");
+}
+
+TEST_F(SearchTest, TheNextAcceptedDeviceEndsTheLossOfTheLast) {
+    plugIn("COM4");
+    ASSERT_EQ(search(), SearchOutcome::DeviceAccepted);
+    ASSERT_TRUE(session.markLost());
+    board.devices.erase("COM4");
+    plugIn("COM9");
+    ASSERT_EQ(search(), SearchOutcome::DeviceAccepted);
+    EXPECT_FALSE(session.lost());
+    EXPECT_EQ(session.portName(), "COM9");
+}
+
+TEST_F(SearchTest, TheResultHasEveryPortAskedInOrder) {
+    board.denied = {"COM2"};
+    plugIn("COM3")->faults.silent = true;
+    plugIn("COM4");
+    plugIn("COM5");
+    const SearchResult result =
+        SearchDevice(session, effects, {.ports = ports, .makeLink = makeLink});
+    ASSERT_EQ(result.outcome, SearchOutcome::DeviceAccepted);
+    std::vector<std::string> asked;
+    for (const PortProbe& probe : result.probes) {
+        asked.push_back(probe.port + (probe.found ? " found" : ""));
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"COM1", "COM2", "COM3", "COM4 found"}));
+    ASSERT_TRUE(result.device.has_value());
+    EXPECT_EQ(result.device->portName, "COM4");
+    EXPECT_EQ(result.openFailures.size(), 2u) << "COM1 is missing, COM2 refused";
 }
 
 TEST_F(SearchTest, SystemPortNamesAppearInEveryText) {
@@ -328,8 +363,12 @@ TEST_P(BannerTest, DecidesOnTheAnswer) {
     const LinkFactory makeLink = [&c] {
         return std::make_unique<CannedLink>(std::deque<std::string>{c.answer});
     };
-    EXPECT_EQ(SearchDevice(session, effects, requestFor({"COM4"}, makeLink, c.args)), c.outcome);
-    EXPECT_EQ(session.versionText, c.versionText);
+    const SearchResult result =
+        SearchDevice(session, effects, requestFor({"COM4"}, makeLink, c.args));
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.device ? result.device->versionText : "", c.versionText);
+    EXPECT_EQ(session.versionText(),
+              c.outcome == SearchOutcome::DeviceAccepted ? c.versionText : "");
     if (c.outcome != SearchOutcome::NoDevice) {
         EXPECT_TRUE(
             effects.mainStatus.starts_with(c.versionText + " successfully connected on COM4"))
@@ -377,8 +416,9 @@ TEST_P(BannerPiecesTest, ReadEndsWithTheBannersLastPiece) {
     const LinkFactory makeLink = [&] {
         return std::make_unique<TracingLink>(std::make_unique<CannedLink>(pieces), trace);
     };
-    SearchDevice(session, effects, {.ports = {"COM4"}, .makeLink = makeLink});
-    EXPECT_EQ(session.versionText, c.versionText);
+    const SearchResult result =
+        SearchDevice(session, effects, {.ports = {"COM4"}, .makeLink = makeLink});
+    EXPECT_EQ(result.device ? result.device->versionText : "", c.versionText);
     Trace expected{"open COM4", "send h; dl=100", "wait 100", "recv 100"};
     expected.insert(expected.end(), pieces.size() - 1 + c.quietReads, "recv 50");
     expected.push_back("connect: " + c.versionText + " successfully connected on COM4");
@@ -394,46 +434,30 @@ TEST(IdentifyTest, VirtualDeviceLeavesNothingBehindItsBanner) {
     LogCapture log;
     auto device = std::make_shared<VirtualDevice>();
     device->faults.slowPieces = true;
-    DeviceSession session;
-    session.link = std::make_unique<VirtualDeviceLink>(device);
-    ASSERT_TRUE(session.link->Open("COM4").ok());
+    VirtualDeviceLink link(device);
+    ASSERT_TRUE(link.Open("COM4").ok());
     Trace trace;
     RecordingEffects effects{trace};
-    ASSERT_TRUE(IdentifyDevice(session, effects));
-    EXPECT_EQ(session.versionText, VIRTUAL_VERSION_TEXT);
+    EXPECT_EQ(IdentifyDevice(link, effects), VIRTUAL_VERSION_TEXT);
     EXPECT_FALSE(device->hasOutput());
 }
 
 TEST(IdentifyTest, LinkErrorAfterTheFirstPieceIsNoDevice) {
     Trace trace;
     RecordingEffects effects{trace};
-    DeviceSession session;
-    auto canned = std::make_unique<CannedLink>(std::deque<std::string>{COMPANY.substr(0, 8)});
-    canned->goneWhenEmpty = true;
-    session.link = std::move(canned);
-    EXPECT_FALSE(IdentifyDevice(session, effects));
-    EXPECT_FALSE(session.connected);
-}
-
-TEST(IdentifyTest, WithoutLinkFails) {
-    Trace trace;
-    RecordingEffects effects{trace};
-    DeviceSession session;
-    session.connected = true;
-    EXPECT_FALSE(IdentifyDevice(session, effects));
-    EXPECT_FALSE(session.connected);
+    CannedLink canned(std::deque<std::string>{COMPANY.substr(0, 8)});
+    canned.goneWhenEmpty = true;
+    EXPECT_EQ(IdentifyDevice(canned, effects), std::nullopt);
 }
 
 TEST(IdentifyTest, SendTimeoutFailsWithoutWaiting) {
     Trace trace;
     RecordingEffects effects{trace};
-    DeviceSession session;
-    auto link = std::make_unique<TracingLink>(
+    TracingLink link(
         std::make_unique<CannedLink>(std::deque<std::string>{COMPANY + " version 3.0.0\r\n"}),
         trace);
-    link->failedSends = {{0, LinkError::Timeout}};
-    session.link = std::move(link);
-    EXPECT_FALSE(IdentifyDevice(session, effects));
+    link.failedSends = {{0, LinkError::Timeout}};
+    EXPECT_EQ(IdentifyDevice(link, effects), std::nullopt);
     EXPECT_EQ(trace, Trace{"send h; dl=100"});
 }
 
@@ -491,14 +515,13 @@ TEST_P(ProbeTest, OpensAsksAndKeepsTheLinkOnlyForADevice) {
     plugIn("COM2")->faults.oldFirmware = true;
     plugIn("COM3")->faults.silent = true;
     board.denied = {"COM4"};
-    session.link = makeLink();
-    const PortProbe probe = probePort(session, effects, c.port);
+    const std::unique_ptr<SerialLink> link = makeLink();
+    const PortProbe probe = probePort(*link, effects, c.port);
     EXPECT_EQ(probe.port, c.port);
     EXPECT_EQ(probe.open.code, c.openCode);
     EXPECT_EQ(probe.opened(), c.openCode == LinkError::Ok);
     EXPECT_EQ(probe.found, c.found);
     EXPECT_EQ(probe.versionText, c.versionText);
-    EXPECT_EQ(session.portName, c.found ? c.port : "");
     EXPECT_EQ(trace, c.trace);
     EXPECT_FALSE(log.contains("Skipping button version check"));
 }

@@ -35,8 +35,8 @@ class PortMemoryTest : public ::testing::Test {
   protected:
     SearchOutcome search(const PortMemory& with) {
         trace.clear();
-        return SearchDevice(session, effects,
-                            {.ports = ports, .makeLink = makeLink, .memory = &with});
+        return SearchDevice(session, effects, {.ports = ports, .makeLink = makeLink}, &with)
+            .outcome;
     }
     SearchOutcome search() { return search(memory); }
     void plugIn(const std::string& port) {
@@ -73,7 +73,7 @@ TEST_F(PortMemoryTest, KnownDeviceConnectsAfterOneIdentify) {
     EXPECT_EQ(opened(), opens({"ttyS40"}));
     EXPECT_EQ(identifies(), 1u);
     EXPECT_EQ(board.linksMade, 1);
-    EXPECT_EQ(session.portName, "ttyS40");
+    EXPECT_EQ(session.portName(), "ttyS40");
 }
 
 TEST_F(PortMemoryTest, FoundPortIsAskedFirstNextTime) {

@@ -62,16 +62,18 @@ class SearchTogetherTest : public ::testing::Test {
   protected:
     SearchOutcome search(const std::vector<std::string>& ports,
                          std::optional<std::string> lastPort = std::nullopt) {
-        return SearchDevice(session, effects,
-                            {.ports = ports,
-                             .makeLink = makeLink,
-                             .memory = &memory,
-                             .probes = &probes,
-                             .lastPort = std::move(lastPort),
-                             .together = true,
-                             .workers = workers,
-                             .clock = clock,
-                             .known = {{"COM7", "Maker", "Pad", 0x2341, 0x8036, "SN7"}}});
+        const SearchResult result =
+            SearchDevice(session, effects,
+                         {.ports = ports,
+                          .makeLink = makeLink,
+                          .lastPort = std::move(lastPort),
+                          .together = true,
+                          .workers = workers,
+                          .clock = clock,
+                          .known = {{"COM7", "Maker", "Pad", 0x2341, 0x8036, "SN7"}}},
+                         &memory);
+        probes = result.probes;
+        return result.outcome;
     }
     // Silent devices on COM1..COM`count`.
     std::vector<std::string> silentPorts(int count) {
@@ -129,8 +131,8 @@ TEST_F(SearchTogetherTest, ADeviceBehindSilentPortsCostsOneWait) {
         ports.push_back("COM40");
         plugIn("COM40");
         ASSERT_EQ(search(ports), SearchOutcome::DeviceAccepted) << silent;
-        EXPECT_EQ(session.portName, "COM40");
-        EXPECT_TRUE(session.ready());
+        EXPECT_EQ(session.portName(), "COM40");
+        EXPECT_TRUE(session.connected());
         EXPECT_EQ(traced("wait 100"), 1) << silent;
         EXPECT_EQ(traced("wait 10"), 0) << silent;
         EXPECT_EQ(traced("close"), silent) << "every link but the device's is closed";
@@ -163,8 +165,8 @@ TEST_F(SearchTogetherTest, WorkersAskThePortsAndCloseThoseLeftOver) {
         ports.push_back("COM40");
         plugIn("COM40");
         ASSERT_EQ(search(ports), SearchOutcome::DeviceAccepted) << c.silent;
-        EXPECT_EQ(session.portName, "COM40");
-        EXPECT_TRUE(session.ready());
+        EXPECT_EQ(session.portName(), "COM40");
+        EXPECT_TRUE(session.connected());
         Trace batches;
         std::copy_if(trace.begin(), trace.end(), std::back_inserter(batches),
                      [](const std::string& e) {
@@ -189,7 +191,7 @@ TEST_F(SearchTogetherTest, WithWorkersTheFirstDeviceInOrderIsTakenAndEachPortLog
     plugIn("COM4")->faults.silent = true;
     plugIn("COM5");
     ASSERT_EQ(search({"COM1", "COM2", "COM3", "COM4", "COM5"}), SearchOutcome::DeviceAccepted);
-    EXPECT_EQ(session.portName, "COM2");
+    EXPECT_EQ(session.portName(), "COM2");
     EXPECT_EQ(traced("closed aside 2"), 1) << "the silent port and the later device";
     std::vector<std::string> lines;
     for (const auto& [level, line] : log.lines) {
@@ -259,7 +261,7 @@ TEST_F(SearchTogetherTest, TheFirstDeviceInOrderIsTakenAndALaterOneLeftAlone) {
     plugIn("COM2");
     plugIn("COM5");
     ASSERT_EQ(search({"COM1", "COM2", "COM5"}), SearchOutcome::DeviceAccepted);
-    EXPECT_EQ(session.portName, "COM2");
+    EXPECT_EQ(session.portName(), "COM2");
     ASSERT_EQ(probes.size(), 3u);
     EXPECT_FALSE(probes[0].opened());
     EXPECT_TRUE(probes[1].found);
@@ -286,7 +288,7 @@ TEST_F(SearchTogetherTest, TheLastPortThenTheRememberedOneAreAskedFirst) {
         plugIn("COM4")->faults.silent = true;
         plugIn(c.device);
         ASSERT_EQ(search({"COM1", "COM2", "COM3", "COM4"}, "COM4"), SearchOutcome::DeviceAccepted);
-        EXPECT_EQ(session.portName, c.device);
+        EXPECT_EQ(session.portName(), c.device);
         EXPECT_EQ(askedPorts(), c.asked);
         EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
                                 [](const std::string& e) { return e.starts_with("wait "); }),
@@ -302,7 +304,7 @@ TEST_F(SearchTogetherTest, SilentPortsAreLookedAtUntilTheirReceiveTimeIsOver) {
     EXPECT_EQ(traced("wait 100"), 1);
     EXPECT_EQ(traced("wait 10"), 10);
     EXPECT_EQ(traced("close"), 3);
-    EXPECT_FALSE(session.connected);
+    EXPECT_FALSE(session.connected());
     EXPECT_TRUE(effects.connectStatus.starts_with("COM1..3: no USB tapperdoon or clunkel found."));
 }
 
@@ -321,7 +323,8 @@ TEST_F(SearchTogetherTest, ADeviceThatAnswersLateIsFoundWhenNoneAnsweredEarlier)
         trace.clear();
         const LinkFactory late = [&c] { return std::make_unique<LateLink>(c.answersAtLook); };
         EXPECT_EQ(
-            SearchDevice(session, effects, {.ports = {"COM9"}, .makeLink = late, .together = true}),
+            SearchDevice(session, effects, {.ports = {"COM9"}, .makeLink = late, .together = true})
+                .outcome,
             c.outcome)
             << c.answersAtLook;
         EXPECT_EQ(traced("wait 10"), c.shortWaits) << c.answersAtLook;
@@ -353,9 +356,9 @@ TEST_F(SearchTogetherTest, EachPortAskedIsLoggedInOrderWithItsResult) {
 TEST_F(SearchTogetherTest, TheAcceptedPortKeepsItsUsbSerialNumber) {
     plugIn("COM7");
     ASSERT_EQ(search({"COM7"}), SearchOutcome::DeviceAccepted);
-    EXPECT_EQ(session.serialNumber, "SN7");
+    EXPECT_EQ(session.serialNumber(), "SN7");
     plugIn("COM8");
     ASSERT_EQ(search({"COM8"}), SearchOutcome::DeviceAccepted);
-    EXPECT_EQ(session.serialNumber, "") << "the system tells none for COM8";
+    EXPECT_EQ(session.serialNumber(), "") << "the system tells none for COM8";
 }
 }  // namespace

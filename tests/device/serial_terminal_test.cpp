@@ -109,7 +109,9 @@ TEST(ReceivedTextTest, WhatLiesBetweenLineBreaksGoesThroughTheEncoding) {
 
 class SerialTerminalTest : public ProtocolFixture {
   protected:
-    SerialTerminal terminal{session, effects, protocol};
+    SerialTerminalTest() { terminal.setPolling(true); }
+
+    SerialTerminal terminal{session, protocol};
 };
 
 TEST_F(SerialTerminalTest, PollTakesWhatTheDeviceSentAfterAListIndex) {
@@ -129,16 +131,31 @@ TEST_F(SerialTerminalTest, PollTakesWhatTheDeviceSentAfterAListIndex) {
 }
 
 TEST_F(SerialTerminalTest, PollLeavesTheBytesOnTheLineWhilePollingIsOff) {
-    effects.polling = false;
+    terminal.setPolling(false);
     ASSERT_TRUE(protocol.SendCLI_CMD(3));
     EXPECT_FALSE(terminal.poll().has_value());
     EXPECT_TRUE(device->hasOutput());
 
-    effects.polling = true;
-    session.connected = false;
+    terminal.setPolling(true);
+    disconnect();
     EXPECT_FALSE(terminal.poll().has_value());
     EXPECT_TRUE(device->hasOutput());
     EXPECT_FALSE(log.contains("Received from btn:"));
+}
+
+// The terminal's timer may run during a read's wait: the answer is the read's all the same.
+TEST_F(SerialTerminalTest, AConfigurationReadKeepsItsAnswerFromThePollingTerminal) {
+    std::optional<std::string> polledDuringRead = "not polled";
+    effects.duringWait = [this, &polledDuringRead] { polledDuringRead = terminal.poll(); };
+    std::string configStr;
+    ASSERT_TRUE(protocol.getCfgStrFromBtn(configStr)) << log.dump();
+    EXPECT_EQ(configStr, device->workingConfigStr());
+    EXPECT_EQ(polledDuringRead, std::nullopt);
+    EXPECT_FALSE(device->hasOutput());
+
+    effects.duringWait = {};
+    ASSERT_TRUE(protocol.SendCLI_CMD(3));
+    EXPECT_TRUE(terminal.poll().has_value()) << "polling goes on after the read";
 }
 
 TEST_F(SerialTerminalTest, BinaryAnswerShowsEscaped) {
@@ -188,15 +205,15 @@ TEST_P(TerminalSendTest, SendsWhatTheRulesSay) {
     if (c.configRead) {
         std::string configStr;
         ASSERT_TRUE(protocol.getCfgStrFromBtn(configStr));
-        ASSERT_FALSE(session.lastConfigStr.empty());
+        ASSERT_FALSE(session.lastConfigStr().empty());
         link->sentBytes.clear();
     }
-    effects.polling = c.polling;
+    terminal.setPolling(c.polling);
     EXPECT_EQ(terminal.send(c.typed), c.result);
     std::vector<std::string> expected = c.sent;
     for (auto& bytes : expected) {
         if (bytes == "<config>") {
-            bytes = session.lastConfigStr;
+            bytes = session.lastConfigStr();
         }
     }
     EXPECT_EQ(link->sentBytes, expected);
@@ -206,11 +223,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, TerminalSendTest, ::testing::ValuesIn(sendCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SerialTerminalTest, LoopTestUsesTheConfigurationWriteThenTheTerminalsOwnLimit) {
-    session.lastConfigStr = device->workingConfigStr();
+    session.keepConfigStr(device->workingConfigStr());
     EXPECT_EQ(terminal.send("LOOPTEST"), TerminalSend::Sent);
     const Trace expected{
         sendEntry("i;", 200ms),
-        sendEntry(session.lastConfigStr, 2000ms),
+        sendEntry(session.lastConfigStr(), 2000ms),
         "wait 500",
         sendEntry("LOOPTEST", TERMINAL_SEND_DEADLINE),
     };
@@ -240,7 +257,9 @@ TEST_F(SerialTerminalTest, EveryLinkErrorOfASendIsReported) {
 
 class EncodingTerminalTest : public SerialTerminalTest {
   protected:
-    SerialTerminal encoding{session, effects, protocol, nullptr, std::make_unique<TestEncoding>()};
+    EncodingTerminalTest() { encoding.setPolling(true); }
+
+    SerialTerminal encoding{session, protocol, nullptr, std::make_unique<TestEncoding>()};
 };
 
 TEST_F(EncodingTerminalTest, SendsTheEncodedBytesAndNotesThem) {
@@ -258,7 +277,7 @@ TEST_F(EncodingTerminalTest, SendsTheEncodedBytesAndNotesThem) {
 }
 
 TEST_F(EncodingTerminalTest, ARefusedTextSendsNothingNotEvenTheLoopTest) {
-    session.lastConfigStr = device->workingConfigStr();
+    session.keepConfigStr(device->workingConfigStr());
     EXPECT_EQ(encoding.send("LOOPTEST\n5 €"), TerminalSend::Refused);
     EXPECT_EQ(encoding.refusalText(), "Not sent: line 2: \"€\" has no key");
     EXPECT_TRUE(trace.empty());

@@ -70,7 +70,7 @@ TEST_P(ShortCommandTest, SendTimeoutReportsFailure) {
 }
 
 TEST_P(ShortCommandTest, WithoutLinkDoesNothing) {
-    session.link.reset();
+    disconnect();
     const ProtocolOutcome outcome = GetParam().run(protocol);
     EXPECT_FALSE(outcome);
     EXPECT_EQ(outcome.reason, "not connected");

@@ -171,7 +171,7 @@ TEST_F(ConnectFormTest, PortSwitchConnectsOverThePseudoTerminal) {
     form->SearchDevice();
     EXPECT_EQ(accepted, 1) << status(*form)->text().toStdString();
     EXPECT_TRUE(demoButton(*form)->isHidden());
-    EXPECT_EQ(session.portName, vdev.path());
+    EXPECT_EQ(session.portName(), vdev.path());
 }
 
 TEST_F(ConnectFormTest, NoDeviceLetsTheButtonSearchAgain) {
@@ -199,7 +199,7 @@ TEST_F(ConnectFormTest, NoDeviceOffersTheVirtualDevice) {
     demoButton(*form)->click();
     EXPECT_EQ(accepted, 1);
     EXPECT_TRUE(form->connected());
-    EXPECT_EQ(session.portName, DEMO_PORT_NAME);
+    EXPECT_EQ(session.portName(), DEMO_PORT_NAME);
     EXPECT_TRUE(status(*form)->text().endsWith("successfully connected on virtual device"));
     EXPECT_TRUE(demoButton(*form)->isHidden());
     EXPECT_FALSE(button(*form)->isEnabled());
@@ -226,10 +226,10 @@ TEST_F(ConnectFormTest, DestroyingTheWindowDropsTheLink) {
     {
         const auto form = makeForm({"-demo"});
         form->SearchDevice();
-        ASSERT_NE(session.link, nullptr);
+        ASSERT_NE(session.link(), nullptr);
     }
-    EXPECT_EQ(session.link, nullptr);
-    EXPECT_FALSE(session.connected);
+    EXPECT_EQ(session.link(), nullptr);
+    EXPECT_FALSE(session.connected());
 }
 // A port that does not exist says so in the list and on the status, in tapperctl's words.
 TEST_F(ConnectFormTest, TheListOffersEveryPortAndShowsWhatEachAnswered) {
@@ -289,7 +289,7 @@ TEST_F(ConnectFormTest, ATypedPortIsChosenAndSearchAllAsksTheLastPortFirst) {
     log.lines.clear();
     form->SearchDevice();
     ASSERT_EQ(accepted, 2) << status(*form)->text().toStdString();
-    EXPECT_EQ(session.portName, second.path());
+    EXPECT_EQ(session.portName(), second.path());
     std::vector<std::string> asked;
     for (const auto& [level, line] : log.lines) {
         if (const auto at = line.find("Search: "); at != std::string::npos) {

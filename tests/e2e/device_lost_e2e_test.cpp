@@ -76,7 +76,7 @@ TEST_F(DeviceLostE2E, AVanishedDeviceIsNamedAndReconnectFindsItOnItsNewPort) {
     findControl<QPushButton>(windows->formConnect, "ButtonAddPort")->click();
     findControl<QPushButton>(windows->formConnect, "ButtonConnect")->click();
     ASSERT_EQ(accepted, 2) << log.dump();
-    EXPECT_EQ(windows->state.session.portName, second.path());
+    EXPECT_EQ(windows->state.session.portName(), second.path());
     for (const char* name : DEVICE_BUTTONS) {
         EXPECT_TRUE(mainButton(name)->isEnabled()) << name;
     }

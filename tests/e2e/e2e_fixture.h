@@ -31,9 +31,10 @@ class E2EFixture : public ::testing::Test {
     }
 
     SearchOutcome search(const std::vector<std::string>& ports) {
-        return SearchDevice(session, effects, {.ports = ports, .makeLink = [] {
-                                                   return std::make_unique<QtSerialLink>();
-                                               }});
+        return SearchDevice(
+                   session, effects,
+                   {.ports = ports, .makeLink = [] { return std::make_unique<QtSerialLink>(); }})
+            .outcome;
     }
 
     void connect() {

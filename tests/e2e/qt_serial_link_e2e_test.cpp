@@ -25,10 +25,10 @@ TEST_F(QtSerialLinkTest, SearchSkipsMissingPortAndIdentifiesDevice) {
     start();
     ASSERT_EQ(search({"/dev/tapper-no-such-port", vdev->path()}), SearchOutcome::DeviceAccepted)
         << log.dump();
-    EXPECT_EQ(session.portName, vdev->path());
-    EXPECT_EQ(session.versionText, " firmware version 2.3.0 (virtual device)");
+    EXPECT_EQ(session.portName(), vdev->path());
+    EXPECT_EQ(session.versionText(), " firmware version 2.3.0 (virtual device)");
     EXPECT_EQ(effects.mainStatus,
-              session.versionText + " successfully connected on " + vdev->path());
+              session.versionText() + " successfully connected on " + vdev->path());
 }
 
 std::vector<std::string> qtMessages;
@@ -56,10 +56,11 @@ TEST_F(QtSerialLinkTest, WorkersFindTheDeviceBehindSilentPortsAndHandItsLinkOver
                                {.ports = ports,
                                 .makeLink = [] { return std::make_unique<QtSerialLink>(); },
                                 .together = true,
-                                .workers = &workers}),
+                                .workers = &workers})
+                      .outcome,
                   SearchOutcome::DeviceAccepted)
             << log.dump();
-        EXPECT_EQ(session.portName, vdev->path());
+        EXPECT_EQ(session.portName(), vdev->path());
         std::string configStr;
         ASSERT_TRUE(protocol.getCfgStrFromBtn(configStr)) << log.dump();
         EXPECT_EQ(configStr, getConfigStr(virtualFactoryConfig()));
@@ -68,7 +69,7 @@ TEST_F(QtSerialLinkTest, WorkersFindTheDeviceBehindSilentPortsAndHandItsLinkOver
         QtSerialLink link;
         EXPECT_TRUE(link.Open(port->path()).ok()) << port->path();
     }
-    session.link.reset();
+    session.disconnect();
     qInstallMessageHandler(before);
     EXPECT_EQ(qtMessages, std::vector<std::string>{});
 }
@@ -113,7 +114,7 @@ TEST_F(QtSerialLinkTest, WrittenConfigurationReadsBack) {
 TEST_F(QtSerialLinkTest, FlashReachesTheDevice) {
     connect();
     ASSERT_TRUE(protocol.SendFlashCMD()) << log.dump();
-    SerialLink& link = *session.link;
+    SerialLink& link = *session.link();
     ASSERT_TRUE(link.WaitReadable(2000ms).ok());
     EXPECT_NE(link.ReceiveAvailable(0ms).data.find("saved to flash"), std::string::npos);
 }
@@ -137,11 +138,11 @@ TEST_F(QtSerialLinkTest, DeviceGoingAwayGivesClearErrors) {
 
 TEST_F(QtSerialLinkTest, ClosedLinkOpensAgain) {
     connect();
-    SerialLink& link = *session.link;
+    SerialLink& link = *session.link();
     link.Close();
     const LinkResult opened = link.Open(vdev->path());
     ASSERT_TRUE(opened.ok()) << opened.describe();
-    EXPECT_TRUE(IdentifyDevice(session, effects));
+    EXPECT_TRUE(IdentifyDevice(link, effects).has_value());
 }
 
 TEST_F(QtSerialLinkTest, ReceiveOnSilentDeviceTimesOut) {

@@ -32,8 +32,9 @@ TEST_F(TerminalE2E, AListingPastedLineByLineGivesTheDeviceItsBytes) {
     const ButtonConfig cfg = listedConfig(LAYOUT);
     const ButtonConfig before = beforeListing(cfg);
     ASSERT_TRUE(protocol.WriteConfigToSer(before)) << log.dump();
-    SerialTerminal terminal(session, effects, protocol, nullptr,
+    SerialTerminal terminal(session, protocol, nullptr,
                             std::make_unique<LayoutTerminalEncoding>([] { return LAYOUT; }));
+    terminal.setPolling(true);
     const std::string listing = serialCommandListing(cfg);
     for (std::size_t start = 0; start < listing.size();) {
         const std::size_t end = listing.find("\r\n", start) + 2;
@@ -45,7 +46,7 @@ TEST_F(TerminalE2E, AListingPastedLineByLineGivesTheDeviceItsBytes) {
     const std::size_t commands = static_cast<std::size_t>(std::ranges::count(listing, ';'));
     std::string answers;
     while (count(answers, "\r\nok\r\n") < commands) {
-        const Received more = receiveUntilQuiet(*session.link, 2000ms);
+        const Received more = receiveUntilQuiet(*session.link(), 2000ms);
         ASSERT_FALSE(more.data.empty()) << count(answers, "\r\nok\r\n") << " of " << commands;
         answers += more.data;
     }

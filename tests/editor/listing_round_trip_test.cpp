@@ -49,8 +49,8 @@ Pasted pasted(const std::string& listing, Paste paste, const ButtonConfig& befor
     TracedDeviceSession wire;
     wire.device->receive("i;" + getConfigStr(before));
     wire.device->discardOutput();
-    SerialTerminal terminal(wire.session, wire.effects, wire.protocol, nullptr,
-                            std::move(encoding));
+    SerialTerminal terminal(wire.session, wire.protocol, nullptr, std::move(encoding));
+    terminal.setPolling(true);
     for (const std::string& text : pastes(listing, paste)) {
         EXPECT_EQ(terminal.send(text), TerminalSend::Sent) << terminal.refusalText();
     }

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 class MainWindowBackupTest : public MainWindowFixture {
   protected:
     MainWindowBackupTest() {
-        session.portName = "ttyV0";
+        connectDevice("ttyV0");
         // The device holds a configuration of its own, not the factory one.
         ButtonConfig own = device->workingMemory();
         own.lists[2][0] = Action{CMD_DELAY_MS, {77, 0, 0}};
@@ -154,8 +154,8 @@ TEST_F(MainWindowBackupTest, ClosingKeepsTheWindowWhenTheFlashStopsForItsBackup)
 }
 
 TEST_F(MainWindowBackupTest, TheTerminalsLoopTestIsBackedUpFirst) {
-    TFormSerial terminal(session, effects, state.protocol, &state.deviceBackup);
-    effects.pollingEnabled = true;
+    TFormSerial terminal(session, state.protocol, &state.deviceBackup);
+    terminal.show();
     findControl<QPlainTextEdit>(terminal, "MemoTX")->setPlainText(QStringLiteral("LOOPTEST"));
     findControl<QPushButton>(terminal, "ButtonSend")->click();
     EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", original, "LOOPTEST"}));

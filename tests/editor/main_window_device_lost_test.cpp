@@ -13,7 +13,7 @@ const char* const DEVICE_BUTTONS[] = {"ButtonLoadFromBtn", "ButtonSaveToDevMem",
 
 class MainWindowDeviceLostTest : public MainWindowFixture {
   protected:
-    MainWindowDeviceLostTest() { session.portName = "/dev/ttyACM2"; }
+    MainWindowDeviceLostTest() { connectDevice("/dev/ttyACM2"); }
     QString status() const { return control<QLabel>("LabelStatus")->text(); }
     bool deviceButtonsEnabled() const {
         return std::all_of(
@@ -38,8 +38,7 @@ TEST_F(MainWindowDeviceLostTest, TheLossIsTheLastWordAndTheDeviceButtonsWaitForA
     EXPECT_TRUE(mainWindow->windowTitle().endsWith(" - /dev/ttyACM2 (disconnected)"))
         << mainWindow->windowTitle().toStdString();
 
-    link->failedSends = {};
-    session.lost = false;
+    connectDevice("/dev/ttyACM2");
     mainWindow->FirstTimeUpdate();
     EXPECT_TRUE(deviceButtonsEnabled());
     EXPECT_FALSE(mainWindow->windowTitle().contains("disconnected"));

@@ -21,14 +21,7 @@
 // protocol's waits are recorded, not slept. Its data folder, where backups go, is its own.
 struct MainWindowWorld {
     MainWindowWorld() {
-        auto tracing =
-            std::make_unique<TracingLink>(std::make_unique<VirtualDeviceLink>(device), trace);
-        link = tracing.get();
-        session.link = std::move(tracing);
-        if (!session.link->Open("virtual").ok()) {
-            throw std::runtime_error("the virtual device does not open");
-        }
-        session.connected = true;
+        connectDevice();
         mainWindow = std::make_unique<Tmainfrm>(state, effects, "/nonexistent/", links());
         effects.setWaiter([this](std::chrono::milliseconds time) {
             waits.push_back(static_cast<int>(time.count()));
@@ -54,6 +47,17 @@ struct MainWindowWorld {
             recentFiles = files;
         };
         return made;
+    }
+
+    // The session takes the device on a new traced link, as a search that found it on `port`.
+    void connectDevice(const std::string& port = "") {
+        auto tracing =
+            std::make_unique<TracingLink>(std::make_unique<VirtualDeviceLink>(device), trace);
+        if (!tracing->Open("virtual").ok()) {
+            throw std::runtime_error("the virtual device does not open");
+        }
+        link = tracing.get();
+        session.accept(std::move(tracing), {.portName = port});
     }
 
     TempFolder dataHome;

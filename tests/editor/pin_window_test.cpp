@@ -365,7 +365,7 @@ TEST_F(PinWindowTest, EditsWaitForAReconnectOnceTheDeviceVanished) {
     for (const auto& loss : losses) {
         everySendFails(LinkError::DeviceGone);
         loss();
-        ASSERT_TRUE(session.lost);
+        ASSERT_TRUE(session.lost());
         watch->look();
         EXPECT_FALSE(intervalBox()->isEnabled());
         EXPECT_FALSE(bitflagItem(0)->isEnabled());
@@ -380,8 +380,7 @@ TEST_F(PinWindowTest, EditsWaitForAReconnectOnceTheDeviceVanished) {
         EXPECT_EQ(pinControl<QTabWidget>("pc1")->currentIndex(), PIN_BITFLAGS_COLUMN - 1);
 
         // Reconnected, as the main window takes a device accepted again.
-        link->failedSends = {};
-        session.lost = false;
+        connectDevice();
         mainWindow->FirstTimeUpdate();
         watch->look();
         EXPECT_TRUE(intervalBox()->isEnabled());

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/config_string.h"
 #include "device/qt/device_use_watch.h"
 #include "editor/layout_terminal_encoding.h"
 #include "find_control.h"
@@ -20,7 +21,7 @@ namespace {
 class TerminalWindowTest : public MainWindowFixture {
   protected:
     TerminalWindowTest() {
-        terminal = std::make_unique<TFormSerial>(session, effects, state.protocol);
+        terminal = std::make_unique<TFormSerial>(session, state.protocol);
         terminalWindow = terminal.get();
     }
 
@@ -52,13 +53,16 @@ TEST_F(TerminalWindowTest, CreationLeavesEverythingEmptyAndTheTimerRunning) {
     EXPECT_TRUE(status().isEmpty());
     EXPECT_TRUE(terminalControl<QTimer>("Timer1")->isActive());
     EXPECT_EQ(terminalControl<QTimer>("Timer1")->interval(), 100);
-    EXPECT_FALSE(effects.pollingEnabled);
 
     const QFont font = memoRX()->font();
     EXPECT_TRUE(font.bold());
     EXPECT_TRUE(font.fixedPitch());
     EXPECT_EQ(font.pixelSize(), 13);
     EXPECT_TRUE(sendAction()->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Return)));
+
+    ASSERT_TRUE(state.protocol.SendCLI_CMD(3));
+    terminal->Timer1Timer();
+    EXPECT_TRUE(memoRX()->toPlainText().isEmpty()) << "no poll reads before it is shown";
 }
 
 TEST_F(TerminalWindowTest, DeviceOutputAppearsOnceShownAlsoWhileClosed) {
@@ -67,7 +71,6 @@ TEST_F(TerminalWindowTest, DeviceOutputAppearsOnceShownAlsoWhileClosed) {
     EXPECT_TRUE(memoRX()->toPlainText().isEmpty()) << "not shown yet";
 
     showTerminalThenClose();
-    EXPECT_TRUE(effects.pollingEnabled);
     terminal->Timer1Timer();
     EXPECT_EQ(memoRX()->toPlainText(), QStringLiteral("cli=3;\nCurrentListIdx=3"));
 
@@ -75,6 +78,20 @@ TEST_F(TerminalWindowTest, DeviceOutputAppearsOnceShownAlsoWhileClosed) {
     terminal->Timer1Timer();
     EXPECT_EQ(memoRX()->toPlainText(),
               QStringLiteral("cli=3;\nCurrentListIdx=3\ncli=4;\nCurrentListIdx=4"));
+}
+
+// With the window drawing through the protocol's pauses, its timer runs while a read waits: the
+// answer is the read's all the same.
+TEST_F(TerminalWindowTest, AReadWhileShownKeepsItsAnswerFromTheTerminal) {
+    ButtonConfig own = device->workingMemory();
+    own.strings[1] = "read while the terminal is shown";
+    device->receive("i;" + getConfigStr(own));
+    device->discardOutput();
+    showTerminalThenClose();
+    effects.setWaiter([this](std::chrono::milliseconds) { terminal->Timer1Timer(); });
+    control<QPushButton>("ButtonLoadFromBtn")->click();
+    EXPECT_TRUE(memoRX()->toPlainText().isEmpty()) << memoRX()->toPlainText().toStdString();
+    EXPECT_EQ(config.strings[1], own.strings[1]);
 }
 
 TEST_F(TerminalWindowTest, SendGoesOutWithCrLfAndEmptiesTheBox) {
@@ -116,7 +133,7 @@ TEST_F(TerminalWindowTest, SendingWaitsForAReconnectOnceTheDeviceVanished) {
     ASSERT_NE(watch, nullptr);
     everySendFails(LinkError::DeviceGone);
     control<QPushButton>("ButtonLoadFromBtn")->click();
-    ASSERT_TRUE(session.lost);
+    ASSERT_TRUE(session.lost());
     watch->look();
     EXPECT_FALSE(sendButton()->isEnabled());
     EXPECT_FALSE(sendAction()->isEnabled());
@@ -125,8 +142,7 @@ TEST_F(TerminalWindowTest, SendingWaitsForAReconnectOnceTheDeviceVanished) {
     sendAction()->trigger();
     EXPECT_EQ(link->sentBytes, std::vector<std::string>{});
 
-    link->failedSends = {};
-    session.lost = false;
+    connectDevice();
     watch->look();
     EXPECT_TRUE(sendButton()->isEnabled());
     sendAction()->trigger();
@@ -147,19 +163,20 @@ TEST_F(TerminalWindowTest, BinaryAnswerShowsEscapedInTheReceiveBox) {
 
 TEST_F(TerminalWindowTest, LoopTestWritesTheLastReadConfigurationBack) {
     mainWindow->FirstTimeUpdate();
-    ASSERT_FALSE(session.lastConfigStr.empty());
+    ASSERT_FALSE(session.lastConfigStr().empty());
     link->sentBytes.clear();
     showTerminalThenClose();
     memoTX()->setPlainText(QStringLiteral("LOOPTEST"));
     sendButton()->click();
-    EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"i;", session.lastConfigStr, "LOOPTEST"}));
+    EXPECT_EQ(link->sentBytes,
+              (std::vector<std::string>{"i;", session.lastConfigStr(), "LOOPTEST"}));
 }
 
 // The terminal as the program makes it: typing through the layout of the configuration edited.
 class LayoutTerminalWindowTest : public TerminalWindowTest {
   protected:
     LayoutTerminalWindowTest() {
-        terminal = std::make_unique<TFormSerial>(session, effects, state.protocol, nullptr,
+        terminal = std::make_unique<TFormSerial>(session, state.protocol, nullptr,
                                                  std::make_unique<LayoutTerminalEncoding>([this] {
                                                      return state.editor.config().keyboardLayout;
                                                  }));

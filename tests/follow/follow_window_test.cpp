@@ -62,8 +62,7 @@ class FollowWindowTest : public ::testing::Test {
             std::make_unique<TracingLink>(std::make_unique<VirtualDeviceLink>(device), trace);
         tracing = link.get();
         EXPECT_TRUE(link->Open("virtual").ok());
-        session.link = std::move(link);
-        session.connected = true;
+        session.accept(std::move(link), {});
     }
 
     std::unique_ptr<FollowController> makeController(ActiveWindowSupport support) {

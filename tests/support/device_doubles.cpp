@@ -31,17 +31,15 @@ QuestionAnswer RecordingEffects::ask(const Question& question) {
     return QuestionAnswer::Yes;
 }
 
-void RecordingEffects::setTerminalPolling(bool enabled) {
-    polling = enabled;
-    trace_.push_back(enabled ? "polling on" : "polling off");
-}
-
 void RecordingEffects::processEvents() {
     trace_.push_back("events");
 }
 
 void RecordingEffects::wait(std::chrono::milliseconds time) {
     trace_.push_back(fmt::format("wait {}", time.count()));
+    if (duringWait) {
+        duringWait();
+    }
 }
 
 void RecordingEffects::deviceLost(std::string_view port) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -25,13 +26,13 @@ class RecordingEffects : public DeviceEffects {
     void showConnectStatus(std::string_view text) override;
     void showInformation(std::string_view title, std::string_view text) override;
     QuestionAnswer ask(const Question& question) override;
-    bool terminalPolling() const override { return polling; }
-    void setTerminalPolling(bool enabled) override;
     void processEvents() override;
     void wait(std::chrono::milliseconds time) override;
     void deviceLost(std::string_view port) override;
 
-    bool polling = true;
+    // Runs at every wait once it is recorded: what the surroundings do meanwhile, as a window's
+    // timer does while the protocol waits.
+    std::function<void()> duringWait;
     std::string mainStatus;
     std::string connectStatus;
 

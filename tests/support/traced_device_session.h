@@ -13,13 +13,22 @@
 struct TracedDeviceSession {
     TracedDeviceSession() { connectTo(std::make_unique<VirtualDeviceLink>(device)); }
 
-    void connectTo(std::unique_ptr<SerialLink> inner) {
+    // The session accepts `inner`, as a search accepts a device that identified itself as
+    // `identity`.
+    void connectTo(std::unique_ptr<SerialLink> inner, DeviceIdentity identity = {}) {
         // A link that does not open is kept too: it stands for a device that has gone away.
         [[maybe_unused]] const LinkResult opened = inner->Open("test port");
         auto tracing = std::make_unique<TracingLink>(std::move(inner), trace);
         link = tracing.get();
-        session.link = std::move(tracing);
-        session.connected = true;
+        session.accept(std::move(tracing), std::move(identity));
+    }
+    // Connected anew to the same device, as a reconnect finds it.
+    void reconnect(DeviceIdentity identity = {}) {
+        connectTo(std::make_unique<VirtualDeviceLink>(device), std::move(identity));
+    }
+    void disconnect() {
+        session.disconnect();
+        link = nullptr;
     }
 
     LogCapture log;

@@ -104,7 +104,7 @@ void backupDevice(DeviceSession& session, ConsoleEffects& effects, std::string_v
         throw CtlFailure(fmt::format(
             "could not back up the device's configuration ({}), so nothing was sent to the "
             "device on {}: make room or fix the folder, or add --no-backup to go on without one",
-            outcome.error, session.portName));
+            outcome.error, session.portName()));
     }
     effects.showStatus(outcome.status == BackupStatus::Saved
                            ? "backup saved: " + utf8Of(store.folder() / outcome.file)

@@ -33,8 +33,6 @@ class ConsoleEffects : public DeviceEffects {
     void showConnectStatus(std::string_view) override {}
     void showInformation(std::string_view title, std::string_view text) override;
     QuestionAnswer ask(const Question& question) override;
-    bool terminalPolling() const override { return polling_; }
-    void setTerminalPolling(bool enabled) override { polling_ = enabled; }
     void processEvents() override {}
     void wait(std::chrono::milliseconds time) override { wait_(time); }
 
@@ -51,5 +49,4 @@ class ConsoleEffects : public DeviceEffects {
     std::string linePrefix_;
     std::optional<std::vector<std::string>> held_;
     std::string lastStatus_;
-    bool polling_ = false;
 };

@@ -21,7 +21,7 @@ CtlFailure deviceFailure(std::string_view what, const DeviceSession& session,
     return CtlFailure(
         fmt::format("could not {} the device on {}: {}; check the connection and "
                     "try again",
-                    what, session.portName, outcome.reason));
+                    what, session.portName(), outcome.reason));
 }
 
 // A step that must succeed: its status line when it did, else the failure with its reason.
@@ -55,21 +55,20 @@ std::string firmwareTooOldText(const std::string& port, std::string_view version
 std::unique_ptr<DeviceSession> connectDevice(const SearchPlan& plan, ConsoleEffects& effects,
                                              bool skipVersionCheck) {
     auto session = std::make_unique<DeviceSession>();
-    SearchRequest request = plan.request(skipVersionCheck);
-    std::vector<PortOpenFailure> failures;
-    request.openFailures = &failures;
+    const SearchRequest request = plan.request(skipVersionCheck);
     effects.holdStatus();
-    const SearchOutcome outcome = SearchDevice(*session, effects, request);
-    effects.releaseStatus(outcome == SearchOutcome::DeviceAccepted);
-    switch (outcome) {
+    const SearchResult result = SearchDevice(*session, effects, request, plan.memory());
+    effects.releaseStatus(result.outcome == SearchOutcome::DeviceAccepted);
+    switch (result.outcome) {
         case SearchOutcome::DeviceAccepted:
             return session;
         case SearchOutcome::FirmwareTooOld:
-            throw CtlFailure(firmwareTooOldText(session->portName, session->versionText));
+            throw CtlFailure(
+                firmwareTooOldText(result.device->portName, result.device->versionText));
         case SearchOutcome::NoDevice:
             break;
     }
-    throw CtlFailure(noDeviceText(request.ports, failures, NoDeviceReader::CommandLine));
+    throw CtlFailure(noDeviceText(request.ports, result.openFailures, NoDeviceReader::CommandLine));
 }
 
 ButtonConfig readDevice(DeviceSession& session, ConsoleEffects& effects) {
@@ -85,7 +84,7 @@ void writeDevice(DeviceSession& session, ConsoleEffects& effects, const ButtonCo
     require(protocol.WriteConfigToSer(cfg), "write the configuration to", session, effects);
     const ButtonConfig back = readDevice(session, effects);
     if (getConfigStr(back) != getConfigStr(cfg)) {
-        throw CtlFailure("the device on " + session.portName + " does not hold what was written" +
+        throw CtlFailure("the device on " + session.portName() + " does not hold what was written" +
                          (flash ? ", so it was not flashed" : "") +
                          "; write again, and check the firmware if it persists. Written -> read "
                          "back:" +
@@ -103,7 +102,7 @@ void flashDevice(DeviceSession& session, ConsoleEffects& effects) {
 
 void factoryResetDevice(DeviceSession& session, ConsoleEffects& effects,
                         const std::function<void()>& beforeReset) {
-    const std::string question = "Reset the device on " + session.portName +
+    const std::string question = "Reset the device on " + session.portName() +
                                  " to factory settings? Its configuration will be lost.";
     if (effects.ask({.text = question}) != QuestionAnswer::Yes) {
         throw CtlFailure(
@@ -119,9 +118,12 @@ void factoryResetDevice(DeviceSession& session, ConsoleEffects& effects,
 
 ProbedPort probeOnNewLink(DeviceSession& session, DeviceEffects& effects, const std::string& port,
                           const LinkFactory& makeLink, bool skipVersionCheck) {
-    session.link = makeLink();
-    ProbedPort probed{probePort(session, effects, port)};
+    std::unique_ptr<SerialLink> link = makeLink();
+    ProbedPort probed{probePort(*link, effects, port)};
     probed.accepted =
         probed.probe.found && firmwareAccepted(probed.probe.versionText, skipVersionCheck);
+    if (probed.probe.found) {
+        session.accept(std::move(link), {port, probed.probe.versionText});
+    }
     return probed;
 }

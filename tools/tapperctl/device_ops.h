@@ -39,6 +39,6 @@ struct ProbedPort {
     bool accepted = false;
 };
 
-// probePort on a new link from `makeLink` in `session`.
+// probePort on a new link from `makeLink`; a device found goes into `session` with the link.
 ProbedPort probeOnNewLink(DeviceSession& session, DeviceEffects& effects, const std::string& port,
                           const LinkFactory& makeLink, bool skipVersionCheck);

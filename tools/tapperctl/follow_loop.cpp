@@ -42,7 +42,7 @@ bool FollowLoop::waitForWork(std::optional<Clock::time_point> until, bool forWin
 bool FollowLoop::connect() {
     try {
         session_ = connect_();
-        err_ << "tapperctl: following on " << session_->portName << '\n' << std::flush;
+        err_ << "tapperctl: following on " << session_->portName() << '\n' << std::flush;
         backoff_ = FIRST_BACKOFF;
         lastFailure_.clear();
         switcher_.forgetDevice();
@@ -69,7 +69,7 @@ void FollowLoop::carryOut(ListSwitcher::Step step) {
     DeviceProtocol protocol(*session_, effects_);
     const ProtocolOutcome sent = protocol.SendCLI_CMD(static_cast<std::uint8_t>(step.list));
     if (!sent.ok()) {
-        err_ << "tapperctl: the device on " << session_->portName << " went away: " << sent.reason
+        err_ << "tapperctl: the device on " << session_->portName() << " went away: " << sent.reason
              << "; waiting for it\n"
              << std::flush;
         session_.reset();

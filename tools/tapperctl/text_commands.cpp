@@ -26,7 +26,7 @@ std::vector<std::string> bytesToSend(const std::vector<std::string>& texts,
 // "could not send to the device on ttyV0: <why>".
 CtlFailure linkFailure(std::string_view what, const DeviceSession& session,
                        const LinkResult& result) {
-    return CtlFailure(fmt::format("could not {} the device on {}: {}", what, session.portName,
+    return CtlFailure(fmt::format("could not {} the device on {}: {}", what, session.portName(),
                                   result.describe()));
 }
 
@@ -35,7 +35,7 @@ CtlFailure linkFailure(std::string_view what, const DeviceSession& session,
 std::string sendTextCommands(DeviceSession& session, const std::vector<std::string>& texts,
                              const TerminalEncoding& encoding) {
     const std::vector<std::string> bytes = bytesToSend(texts, encoding);
-    SerialLink& link = *session.link;
+    SerialLink& link = *session.link();
     std::string answers;
     for (const std::string& command : bytes) {
         if (const LinkResult writable = link.WaitWritable(TERMINAL_WRITABLE_TIMEOUT);

@@ -50,9 +50,9 @@ std::string install(const UdevSystem& system, UsbId id, const std::string& rule)
 }  // namespace
 
 UsbId usbIdOfDevice(const DeviceSession& session, const std::vector<PortInfo>& infos) {
-    const PortInfo info = portInfoOf(infos, session.portName);
+    const PortInfo info = portInfoOf(infos, session.portName());
     if (!info.vendorId || !info.productId) {
-        throw CtlFailure("the system tells no USB id for " + session.portName +
+        throw CtlFailure("the system tells no USB id for " + session.portName() +
                          " (a pseudo-terminal or the virtual device?): name it with --id "
                          "VVVV:PPPP");
     }

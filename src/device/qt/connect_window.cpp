@@ -78,8 +78,6 @@ class TFormConnect::Effects : public DeviceEffects {
         outer_.showInformation(title, text);
     }
     QuestionAnswer ask(const Question& question) override { return outer_.ask(question); }
-    bool terminalPolling() const override { return outer_.terminalPolling(); }
-    void setTerminalPolling(bool enabled) override { outer_.setTerminalPolling(enabled); }
     void processEvents() override { outer_.processEvents(); }
     void wait(std::chrono::milliseconds time) override { outer_.wait(time); }
     void deviceLost(std::string_view port) override { outer_.deviceLost(port); }
@@ -181,6 +179,15 @@ QWidget* TFormConnect::buildPortList() {
                 ports_.choose(static_cast<std::size_t>(std::max(current.row(), 0)));
             });
 
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(heading);
+    layout->addWidget(ListPorts_, 1);
+    layout->addLayout(buildTypedPortRow(box));
+    return box;
+}
+
+QLayout* TFormConnect::buildTypedPortRow(QWidget* box) {
     EditPort_ = new QLineEdit(box);
     EditPort_->setObjectName("EditPort");
     EditPort_->setPlaceholderText(tr(PORT_EXAMPLE));
@@ -192,21 +199,15 @@ QWidget* TFormConnect::buildPortList() {
     refresh->setToolTip(tr("Read the list of serial ports again"));
     connect(refresh, &QPushButton::clicked, this, &TFormConnect::refreshPorts);
 
-    auto* typed = new QHBoxLayout;
-    typed->addWidget(EditPort_, 1);
-    typed->addWidget(add);
-    typed->addWidget(refresh);
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(heading);
-    layout->addWidget(ListPorts_, 1);
-    layout->addLayout(typed);
-    return box;
+    auto* row = new QHBoxLayout;
+    row->addWidget(EditPort_, 1);
+    row->addWidget(add);
+    row->addWidget(refresh);
+    return row;
 }
 
 TFormConnect::~TFormConnect() {
-    session_.connected = false;
-    session_.link.reset();
+    session_.disconnect();
 }
 
 bool TFormConnect::event(QEvent* e) {
@@ -303,20 +304,18 @@ void TFormConnect::SearchDevice() {
 void TFormConnect::search(SearchRequest request, const SearchPlan& plan) {
     closeOnClick_ = false;
     ButtonDemo_->hide();
-    std::vector<PortProbe> probes;
-    request.probes = &probes;
     request.loggedArguments = args_;
-    const SearchOutcome outcome = ::SearchDevice(session_, *effects_, request);
-    ports_.showResults(probes, skipVersionCheck_);
+    const SearchResult result = ::SearchDevice(session_, *effects_, request, plan.memory());
+    ports_.showResults(result.probes, skipVersionCheck_);
     showPorts();
-    switch (outcome) {
+    switch (result.outcome) {
         case SearchOutcome::FirmwareTooOld:
             closeOnClick_ = true;
             ButtonConnect_->setText(tr("Close window"));
             ButtonConnect_->setEnabled(true);
             break;
         case SearchOutcome::DeviceAccepted:
-            lastPort_ = session_.portName;
+            lastPort_ = session_.portName();
             ButtonConnect_->setEnabled(false);
             Q_EMIT deviceAccepted();
             break;
@@ -324,8 +323,8 @@ void TFormConnect::search(SearchRequest request, const SearchPlan& plan) {
             ButtonConnect_->setEnabled(true);
             break;
     }
-    ButtonDemo_->setVisible(offersVirtualDevice(plan, outcome));
-    if (outcome != SearchOutcome::DeviceAccepted) {
+    ButtonDemo_->setVisible(offersVirtualDevice(plan, result.outcome));
+    if (result.outcome != SearchOutcome::DeviceAccepted) {
         Q_EMIT searchFailed();
     }
 }

@@ -15,6 +15,7 @@
 
 class ConnectPortsModel;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -44,7 +45,7 @@ class TFormConnect : public QDialog {
     // the user works in the main window, and a reconnect shows this one anew.
     void putAway();
 
-    bool connected() const { return session_.connected; }
+    bool connected() const { return session_.connected(); }
     // Still waiting for the first activation, which starts the search.
     bool awaitingFirstActivation() const { return firstActivation_; }
     // ButtonConnect ends the program instead of searching (before any search, or when the
@@ -67,6 +68,8 @@ class TFormConnect : public QDialog {
 
     void buildControls();
     QWidget* buildPortList();
+    // The box a port the system does not list is typed into, with its Add and Refresh buttons.
+    QLayout* buildTypedPortRow(QWidget* box);
     void ButtonConnectClick();
     void ButtonDemoClick();
     void addTypedPort();

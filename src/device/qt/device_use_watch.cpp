@@ -14,7 +14,7 @@ DeviceUseWatch::DeviceUseWatch(const DeviceSession& session, std::function<void(
 }
 
 void DeviceUseWatch::look() {
-    const bool enabled = !session_.lost;
+    const bool enabled = !session_.lost();
     if (enabled_ != enabled) {
         enabled_ = enabled;
         enable_(enabled);

@@ -22,10 +22,9 @@ constexpr int receiveFontPixels = 13;
 constexpr int statusFontPixels = 16;
 }  // namespace
 
-TFormSerial::TFormSerial(DeviceSession& session, DeviceEffects& effects, DeviceProtocol& protocol,
-                         DeviceBackup* backup, std::unique_ptr<const TerminalEncoding> encoding,
-                         QWidget* parent)
-    : QWidget(parent), terminal_(session, effects, protocol, backup, std::move(encoding)) {
+TFormSerial::TFormSerial(DeviceSession& session, DeviceProtocol& protocol, DeviceBackup* backup,
+                         std::unique_ptr<const TerminalEncoding> encoding, QWidget* parent)
+    : QWidget(parent), terminal_(session, protocol, backup, std::move(encoding)) {
     setObjectName(QStringLiteral("FormSerial"));
     setWindowTitle(tr("Serial IO"));
     buildControls();
@@ -96,6 +95,11 @@ void TFormSerial::buildControls() {
     layout->setRowStretch(1, 1);
     layout->setColumnStretch(0, 1);
     resize(clientWidth, clientHeight);
+}
+
+void TFormSerial::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    terminal_.setPolling(true);
 }
 
 void TFormSerial::Timer1Timer() {

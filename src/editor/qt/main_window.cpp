@@ -84,7 +84,7 @@ void Tmainfrm::bindDeviceCommands() {
             WaitCursor wait;
             (state_.commands.*step)();
             // The steps after the one that met the vanished device said their own failures.
-            if (state_.session.lost) {
+            if (state_.session.lost()) {
                 showDeviceLost();
             }
         });
@@ -114,12 +114,7 @@ void Tmainfrm::bindWindow(WindowCommand command, WindowOnDemand<QWidget> window)
 }
 
 void Tmainfrm::bindWindowCommands() {
-    if (links_.terminal.available()) {
-        actions_.bind(WindowCommand::ShowSerTerm, [this] {
-            showAndRaise(links_.terminal.get());
-            effects_.pollingEnabled = true;
-        });
-    }
+    bindWindow(WindowCommand::ShowSerTerm, links_.terminal);
     bindWindow(WindowCommand::KeyProbTables, links_.keyProbing);
     bindWindow(WindowCommand::Backups, links_.backups);
     bindWindow(WindowCommand::Manual, links_.manual);
@@ -146,7 +141,7 @@ void Tmainfrm::bindEditCommands() {
 
 void Tmainfrm::refreshCommands() {
     const EditHistory& history = state_.editor.history();
-    actions_.refresh({.deviceReady = !state_.session.lost,
+    actions_.refresh({.deviceReady = !state_.session.lost(),
                       .canUndo = history.canUndo(),
                       .canRedo = history.canRedo()});
 }
@@ -231,7 +226,7 @@ void Tmainfrm::reconnect() {
 }
 
 void Tmainfrm::showDeviceLost() {
-    effects_.showStatus(deviceLostText(state_.session.portName));
+    effects_.showStatus(deviceLostText(state_.session.portName()));
     refreshCommands();
     setWindowTitle(mainWindowTitle(connectionText(state_.session)));
     if (auto* button = findChild<QWidget*>(QStringLiteral("ButtonReconnect"))) {

@@ -41,17 +41,12 @@ class MainWindowEffects : public DeviceEffects, public FileFlowEffects {
     void showConnectStatus(std::string_view text) override;
     void showInformation(std::string_view title, std::string_view text) override;
     QuestionAnswer ask(const Question& question) override;
-    bool terminalPolling() const override { return pollingEnabled; }
-    void setTerminalPolling(bool enabled) override { pollingEnabled = enabled; }
     void processEvents() override;
     void wait(std::chrono::milliseconds time) override;
     void deviceLost(std::string_view port) override;
 
     std::optional<std::filesystem::path> chooseSaveFile(const FileDialogRequest& request) override;
     std::optional<std::filesystem::path> chooseOpenFile(const FileDialogRequest& request) override;
-
-    // The serial terminal's flag: while set, its timer takes what the device sends.
-    bool pollingEnabled = false;
 
   private:
     QWidget* window_ = nullptr;

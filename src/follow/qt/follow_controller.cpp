@@ -109,12 +109,12 @@ void FollowController::decide(ListSwitcher::Step step) {
         later_.start(std::max<int>(0, static_cast<int>(wait.count())));
         return;
     }
-    if (step.kind != ListSwitcher::Step::Kind::Send || !session_.ready() ||
+    if (step.kind != ListSwitcher::Step::Kind::Send || !session_.connected() ||
         !followAction_->isChecked()) {
         return;
     }
     // A new connection (a reconnect) holds the list the editor sent, not the one sent here.
-    if (session_.link.get() != linkSentTo_) {
+    if (session_.link() != linkSentTo_) {
         switcher_.forgetDevice();
         step = switcher_.due(ListSwitcher::Clock::now());
         if (step.kind != ListSwitcher::Step::Kind::Send) {
@@ -129,7 +129,7 @@ void FollowController::decide(ListSwitcher::Step step) {
         return;
     }
     switcher_.sent(step.list, ListSwitcher::Clock::now());
-    linkSentTo_ = session_.link.get();
+    linkSentTo_ = session_.link();
     if (switchedFor_) {
         showSwitch(followTarget(rules_, *switchedFor_), *switchedFor_);
     } else {
