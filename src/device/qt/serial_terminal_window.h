@@ -32,6 +32,7 @@ class TFormSerial : public QWidget {
 
   private:
     void buildControls();
+    void addSendAction();
     void ButtonSendClick();
     void ActionSendExecute() { ButtonSendClick(); }
 
