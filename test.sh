@@ -4,7 +4,7 @@
 # leaves that to the caller, as CI does, which runs it as a stage of its own).
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-deps.sh --fuzz --x11-tests
+./scripts/install-deps.sh --fuzz --x11-tests --checks
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAPPER_SANITIZE=ON -DTAPPER_WERROR=ON \

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs; with --fuzz also clang and its libFuzzer runtime
 # (the default clang's), with --packaging those that build the .deb and check it on a clean
 # system, with --windows those of the Windows check, with --x11-tests the X server, window
-# manager and xdotool that the end-to-end test of following the window in front runs on.
+# manager and xdotool that the end-to-end test of following the window in front runs on, with
+# --checks Universal Ctags, which the check of function sizes reads the sources with.
 # apt-get runs only when one is missing.
 set -euo pipefail
 
@@ -19,7 +20,8 @@ for option in "$@"; do
                           fonts-liberation dpkg-dev perl binutils-mingw-w64-x86-64 xvfb xdotool
                           imagemagick zip unzip nsis) ;;
     --x11-tests) packages+=(xvfb openbox xdotool) ;;
-    *) echo "install-deps: unknown option $option (--fuzz, --packaging, --windows, --x11-tests)" >&2; exit 2 ;;
+    --checks) packages+=(universal-ctags) ;;
+    *) echo "install-deps: unknown option $option (--fuzz, --packaging, --windows, --x11-tests, --checks)" >&2; exit 2 ;;
     esac
 done
 missing=()

@@ -18,6 +18,7 @@
 #include "follow/follow_rules_file.h"
 #include "follow/qt/follow_controller.h"
 #include "follow/qt/follow_window.h"
+#include "tab_order.h"
 #include "temp_folder.h"
 
 #include <fstream>
@@ -152,6 +153,16 @@ TEST_F(FollowWindowTest, TheWindowEditsTheRulesAndItsFileAndTakesTheWindowInFron
     EXPECT_TRUE(controller->followAction()->isChecked());
     EXPECT_TRUE(processUntil([&] { return device->currentListIdx() == 9; }));
     EXPECT_TRUE(loadFollowRules(rulesFile).rules.following);
+}
+
+TEST_F(FollowWindowTest, TabReachesTheControlsInTheirOrder) {
+    const auto controller = makeController();
+    TFormFollow window(*controller);
+    const std::vector<std::string> order{
+        "TableRules",      "ButtonAddRule",       "ButtonRemoveRule",
+        "ButtonRuleUp",    "ButtonRuleDown",      "ButtonAddFront",
+        "SpinDefaultList", "qt_spinbox_lineedit", "CheckFollow"};
+    EXPECT_EQ(tabOrder(window), order);
 }
 
 TEST_F(FollowWindowTest, WithoutASourceTheWindowSaysWhyAndFollowingStaysOff) {

@@ -21,6 +21,7 @@
 #include "keycodes/qt/keyboard_picture.h"
 #include "logging/qt/qt_text.h"
 #include "recording_host.h"
+#include "tab_order.h"
 
 namespace {
 
@@ -348,6 +349,33 @@ TEST_F(KeyTablesTest, KeyLabelsAreReadableAtTheDesignedSize) {
         EXPECT_GE(style.font.pixelSize() * 4, defaultPixels * 3) << key.label;
         EXPECT_GE(style.narrowing, 0.8) << key.label;
     }
+}
+
+// The code table comes first, and the recording panel's controls last, though hidden at first.
+TEST_F(KeyTablesTest, TabReachesTheControlsInTheirOrder) {
+    const std::vector<std::string> order{"infogrid",
+                                         "MemoKeys",
+                                         "ButtonCopyMain",
+                                         "ComboBoxKeybLayout",
+                                         "cbboxtable",
+                                         "ButtonRecord",
+                                         "ButtonStop",
+                                         "ButtonTypeText",
+                                         "ComboBoxTiming",
+                                         "SpinDropUnder",
+                                         "qt_spinbox_lineedit",
+                                         "SpinFixedDelay",
+                                         "qt_spinbox_lineedit",
+                                         "CheckBetweenCombinations",
+                                         "SpinPausesKept",
+                                         "qt_spinbox_lineedit",
+                                         "MemoRecorded",
+                                         "MemoCommands",
+                                         "ButtonInsert",
+                                         "ButtonReplace",
+                                         "ButtonShowTables",
+                                         "LabelFitChoices"};
+    EXPECT_EQ(tabOrder(*form), order);
 }
 
 TEST_F(KeyTablesTest, UserInputShowsTheMousePosition) {

@@ -20,6 +20,16 @@ constexpr int sendBoxHeight = 89;
 constexpr int statusHeight = 38;
 constexpr int receiveFontPixels = 13;
 constexpr int statusFontPixels = 16;
+
+// What the device sends shows in a bold fixed-pitch font, as on a terminal.
+QFont receiveFont() {
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setFixedPitch(true);
+    fixed.setPixelSize(receiveFontPixels);
+    fixed.setBold(true);
+    return fixed;
+}
 }  // namespace
 
 TFormSerial::TFormSerial(DeviceSession& session, DeviceProtocol& protocol, DeviceBackup* backup,
@@ -64,12 +74,7 @@ void TFormSerial::buildControls() {
     MemoRX_ = new QPlainTextEdit(this);
     MemoRX_->setObjectName(QStringLiteral("MemoRX"));
     MemoRX_->setReadOnly(true);
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setStyleHint(QFont::TypeWriter);
-    fixed.setFixedPitch(true);
-    fixed.setPixelSize(receiveFontPixels);
-    fixed.setBold(true);
-    MemoRX_->setFont(fixed);
+    MemoRX_->setFont(receiveFont());
     MemoRX_->setStyleSheet(QStringLiteral("color: black;"));
 
     LabelStatus_ = new QLabel(this);
@@ -80,12 +85,7 @@ void TFormSerial::buildControls() {
     LabelStatus_->setStyleSheet(
         QStringLiteral("color: red; font-size: %1px;").arg(statusFontPixels));
 
-    auto* ActionSend = new QAction(QStringLiteral("ActionSend"), this);
-    ActionSend->setObjectName(QStringLiteral("ActionSend"));
-    ActionSend->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    addAction(ActionSend);
-    connect(ActionSend, &QAction::triggered, this, [this] { ActionSendExecute(); });
+    addSendAction();
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(MemoTX_, 0, 0);
@@ -100,6 +100,16 @@ void TFormSerial::buildControls() {
 void TFormSerial::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     terminal_.setPolling(true);
+}
+
+// Ctrl+Enter sends, on either Enter key.
+void TFormSerial::addSendAction() {
+    auto* ActionSend = new QAction(QStringLiteral("ActionSend"), this);
+    ActionSend->setObjectName(QStringLiteral("ActionSend"));
+    ActionSend->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    addAction(ActionSend);
+    connect(ActionSend, &QAction::triggered, this, [this] { ActionSendExecute(); });
 }
 
 void TFormSerial::Timer1Timer() {

@@ -33,6 +33,7 @@ class TFormSerial : public QWidget {
 
   private:
     void buildControls();
+    void addSendAction();
     void ButtonSendClick();
     void ActionSendExecute() { ButtonSendClick(); }
 

@@ -40,6 +40,24 @@ void TFormFollow::buildControls() {
            "application gets the default list. The list shown in the editor stays as it is."),
         this);
     intro->setWordWrap(true);
+    QLayout* rules = buildRules();
+    QLayout* following = buildFollowRow();
+    LabelFront_ = new QLabel(this);
+    LabelFront_->setObjectName(QStringLiteral("LabelFront"));
+    LabelFollowStatus_ = new QLabel(this);
+    LabelFollowStatus_->setObjectName(QStringLiteral("LabelFollowStatus"));
+    LabelFollowStatus_->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addLayout(rules, 1);
+    layout->addLayout(following);
+    layout->addWidget(LabelFront_);
+    layout->addWidget(LabelFollowStatus_);
+    resize(720, 420);
+}
+
+// The rules' table with the buttons that edit it beside it.
+QLayout* TFormFollow::buildRules() {
     model_ = new FollowRulesModel(controller_, this);
     TableRules_ = new QTableView(this);
     TableRules_->setObjectName(QStringLiteral("TableRules"));
@@ -57,21 +75,6 @@ void TFormFollow::buildControls() {
         tr("Waits %1 seconds for you to bring a window to the front, then adds a rule for its "
            "application and title")
             .arg(CAPTURE_SECONDS));
-    SpinDefaultList_ = new QSpinBox(this);
-    SpinDefaultList_->setObjectName(QStringLiteral("SpinDefaultList"));
-    SpinDefaultList_->setRange(FOLLOW_LIST_MIN, FOLLOW_LIST_MAX);
-    SpinDefaultList_->setValue(controller_.rules().defaultList);
-    SpinDefaultList_->setKeyboardTracking(false);
-    auto* defaultLabel = new QLabel(tr("&Default list:"), this);
-    defaultLabel->setBuddy(SpinDefaultList_);
-    CheckFollow_ = new QCheckBox(tr("&Follow the application in front"), this);
-    CheckFollow_->setObjectName(QStringLiteral("CheckFollow"));
-    LabelFront_ = new QLabel(this);
-    LabelFront_->setObjectName(QStringLiteral("LabelFront"));
-    LabelFollowStatus_ = new QLabel(this);
-    LabelFollowStatus_->setObjectName(QStringLiteral("LabelFollowStatus"));
-    LabelFollowStatus_->setWordWrap(true);
-
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b :
          {ButtonAddRule_, ButtonRemoveRule_, ButtonRuleUp_, ButtonRuleDown_, ButtonAddFront_}) {
@@ -81,18 +84,26 @@ void TFormFollow::buildControls() {
     auto* rules = new QHBoxLayout;
     rules->addWidget(TableRules_, 1);
     rules->addLayout(buttons);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(defaultLabel);
-    bottom->addWidget(SpinDefaultList_);
-    bottom->addStretch(1);
-    bottom->addWidget(CheckFollow_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(intro);
-    layout->addLayout(rules, 1);
-    layout->addLayout(bottom);
-    layout->addWidget(LabelFront_);
-    layout->addWidget(LabelFollowStatus_);
-    resize(720, 420);
+    return rules;
+}
+
+// The default list, and the check that turns following on.
+QLayout* TFormFollow::buildFollowRow() {
+    SpinDefaultList_ = new QSpinBox(this);
+    SpinDefaultList_->setObjectName(QStringLiteral("SpinDefaultList"));
+    SpinDefaultList_->setRange(FOLLOW_LIST_MIN, FOLLOW_LIST_MAX);
+    SpinDefaultList_->setValue(controller_.rules().defaultList);
+    SpinDefaultList_->setKeyboardTracking(false);
+    auto* defaultLabel = new QLabel(tr("&Default list:"), this);
+    defaultLabel->setBuddy(SpinDefaultList_);
+    CheckFollow_ = new QCheckBox(tr("&Follow the application in front"), this);
+    CheckFollow_->setObjectName(QStringLiteral("CheckFollow"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(defaultLabel);
+    row->addWidget(SpinDefaultList_);
+    row->addStretch(1);
+    row->addWidget(CheckFollow_);
+    return row;
 }
 
 void TFormFollow::connectControls() {

@@ -8,6 +8,7 @@
 class FollowRulesModel;
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QSpinBox;
 class QTableView;
@@ -26,6 +27,8 @@ class TFormFollow : public QWidget {
 
   private:
     void buildControls();
+    QLayout* buildRules();
+    QLayout* buildFollowRow();
     void connectControls();
     void showFront();
     void showState();

@@ -2,42 +2,33 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCursor>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTableView>
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "keycodes/code_table_listing.h"
-#include "keycodes/code_table_titles.h"
 #include "keycodes/key_probing_texts.h"
 #include "keycodes/keyboard_layout_choice.h"
-#include "keycodes/qt/code_table_model.h"
+#include "keycodes/qt/code_table_view.h"
 #include "keycodes/qt/keyboard_hook.h"
-#include "keycodes/qt/keyboard_picture.h"
+#include "keycodes/qt/keyboard_layout_row.h"
 #include "keycodes/qt/recording_panel.h"
+#include "keycodes/qt/table_choice_row.h"
 #include "keycodes/record_texts.h"
 #include "logging/qt/qt_text.h"
-#include "logging/qt/text_color.h"
-#include "logging/qt/whole_texts.h"
 #include "logging/ui_text.h"
 
 namespace {
 
 constexpr QSize designedSize(827, 528);
 constexpr QSize minimumClientSize(827, 445);
-// The code table shows at least this many rows; the drawn keyboard takes the rest.
-constexpr int codeRowsShown = 10;
 constexpr int memoLinesShown = 4;
-constexpr int minimumLayoutNameLength = 20;
 constexpr int windowMargin = 8;
 constexpr int rowSpacing = 6;
 
@@ -72,13 +63,9 @@ TFormKeyTbls::TFormKeyTbls(KeyProbingHost& host, QWidget* parent) : QWidget(pare
 void TFormKeyTbls::FormCreate() {
     keyboardHook().onKey = [this](TKeyboardHook& hook) { KeyboardHookEvent(hook); };
     ui_.MemoKeys->clear();
-    ui_.cbboxtable->setCurrentIndex(0);
+    ui_.tableChoice->showTable(0);
     cbboxtableSelect(0);
-    for (std::string_view name : keyboardLayoutNames) {
-        ui_.ComboBoxKeybLayout->addItem(shownText(name));
-    }
-    wholeNameInToolTip(ui_.ComboBoxKeybLayout);
-    ui_.ComboBoxKeybLayout->setCurrentIndex(layoutComboIndex(host_.config().keyboardLayout));
+    ui_.keyboard->showLayout(layoutComboIndex(host_.config().keyboardLayout));
     ui_.LabelMouse->clear();
     qApp->installEventFilter(this);
     ui_.MemoKeys->installEventFilter(this);
@@ -104,7 +91,7 @@ void TFormKeyTbls::buildControls() {
     layout->setSpacing(rowSpacing);
     auto* LabelInfo = new QLabel(shownText(keyProbingInfoText), this);
     LabelInfo->setObjectName("LabelInfo");
-    buildCodeTable();
+    ui_.infogrid = new CodeTableView(this);
     layout->addWidget(LabelInfo);
     layout->addLayout(buildKeysRow());
     layout->addWidget(buildKeyboardRow(), 1);
@@ -151,90 +138,22 @@ QLayout* TFormKeyTbls::buildKeysRow() {
     return row;
 }
 
-void TFormKeyTbls::buildCodeTable() {
-    QTableView* grid = new QTableView(this);
-    ui_.infogrid = grid;
-    grid->setObjectName("infogrid");
-    codeTable_ = new CodeTableModel(grid);
-    grid->setModel(codeTable_);
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    grid->setColumnWidth(CodeTableModel::NumberColumn, 40);
-    grid->setColumnWidth(CodeTableModel::NameColumn, 300);
-    grid->setColumnWidth(CodeTableModel::PressColumn, 140);
-    grid->setColumnWidth(CodeTableModel::PressReleaseColumn, 140);
-    widenToCaptions(grid);
-    // Rows as high as their text needs, so that the window's designed size shows enough of them.
-    const int rowHeight = QFontMetrics(grid->font()).height() + rowSpacing;
-    grid->verticalHeader()->setMinimumSectionSize(rowHeight);
-    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
-    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() +
-                           codeRowsShown * rowHeight + 2 * grid->frameWidth());
-}
-
 QWidget* TFormKeyTbls::buildKeyboardRow() {
-    auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    ui_.ImageKeyb = new KeyboardPicture(row);
-    ui_.ImageKeyb->setObjectName("ImageKeyb");
-    auto* side = new QVBoxLayout;
-    auto* Label1 = new QLabel(shownText(rawCodesWarningText), row);
-    Label1->setObjectName("Label1");
-    Label1->setWordWrap(true);
-    setTextColor(*Label1, Qt::red);
-    auto* LabelKeybLayout = new QLabel(shownText(keyboardLayoutLabelText), row);
-    LabelKeybLayout->setObjectName("LabelKeybLayout");
-    LabelKeybLayout->setWordWrap(true);
-    ui_.ComboBoxKeybLayout = new QComboBox(row);
-    ui_.ComboBoxKeybLayout->setObjectName("ComboBoxKeybLayout");
-    ui_.ComboBoxKeybLayout->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ui_.ComboBoxKeybLayout->setMinimumContentsLength(minimumLayoutNameLength);
-    connect(ui_.ComboBoxKeybLayout, &QComboBox::activated, this,
+    ui_.keyboard = new KeyboardLayoutRow(this);
+    connect(ui_.keyboard, &KeyboardLayoutRow::layoutChosen, this,
             [this](int index) { ComboBoxKeybLayoutSelect(index); });
-    // The side column is at its narrowest as wide as the layout box.
-    keepLinesAt(Label1, ui_.ComboBoxKeybLayout->minimumSizeHint().width());
-    side->addWidget(Label1);
-    side->addStretch(1);
-    side->addWidget(LabelKeybLayout);
-    side->addWidget(ui_.ComboBoxKeybLayout);
-    // The picture's share of the width matches the height it gets at the designed size.
-    layout->addWidget(ui_.ImageKeyb, 5);
-    layout->addLayout(side, 2);
-    return row;
+    return ui_.keyboard;
 }
 
 QWidget* TFormKeyTbls::buildTableChoiceRow() {
-    auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* Label2 = new QLabel(shownText(chooseTablesText), row);
-    Label2->setObjectName("Label2");
-    ui_.cbboxtable = new QComboBox(row);
-    ui_.cbboxtable->setObjectName("cbboxtable");
-    for (std::string_view title : codeTableTitles) {
-        ui_.cbboxtable->addItem(shownText(title));
-    }
-    ui_.cbboxtable->addItem(QString());
-    wholeNameInToolTip(ui_.cbboxtable);
-    connect(ui_.cbboxtable, &QComboBox::activated, this,
+    ui_.tableChoice = new TableChoiceRow(this);
+    connect(ui_.tableChoice, &TableChoiceRow::tableChosen, this,
             [this](int item) { cbboxtableSelect(item); });
-    ui_.ButtonRecord = new QPushButton(shownText(recordButtonText), row);
-    ui_.ButtonRecord->setObjectName("ButtonRecord");
-    ui_.ButtonStop = new QPushButton(shownText(stopButtonText), row);
-    ui_.ButtonStop->setObjectName("ButtonStop");
-    ui_.ButtonStop->setEnabled(false);
-    auto* ButtonTypeText = new QPushButton(shownText(typeTextButtonText), row);
-    ButtonTypeText->setObjectName("ButtonTypeText");
-    connect(ui_.ButtonRecord, &QPushButton::clicked, this, [this] { ButtonRecordClick(); });
-    connect(ui_.ButtonStop, &QPushButton::clicked, this, [this] { ButtonStopClick(); });
-    connect(ButtonTypeText, &QPushButton::clicked, this, [this] { ButtonTypeTextClick(); });
-    layout->addWidget(Label2);
-    layout->addWidget(ui_.cbboxtable, 1);
-    layout->addWidget(ui_.ButtonRecord);
-    layout->addWidget(ui_.ButtonStop);
-    layout->addWidget(ButtonTypeText);
-    return row;
+    connect(ui_.tableChoice, &TableChoiceRow::recordClicked, this, [this] { ButtonRecordClick(); });
+    connect(ui_.tableChoice, &TableChoiceRow::stopClicked, this, [this] { ButtonStopClick(); });
+    connect(ui_.tableChoice, &TableChoiceRow::typeTextClicked, this,
+            [this] { ButtonTypeTextClick(); });
+    return ui_.tableChoice;
 }
 
 void TFormKeyTbls::KeyboardHookEvent(TKeyboardHook& hook) {
@@ -259,10 +178,14 @@ void TFormKeyTbls::KeyboardHookEvent(TKeyboardHook& hook) {
     if (update) {
         showMemoUpdate(*update);
     }
-    ui_.ImageKeyb->setHeldKeys(capture_.pressedKeys);
+    ui_.keyboard->setHeldKeys(capture_.pressedKeys);
     if (ui_.recordingPanel->recording()) {
         ui_.recordingPanel->keyEvent(word, hook.lastEvent->keyUp, hook.lastEvent->time);
     }
+}
+
+CodeTableModel* TFormKeyTbls::codeTableModel() const {
+    return ui_.infogrid->codeTable();
 }
 
 void TFormKeyTbls::setRecordingClock(std::function<std::int64_t()> clock) {
@@ -297,8 +220,7 @@ void TFormKeyTbls::ButtonTypeTextClick() {
 // While recording, the keys reach no control of this window, and they are heard even when the
 // system gives another window the focus (Alt+Tab), so that the whole sequence is recorded.
 void TFormKeyTbls::followRecording(bool recording) {
-    ui_.ButtonRecord->setEnabled(!recording);
-    ui_.ButtonStop->setEnabled(recording);
+    ui_.tableChoice->showRecording(recording);
     if (recording) {
         keyboardHook().listening = true;
         grabKeyboard();
@@ -312,7 +234,7 @@ void TFormKeyTbls::followRecording(bool recording) {
 void TFormKeyTbls::restoreCapture() {
     capture_ = beforeCombination_.keys;
     ui_.MemoKeys->setPlainText(beforeCombination_.memo);
-    ui_.ImageKeyb->setHeldKeys(capture_.pressedKeys);
+    ui_.keyboard->setHeldKeys(capture_.pressedKeys);
 }
 
 void TFormKeyTbls::showMemoUpdate(const MemoUpdate& update) {
@@ -341,8 +263,7 @@ void TFormKeyTbls::ButtonCopyMainClick() {
 }
 
 void TFormKeyTbls::cbboxtableSelect(int item) {
-    if (const auto listing = codeTableListing(item)) {
-        codeTable_->showListing(*listing);
+    if (ui_.infogrid->showTable(item)) {
         ui_.tableArea->setCurrentWidget(ui_.infogrid);
     }
 }
@@ -379,14 +300,14 @@ void TFormKeyTbls::FormShow() {
     capture_.clear();
     gate_.clear();
     beforeCombination_ = {};
-    ui_.ImageKeyb->setHeldKeys(capture_.pressedKeys);
+    ui_.keyboard->setHeldKeys(capture_.pressedKeys);
 }
 
 void TFormKeyTbls::FormActivate() {
     active_ = true;
     keyboardHook().listening = true;
     ui_.MemoKeys->setFocus();
-    ui_.ComboBoxKeybLayout->setCurrentIndex(layoutComboIndex(host_.config().keyboardLayout));
+    ui_.keyboard->showLayout(layoutComboIndex(host_.config().keyboardLayout));
     // The main window's list or current command may have changed meanwhile.
     ui_.recordingPanel->refresh();
 }

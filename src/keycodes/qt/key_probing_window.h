@@ -8,17 +8,16 @@
 #include "keycodes/key_capture_gate.h"
 #include "keycodes/key_probing_host.h"
 
-class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class QLayout;
 class QStackedWidget;
-class QTableView;
 class CodeTableModel;
-class KeyboardPicture;
+class CodeTableView;
+class KeyboardLayoutRow;
 class RecordingPanel;
+class TableChoiceRow;
 class TKeyboardHook;
 
 // Lists the code words of the keys held while it is active, copies the captured combination into
@@ -40,7 +39,7 @@ class TFormKeyTbls : public QWidget {
     void ButtonTypeTextClick();
 
     const KeyCapture& keys() const { return capture_; }
-    CodeTableModel* codeTableModel() const { return codeTable_; }
+    CodeTableModel* codeTableModel() const;
     // The clock the recording takes its times from.
     void setRecordingClock(std::function<std::int64_t()> clock);
 
@@ -55,7 +54,6 @@ class TFormKeyTbls : public QWidget {
     QLayout* buildKeysRow();
     QWidget* buildKeyboardRow();
     QWidget* buildTableChoiceRow();
-    void buildCodeTable();
     QWidget* buildCodeTableArea();
     void followRecording(bool recording);
     void FormCreate();
@@ -78,19 +76,15 @@ class TFormKeyTbls : public QWidget {
         QString memo;
     } beforeCombination_;
     bool active_ = false;
-    CodeTableModel* codeTable_ = nullptr;
 
     // The controls the window changes after it is built.
     struct Controls {
         QPlainTextEdit* MemoKeys = nullptr;
-        KeyboardPicture* ImageKeyb = nullptr;
         QLabel* LabelMouse = nullptr;
-        QComboBox* ComboBoxKeybLayout = nullptr;
-        QComboBox* cbboxtable = nullptr;
-        QTableView* infogrid = nullptr;
+        KeyboardLayoutRow* keyboard = nullptr;
+        TableChoiceRow* tableChoice = nullptr;
+        CodeTableView* infogrid = nullptr;
         QStackedWidget* tableArea = nullptr;
         RecordingPanel* recordingPanel = nullptr;
-        QPushButton* ButtonRecord = nullptr;
-        QPushButton* ButtonStop = nullptr;
     } ui_;
 };
