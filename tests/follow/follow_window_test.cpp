@@ -28,13 +28,18 @@ namespace {
 // Reports the windows the test names, as the desktop would.
 class ScriptedSource : public ActiveWindowSource {
   public:
-    void start(Listener listener) override { listener_ = std::move(listener); }
+    void start(Listener listener) override {
+        listener_ = std::move(listener);
+        ++starts;
+    }
     void stop() override { listener_ = nullptr; }
     void report(const ActiveWindow& window) {
         listener_(window);
         // The controller takes reports on its own thread, through the event loop.
         QCoreApplication::processEvents();
     }
+
+    int starts = 0;
 
   private:
     Listener listener_;
@@ -163,6 +168,20 @@ TEST_F(FollowWindowTest, TabReachesTheControlsInTheirOrder) {
         "ButtonRuleUp",    "ButtonRuleDown",      "ButtonAddFront",
         "SpinDefaultList", "qt_spinbox_lineedit", "CheckFollow"};
     EXPECT_EQ(tabOrder(window), order);
+}
+
+TEST_F(FollowWindowTest, TheWindowInFrontIsWatchedOnceFollowingIsOnOrTheWindowShowsIt) {
+    const auto controller = makeController();
+    EXPECT_EQ(source->starts, 0) << "following is off and no window shows the window in front";
+    controller->followAction()->setChecked(true);
+    EXPECT_EQ(source->starts, 1);
+    controller->followAction()->setChecked(false);
+    TFormFollow window(*controller);
+    EXPECT_EQ(source->starts, 1) << "watched once, until the end";
+
+    const auto shown = makeController();
+    TFormFollow shownWindow(*shown);
+    EXPECT_EQ(source->starts, 1) << "the window watches it";
 }
 
 TEST_F(FollowWindowTest, WithoutASourceTheWindowSaysWhyAndFollowingStaysOff) {

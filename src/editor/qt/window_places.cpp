@@ -118,5 +118,8 @@ void WindowPlaces::keepRecentFiles(const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         list.push_back(QString::fromStdString(file));
     }
-    settings_->setValue(recentKey, list);
+    // Setting even an equal list rewrites and syncs the whole file, as the menu does at start.
+    if (settings_->value(recentKey).toStringList() != list) {
+        settings_->setValue(recentKey, list);
+    }
 }

@@ -31,13 +31,21 @@ FollowController::FollowController(DeviceSession& session, DeviceProtocol& proto
     followAction_->setEnabled(available());
     followAction_->setChecked(available() && rules_.following);
     connect(followAction_, &QAction::toggled, this, &FollowController::setFollowing);
-    if (source_) {
-        // Reported on the source's thread; handled on this one.
-        source_->start([this](const ActiveWindow& window) {
-            QMetaObject::invokeMethod(
-                this, [this, window] { onWindow(window); }, Qt::QueuedConnection);
-        });
+    if (followAction_->isChecked()) {
+        watchWindowInFront();
     }
+}
+
+void FollowController::watchWindowInFront() {
+    if (!source_ || watching_) {
+        return;
+    }
+    watching_ = true;
+    // Reported on the source's thread; handled on this one.
+    source_->start([this](const ActiveWindow& window) {
+        QMetaObject::invokeMethod(
+            this, [this, window] { onWindow(window); }, Qt::QueuedConnection);
+    });
 }
 
 FollowController::~FollowController() {
@@ -86,6 +94,9 @@ bool FollowController::setRules(const FollowRules& rules) {
 }
 
 void FollowController::setFollowing(bool on) {
+    if (on) {
+        watchWindowInFront();
+    }
     FollowRules rules = rules_;
     rules.following = on;
     setRules(rules);

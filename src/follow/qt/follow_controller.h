@@ -45,6 +45,9 @@ class FollowController : public QObject {
     QString unavailableText() const;
     // The window in front as last reported; nothing before the first report.
     const std::optional<ActiveWindow>& windowInFront() const { return front_; }
+    // Until following is on or a window shows the window in front, nothing is watched: the
+    // desktop then reports each change of it to a thread of ours for nothing.
+    void watchWindowInFront();
 
   Q_SIGNALS:
     // The window in front changed (or its title did).
@@ -70,6 +73,7 @@ class FollowController : public QObject {
     const SerialLink* linkSentTo_ = nullptr;
     std::optional<ActiveWindow> front_;
     std::optional<ActiveWindow> switchedFor_;
+    bool watching_ = false;
     QTimer later_;
     QAction* followAction_ = nullptr;
 };

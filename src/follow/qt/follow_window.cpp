@@ -29,6 +29,7 @@ TFormFollow::TFormFollow(FollowController& controller, QWidget* parent)
     setWindowTitle(tr("Follow application"));
     buildControls();
     connectControls();
+    controller_.watchWindowInFront();
     showFront();
     showState();
 }
