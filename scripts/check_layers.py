@@ -7,6 +7,8 @@ import pathlib
 import re
 import sys
 
+from source_check import expect, faults_in_planted, run
+
 # Each layer and the layers it may include (its own is always allowed). The core folders are
 # Qt-free; "<folder>/qt" may include its own core folder, the cores below it and the Qt
 # folders below it. device/qt/serial links only Qt Core and SerialPort.
@@ -78,40 +80,16 @@ def check(root: pathlib.Path) -> list[str]:
 
 def self_test() -> int:
     """The check itself finds an upward include and a Qt header in the core."""
-    import tempfile
-    with tempfile.TemporaryDirectory() as tmp:
-        root = pathlib.Path(tmp)
-        files = {
-            "src/config/up.h": '#include "editor/command_edit.h"\n',
-            "src/device/widget.cpp": "#include <QWidget>\n",
-            "src/device/qt/window.cpp": '#include <QWidget>\n#include "editor/qt/main_window.h"\n',
-            "src/editor/qt/fine.cpp": '#include <QWidget>\n#include "device/qt/serial/port_list.h"\n',
-        }
-        for name, text in files.items():
-            (root / name).parent.mkdir(parents=True, exist_ok=True)
-            (root / name).write_text(text)
-        (root / "tools").mkdir()
-        found = sorted(f.split(":")[0] for f in check(root))
-    expected = ["src/config/up.h", "src/device/qt/window.cpp", "src/device/widget.cpp"]
-    if found != expected:
-        print(f"self-test: found {found}, expected {expected}")
-        return 1
-    return 0
-
-
-def main() -> int:
-    if sys.argv[1:] == ["--self-test"]:
-        return self_test()
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
-    faults = check(root)
-    for fault in faults:
-        print(fault)
-    if faults:
-        print(f"{len(faults)} include(s) against the layering")
-        return 1
-    print("layering: every include goes downwards")
-    return 0
+    files = {
+        "src/config/up.h": '#include "editor/command_edit.h"\n',
+        "src/device/widget.cpp": "#include <QWidget>\n",
+        "src/device/qt/window.cpp": '#include <QWidget>\n#include "editor/qt/main_window.h"\n',
+        "src/editor/qt/fine.cpp": '#include <QWidget>\n#include "device/qt/serial/port_list.h"\n',
+    }
+    found = sorted(f.split(":")[0] for f in faults_in_planted(check, files, ["tools"]))
+    return expect(found, ["src/config/up.h", "src/device/qt/window.cpp", "src/device/widget.cpp"])
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(check, self_test, "include(s) against the layering",
+                 "layering: every include goes downwards"))

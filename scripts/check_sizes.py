@@ -12,7 +12,8 @@ import pathlib
 import shutil
 import subprocess
 import sys
-import tempfile
+
+from source_check import expect, faults_in_planted, run
 
 WINDOW_FILE_LINES = 400
 FUNCTION_LINES = 45
@@ -100,38 +101,16 @@ def self_test() -> int:
         "tools/tool/main.cpp": "namespace tool {\n" + function_of("tooLong", FUNCTION_LINES + 1)
         + "}\n",
     }
-    with tempfile.TemporaryDirectory() as tmp:
-        root = pathlib.Path(tmp)
-        for name, text in files.items():
-            (root / name).parent.mkdir(parents=True, exist_ok=True)
-            (root / name).write_text(text)
-        found = [fault.split(" has ")[0] for fault in check(root)]
-    expected = [
+    found = [fault.split(" has ")[0] for fault in faults_in_planted(check, files)]
+    return expect(found, [
         "src/app/big_main.cpp:401: window file big_main.cpp",
         "src/editor/qt/big_window.cpp:401: window file big_window.cpp",
         "src/config/steps.cpp:1: tooLong",
         "tools/tool/main.cpp:2: tool::tooLong",
-    ]
-    if found != expected:
-        print(f"self-test: found {found}, expected {expected}")
-        return 1
-    return 0
-
-
-def main() -> int:
-    if sys.argv[1:] == ["--self-test"]:
-        return self_test()
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
-    faults = check(root)
-    for fault in faults:
-        print(fault)
-    if faults:
-        print(f"{len(faults)} file(s) or function(s) over their size")
-        return 1
-    print(f"sizes: no window file over {WINDOW_FILE_LINES} lines, "
-          f"no function over {FUNCTION_LINES}")
-    return 0
+    ])
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(check, self_test, "file(s) or function(s) over their size",
+                 f"sizes: no window file over {WINDOW_FILE_LINES} lines, "
+                 f"no function over {FUNCTION_LINES}"))
