@@ -1,11 +1,10 @@
 #include "config/command_text.h"
 
-#include <fmt/printf.h>
-
 #include "config/command_types.h"
+#include "logging/printf_text.h"
 
 std::string wordText(unsigned word) {
-    return fmt::sprintf("0x%X (%d)", word, word);
+    return printfText("0x%X (%d)", word, word);
 }
 
 std::string typeText(std::uint8_t type) {

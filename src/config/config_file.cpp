@@ -6,12 +6,11 @@
 #include <string>
 #include <system_error>
 
-#include <fmt/printf.h>
-
 #include "config/config_string.h"
 #include "config/path_text.h"
 #include "config/replacing_file_writer.h"
 #include "logging/logger.h"
+#include "logging/printf_text.h"
 
 namespace {
 
@@ -62,8 +61,8 @@ LoadFailure tryFileToMem(const std::filesystem::path& fileName, ButtonConfig& cf
     } else if (data->size() > CONFIG_FILE_SIZE_MAX) {
         logger().logFmt(LogLevel::INFO, "fileToMem:  fileSize=%d > %d bytes",
                         sizeOfFile(fileName, data->size()), CONFIG_FILE_SIZE_MAX);
-        failure = fmt::sprintf("it is larger than %d bytes, the largest configuration file",
-                               CONFIG_FILE_SIZE_MAX);
+        failure = printfText("it is larger than %d bytes, the largest configuration file",
+                             CONFIG_FILE_SIZE_MAX);
     } else {
         logger().logHex("fileToMem - hexdump", *data);
         failure = tryImportConfigFile(*data, cfg, effects);

@@ -6,6 +6,7 @@
 #include "config/config_file.h"
 #include "config/config_string.h"
 #include "logging/logger.h"
+#include "logging/printf_text.h"
 #include "logging/ui_text.h"
 
 namespace {
@@ -36,7 +37,7 @@ struct FileImport {
         if (checkOnly) {
             return true;
         }
-        const std::string text = fmt::sprintf(format, args...);
+        const std::string text = printfText(format, args...);
         return effects.ask({.title = QUESTION_TITLE, .text = text}) == QuestionAnswer::Yes;
     }
 

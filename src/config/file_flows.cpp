@@ -6,6 +6,7 @@
 #include "config/path_text.h"
 #include "logging/logger.h"
 #include "logging/long_path.h"
+#include "logging/printf_text.h"
 #include "logging/ui_text.h"
 
 namespace {
@@ -19,7 +20,7 @@ FileDialogRequest dialogRequest(const char* title, const std::filesystem::path& 
 
 void reportSuccess(FileFlowEffects& effects, const char* format,
                    const std::filesystem::path& fileName) {
-    const std::string text = fmt::sprintf(format, utf8Of(fileName));
+    const std::string text = printfText(format, utf8Of(fileName));
     effects.showStatus(text);
     logger().log(LogLevel::INFO, text);
     effects.showInformation(INFORMATION_TITLE, text);
@@ -27,8 +28,8 @@ void reportSuccess(FileFlowEffects& effects, const char* format,
 
 void reportFailure(FileFlowEffects& effects, const std::filesystem::path& fileName,
                    const std::string& reason) {
-    const std::string text = fmt::sprintf(
-        "The file %s could not be loaded: %s. Nothing was changed.", utf8Of(fileName), reason);
+    const std::string text = printfText("The file %s could not be loaded: %s. Nothing was changed.",
+                                        utf8Of(fileName), reason);
     effects.showStatus(text);
     logger().logFmt(LogLevel::ERROR, "loadConfigFromFileFlow: %s", text);
     effects.showInformation(INFORMATION_TITLE, text);

@@ -1,9 +1,9 @@
 #include "config/serial_cmds.h"
 
-#include <fmt/printf.h>
-
 #include <algorithm>
 #include <exception>
+
+#include "logging/printf_text.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ void appendCommandLists(std::string& out, const ButtonConfig& cfg) {
             if (action.type == 0) {
                 continue;
             }
-            out += fmt::sprintf("%d,%d,%d", l, a, action.type);
+            out += printfText("%d,%d,%d", l, a, action.type);
             for (int k = 0; k < words; ++k) {
-                out += fmt::sprintf(",0x%X", action.data[k]);
+                out += printfText(",0x%X", action.data[k]);
             }
             out += "; \r\n";
         }
@@ -37,7 +37,7 @@ void appendStrings(std::string& out, const ButtonConfig& cfg, const StringRender
             continue;
         }
         if (breaksSerialCommand(bytes)) {
-            out += fmt::sprintf(
+            out += printfText(
                 "-str%d NOT LISTED: its text holds a semicolon or a line break, which would end "
                 "the command early\r\n",
                 s);
@@ -45,9 +45,9 @@ void appendStrings(std::string& out, const ButtonConfig& cfg, const StringRender
         }
         const RenderedString shown = render ? render(bytes) : RenderedString{bytes, {}};
         if (!shown.note.empty()) {
-            out += fmt::sprintf("-str%d %s\r\n", s, shown.note);
+            out += printfText("-str%d %s\r\n", s, shown.note);
         }
-        out += fmt::sprintf("str%d=%s;\r\n", s, shown.text);
+        out += printfText("str%d=%s;\r\n", s, shown.text);
     }
     out += "\r\n\r\n";
 }
@@ -57,9 +57,9 @@ void appendPins(std::string& out, const ButtonConfig& cfg) {
     const int count = std::min<int>(cfg.btnPinsCnt, btnPinsCnt_max);
     for (int p = 0; p < count; ++p) {
         const BtnPin& pin = cfg.pins[p];
-        out += fmt::sprintf("@%d,%d,%d,%d,%d,%d,%d,%d,%d; \r\n", p, pin.physPin, pin.pinMode,
-                            pin.bitflags, pin.listTrigger, pin.listRepeat, pin.listRelease,
-                            pin.repeatDelay, pin.triggerThreshold);
+        out += printfText("@%d,%d,%d,%d,%d,%d,%d,%d,%d; \r\n", p, pin.physPin, pin.pinMode,
+                          pin.bitflags, pin.listTrigger, pin.listRepeat, pin.listRelease,
+                          pin.repeatDelay, pin.triggerThreshold);
     }
     out += "-----------------------------------------------\r\n\r\n";
 }

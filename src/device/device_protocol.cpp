@@ -9,6 +9,7 @@
 #include "device/connection_text.h"
 #include "device/quiet_receive.h"
 #include "logging/logger.h"
+#include "logging/printf_text.h"
 #include "logging/ui_text.h"
 
 namespace {
@@ -249,14 +250,14 @@ ProtocolOutcome DeviceProtocol::SendCLI_CMD(std::uint8_t listIdx) {
     static constexpr ShortCommand cmd{"SendCLI_CMD: error!",
                                       TAPPER_TR("Device", "Error sending CLI command"),
                                       milliseconds{50}, milliseconds{0}};
-    return sendShortCommand(cmd, fmt::sprintf("cli=%d;", int{listIdx}),
-                            fmt::sprintf("CurrentListIdx=%d set", int{listIdx}));
+    return sendShortCommand(cmd, printfText("cli=%d;", int{listIdx}),
+                            printfText("CurrentListIdx=%d set", int{listIdx}));
 }
 
 ProtocolOutcome DeviceProtocol::SendBSP_CMD(std::uint16_t intervalMs) {
     static constexpr ShortCommand cmd{"SendBSP_CMD: error!",
                                       TAPPER_TR("Device", "Error sending BSP command"),
                                       milliseconds{50}, milliseconds{0}};
-    return sendShortCommand(cmd, fmt::sprintf("bsp=%d;", int{intervalMs}),
-                            fmt::sprintf("bsp=%d set", int{intervalMs}));
+    return sendShortCommand(cmd, printfText("bsp=%d;", int{intervalMs}),
+                            printfText("bsp=%d set", int{intervalMs}));
 }

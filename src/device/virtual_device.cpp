@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include <fmt/printf.h>
+#include <fmt/format.h>
 
 #include "config/command_types.h"
 #include "config/config_frame.h"

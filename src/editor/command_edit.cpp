@@ -1,9 +1,8 @@
 #include "editor/command_edit.h"
 
-#include <fmt/printf.h>
-
 #include "config/command_types.h"
 #include "config/parse_integer.h"
+#include "logging/printf_text.h"
 
 std::optional<std::uint16_t> parseDataValue(std::string_view text) {
     std::size_t start = 0;
@@ -20,14 +19,14 @@ std::optional<std::uint16_t> parseDataValue(std::string_view text) {
 }
 
 std::string formatDataWord(std::uint16_t word) {
-    return fmt::sprintf("0x%X (%d)", word, word);
+    return printfText("0x%X (%d)", word, word);
 }
 
 std::string commandTypeText(std::uint8_t type) {
     if (!isKnownCommandType(type)) {
-        return fmt::sprintf("%d (ERROR)", type);
+        return printfText("%d (ERROR)", type);
     }
-    return fmt::sprintf("%d-%s", type, commandTypeNames[type]);
+    return printfText("%d-%s", type, commandTypeNames[type]);
 }
 
 std::array<std::string, 10> commandTypePickList() {
@@ -68,7 +67,7 @@ std::uint16_t withFlag(std::uint16_t word, int item, bool set) {
 }
 
 std::string clearListQuestion(int listNumber) {
-    return fmt::sprintf(
+    return printfText(
         "Are you sure that you want to clear command list number %d (only on PC side)?",
         listNumber);
 }
@@ -85,11 +84,11 @@ std::optional<std::string> dataCellError(int dataIndex, std::string_view text) {
         return std::nullopt;
     }
     const std::string cell =
-        fmt::sprintf("DATA%d: '%s' is not a number 0..65535", dataIndex + 1, std::string(text));
+        printfText("DATA%d: '%s' is not a number 0..65535", dataIndex + 1, std::string(text));
     if (allHexDigits(text)) {
         const auto value = std::stoul(std::string(text), nullptr, 16);
-        const std::string digits = fmt::sprintf("%X", value);
-        return fmt::sprintf("%s; write 0x%s, $%s or %d", cell, digits, digits, value);
+        const std::string digits = printfText("%X", value);
+        return printfText("%s; write 0x%s, $%s or %d", cell, digits, digits, value);
     }
     return cell + "; write it in decimal, as 0x1F or as $1F";
 }
@@ -97,6 +96,6 @@ std::optional<std::string> dataCellError(int dataIndex, std::string_view text) {
 std::string commandCellStepName(int list, int command, int column) {
     static constexpr std::array<const char*, 4> columns{"type", "DATA1", "DATA2", "DATA3"};
     const auto c = static_cast<std::size_t>(column);
-    return fmt::sprintf("%s of list %d command %d", c < columns.size() ? columns[c] : "cell", list,
-                        command);
+    return printfText("%s of list %d command %d", c < columns.size() ? columns[c] : "cell", list,
+                      command);
 }

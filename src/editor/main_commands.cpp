@@ -1,9 +1,8 @@
 #include "editor/main_commands.h"
 
-#include <fmt/printf.h>
-
 #include "editor/command_edit.h"
 #include "logging/logger.h"
+#include "logging/printf_text.h"
 #include "logging/ui_text.h"
 
 bool MainCommands::report(const ProtocolOutcome& outcome) {
@@ -85,7 +84,7 @@ void MainCommands::clearList(int listNumber) {
                       .defaultAnswer = QuestionAnswer::No}) != QuestionAnswer::Yes) {
         return;
     }
-    editor_.edit(fmt::sprintf("clear list %d", listNumber), ConfigUpdate::Whole,
+    editor_.edit(printfText("clear list %d", listNumber), ConfigUpdate::Whole,
                  [listNumber](ButtonConfig& config) { config.clearList(listNumber); });
 }
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include <fmt/printf.h>
-
 #include "config/parse_integer.h"
+#include "logging/printf_text.h"
 #include "logging/ui_text.h"
 
 namespace {
@@ -86,8 +85,8 @@ void PinEditor::GridCellToPin(int row, int column) {
         return;
     }
     const auto index = static_cast<std::size_t>(row - 1);
-    editor_.edit(fmt::sprintf("pin %d %s", row - 1,
-                              std::string(PIN_COLUMNS[static_cast<std::size_t>(column)].title)),
+    editor_.edit(printfText("pin %d %s", row - 1,
+                            std::string(PIN_COLUMNS[static_cast<std::size_t>(column)].title)),
                  ConfigUpdate::Field, [&](ButtonConfig& config) {
                      config.pins[index] = *withPinField(config.pins[index], column, *value);
                  });
@@ -118,7 +117,7 @@ CheckClick PinEditor::bitflagsItemClick(int row, int column, const BitflagChecks
         explainRefusal(row, column);
         return CheckClick::Refused;
     }
-    cell(row, PIN_BITFLAGS_COLUMN) = fmt::sprintf("%d", checksToBitflags(checks));
+    cell(row, PIN_BITFLAGS_COLUMN) = printfText("%d", checksToBitflags(checks));
     GridCellToPin(row, PIN_BITFLAGS_COLUMN);
     return CheckClick::Stored;
 }

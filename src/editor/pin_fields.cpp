@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/printf.h>
+#include "logging/printf_text.h"
 
 namespace {
 std::int64_t pinFieldValue(const BtnPin& pin, int column) {
@@ -30,7 +30,7 @@ std::int64_t pinFieldValue(const BtnPin& pin, int column) {
 }  // namespace
 
 std::string pinFieldText(const BtnPin& pin, int column) {
-    return fmt::sprintf("%d", pinFieldValue(pin, column));
+    return printfText("%d", pinFieldValue(pin, column));
 }
 
 std::optional<BtnPin> withPinField(BtnPin pin, int column, std::int32_t value) {

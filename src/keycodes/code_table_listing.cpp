@@ -4,14 +4,13 @@
 #include <span>
 #include <string_view>
 
-#include <fmt/printf.h>
-
 #include "keycodes/ascii_layout_table.h"
 #include "keycodes/hid_consumer_table.h"
 #include "keycodes/hid_raw_table.h"
 #include "keycodes/hid_system_table.h"
 #include "keycodes/key_code_lookup.h"
 #include "keycodes/key_ext_table.h"
+#include "logging/printf_text.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ NamedCode named(const ms_hid_entry_type& row) {
 }
 
 std::string codeText(unsigned code) {
-    return fmt::sprintf("0x%X (%d)", code, code);
+    return printfText("0x%X (%d)", code, code);
 }
 
 template <typename Row>

@@ -1,13 +1,12 @@
 #include "keycodes/interpretation.h"
 
-#include <fmt/printf.h>
-
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "keycodes/key_code_names.h"
 #include "keycodes/string_text.h"
+#include "logging/printf_text.h"
 #include "logging/ui_text.h"
 
 namespace {
@@ -27,13 +26,13 @@ std::string commandString(std::uint16_t index, const ButtonConfig& config) {
     if (index < inUse) {
         return stringText(config.strings[index], config.keyboardLayout);
     }
-    return fmt::sprintf("Invalid string index %d", index);
+    return printfText("Invalid string index %d", index);
 }
 
 std::string mouseText(const Action& action) {
     std::string text = TAPPER_TR("Editor", "Mouse");
     if (action.data[0] > 0 || action.data[1] > 0) {
-        text += fmt::sprintf(" x=%d, y=%d", action.data[0], action.data[1]);
+        text += printfText(" x=%d, y=%d", action.data[0], action.data[1]);
     }
     if (action.data[2] > 0) {
         text += " Click " + mouseButtonNames(static_cast<std::uint8_t>(action.data[2] & 0xFF));
@@ -51,19 +50,19 @@ std::string interpretAction(const Action& action, const ButtonConfig& config) {
             return nameTriple(
                 action, [&config](std::uint16_t code) { return keyboardCodeName(code, config); });
         case CMD_TYPE_STRING:
-            return fmt::sprintf("Type: %s", commandString(action.data[0], config));
+            return printfText("Type: %s", commandString(action.data[0], config));
         case CMD_HID_CONSUMER:
             return nameTriple(action, consumerCodeName);
         case CMD_DELAY_MS:
-            return fmt::sprintf("Delay %d milliseconds", action.data[0]);
+            return printfText("Delay %d milliseconds", action.data[0]);
         case CMD_DELAY_S:
-            return fmt::sprintf("Delay %d seconds", action.data[0]);
+            return printfText("Delay %d seconds", action.data[0]);
         case CMD_SET_CURR_LIST_IDX:
-            return fmt::sprintf("Set current list index to %d", action.data[0]);
+            return printfText("Set current list index to %d", action.data[0]);
         case CMD_MOUSE:
             return mouseText(action);
         case CMD_SERIAL_TX:
-            return fmt::sprintf("Serial send: %s", commandString(action.data[0], config));
+            return printfText("Serial send: %s", commandString(action.data[0], config));
         default:
             return {};
     }

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include <fmt/printf.h>
-
 #include "keycodes/key_code_lookup.h"
 #include "keycodes/key_code_names.h"
+#include "logging/printf_text.h"
 
 std::string heldKeyLine(std::uint16_t usage) {
-    return fmt::sprintf("button_dataCode=0x%X   English keyboard key: %s",
-                        hidUsageToKeyboardCode(usage), hidUsageName(usage));
+    return printfText("button_dataCode=0x%X   English keyboard key: %s",
+                      hidUsageToKeyboardCode(usage), hidUsageName(usage));
 }
 
 std::optional<MemoUpdate> KeyCapture::keyEvent(std::uint16_t scanWord, bool keyUp) {

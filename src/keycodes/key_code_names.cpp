@@ -1,7 +1,5 @@
 #include "keycodes/key_code_names.h"
 
-#include <fmt/printf.h>
-
 #include <algorithm>
 #include <span>
 
@@ -11,6 +9,7 @@
 #include "keycodes/hid_system_table.h"
 #include "keycodes/key_code_lookup.h"
 #include "keycodes/key_ext_table.h"
+#include "logging/printf_text.h"
 
 namespace {
 
@@ -83,7 +82,7 @@ std::string hidKeyName(std::span<const THIDInfoType> table, std::uint16_t key) {
         return {};
     }
     const auto* row = findInfoRow(table, key);
-    return row ? std::string(row->name) : fmt::sprintf("UNKNOWN_HIDSYSCODE %d", key);
+    return row ? std::string(row->name) : printfText("UNKNOWN_HIDSYSCODE %d", key);
 }
 
 }  // namespace

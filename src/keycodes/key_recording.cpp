@@ -1,12 +1,11 @@
 #include "keycodes/key_recording.h"
 
-#include <fmt/printf.h>
-
 #include <algorithm>
 #include <chrono>
 
 #include "keycodes/key_code_lookup.h"
 #include "keycodes/key_code_names.h"
+#include "logging/printf_text.h"
 
 namespace {
 
@@ -116,7 +115,7 @@ std::vector<std::string> recordedKeyLines(const std::vector<RecordedKey>& keys, 
     std::vector<std::string> lines;
     const RecordedKey& key = keys.at(index);
     if (index > 0 && key.ms > keys[index - 1].ms) {
-        lines.push_back(fmt::sprintf("Delay %d milliseconds", key.ms - keys[index - 1].ms));
+        lines.push_back(printfText("Delay %d milliseconds", key.ms - keys[index - 1].ms));
     }
     lines.push_back(keyboardCodeName(key.word, config));
     return lines;

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include <fmt/printf.h>
-
 #include "keycodes/code_table_titles.h"
+#include "logging/printf_text.h"
 
 int layoutComboIndex(std::uint8_t keyboardLayout) {
     return std::min<int>(keyboardLayout, ENGLISH_KEYB_LAYOUT);
@@ -15,7 +14,7 @@ std::optional<std::string> chooseKeyboardLayout(ButtonConfig& config, int index)
         return std::nullopt;
     }
     config.keyboardLayout = static_cast<std::uint8_t>(index);
-    return fmt::sprintf(
+    return printfText(
         "Keyboard layout changed to: %s. Please save to button mem for temporary or to flash for "
         "permanent change.",
         keyboardLayoutNames[static_cast<std::size_t>(index)]);

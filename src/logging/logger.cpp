@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "logging/hex_dump.h"
+#include "logging/printf_text.h"
 #include "logging/type_name.h"
 
 namespace {
@@ -49,7 +50,7 @@ void TLogger::logFmtArgs(LogLevel msgLevel, std::string_view format,
         return;
     }
     try {
-        log(msgLevel, fmt::vsprintf(fmt::string_view(format.data(), format.size()), args));
+        log(msgLevel, vprintfText(format, args));
     } catch (const fmt::format_error&) {
         log(LogLevel::WARNING,
             std::string("Badly formatted log message -- \"").append(format).append("\"!"));

@@ -1,7 +1,7 @@
 #include "config_show.h"
 
 #include <fmt/format.h>
-#include <fmt/printf.h>
+#include <fmt/format.h>
 
 #include "config/command_text.h"
 #include "config/command_types.h"

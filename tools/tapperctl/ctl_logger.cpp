@@ -6,6 +6,7 @@
 #include "logging/log_sinks.h"
 #include "logging/logger.h"
 #include "logging/logger_switches.h"
+#include "logging/printf_text.h"
 #include "logging/runtime_info.h"
 
 namespace {
@@ -19,7 +20,7 @@ class StderrLogSink : public TLogSink {
   protected:
     void emit(LogLevel msgLevel, std::string_view line) override {
         const std::string text =
-            fmt::sprintf("%-8s: %s%s\n", logLevelName(msgLevel), threadLogPrefix, line);
+            printfText("%-8s: %s%s\n", logLevelName(msgLevel), threadLogPrefix, line);
         std::fputs(text.c_str(), stderr);
     }
 };

@@ -13,8 +13,6 @@
 
 #include <algorithm>
 
-#include <fmt/printf.h>
-
 #include "editor/command_edit.h"
 #include "editor/main_commands.h"
 #include "editor/qt/button_block.h"
@@ -24,6 +22,7 @@
 #include "editor/qt/type_pick_delegate.h"
 #include "editor/qt/wait_cursor.h"
 #include "logging/logger.h"
+#include "logging/printf_text.h"
 #include "logging/qt/qt_text.h"
 
 namespace {
@@ -219,7 +218,7 @@ void CommandsPart::flagClicked(int item) {
         return;
     }
     const bool ticked = flagItems_[static_cast<std::size_t>(item)]->isChecked();
-    editor_.edit(fmt::sprintf("flags of list %d command %d", currentList(), cell->command),
+    editor_.edit(printfText("flags of list %d command %d", currentList(), cell->command),
                  ConfigUpdate::Whole, [&cell, item, ticked](ButtonConfig& config) {
                      auto& word = config
                                       .lists[static_cast<std::size_t>(cell->list)]

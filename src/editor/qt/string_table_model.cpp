@@ -1,10 +1,9 @@
 #include "editor/qt/string_table_model.h"
 
-#include <fmt/printf.h>
-
 #include "editor/string_edit.h"
 #include "keycodes/string_keys.h"
 #include "keycodes/string_text.h"
+#include "logging/printf_text.h"
 #include "logging/qt/qt_text.h"
 
 StringTableModel::StringTableModel(ConfigEditor& editor, QObject* parent)
@@ -53,7 +52,7 @@ bool StringTableModel::setData(const QModelIndex& index, const QVariant& value, 
     const auto row = static_cast<std::size_t>(index.row());
     const std::string text = toStdString(value.toString());
     const StringEdit edit =
-        editor_.edit(fmt::sprintf("string %d", index.row()), ConfigUpdate::Field,
+        editor_.edit(printfText("string %d", index.row()), ConfigUpdate::Field,
                      [row, &text](ButtonConfig& config) { return editString(config, row, text); });
     if (!edit.refusal.empty()) {
         Q_EMIT refused(shownText(edit.refusal));
