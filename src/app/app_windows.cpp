@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "app/language.h"
+#include "app/tapper_application.h"
 #include "device/qt/serial/system_search_plan.h"
 #include "editor/layout_terminal_encoding.h"
 #include "follow/follow_rules_file.h"
@@ -23,19 +24,31 @@ AppWindows::AppWindows(const std::string& exeDir, const std::vector<std::string>
           state.session, state.protocol,
           [this](const QString& text) { effects.showStatus(toStdString(text)); }, followRulesFile(),
           makeActiveWindowSource()),
-      mainfrm(state, effects, exeDir, mainWindowLinks()),
       formConnect(state.session, effects, searchPlanFor(args), args),
-      keyHost(mainfrm.commands(), state.editor) {
+      exeDir_(exeDir) {
     // Until the first device is read nothing else can use the link, and the windows being shown
     // meanwhile draw through the protocol's pauses instead of after them.
     effects.setDrawDuringPauses(true);
-    places.trackMain(&mainfrm);
-    QObject::connect(&formConnect, &TFormConnect::deviceAccepted, &mainfrm,
+    QObject::connect(&formConnect, &TFormConnect::deviceAccepted, &formConnect,
                      [this] { deviceAccepted(); });
+    // Queued, it is made in the first pause of the search, while the device is being waited for,
+    // rather than before the connect window can show; so is the windows' icon.
+    QObject::connect(
+        &formConnect, &TFormConnect::searchStarted, &formConnect, [this] { mainWindow(); },
+        Qt::QueuedConnection);
+}
+
+Tmainfrm& AppWindows::mainWindow() {
+    if (!mainfrm) {
+        setProgramIcon();
+        mainfrm = std::make_unique<Tmainfrm>(state, effects, exeDir_, mainWindowLinks());
+        keyHost = std::make_unique<MainWindowKeyHost>(mainfrm->commands(), state.editor);
+        places.trackMain(mainfrm.get());
+    }
+    return *mainfrm;
 }
 
 void AppWindows::start() {
-    mainfrm.hide();
     formConnect.show();
     formConnect.raise();
     formConnect.activateWindow();
@@ -67,7 +80,7 @@ void AppWindows::linkToolWindows(MainWindowLinks& links) {
                                                   &state.deviceBackup, std::move(encoding)));
     });
     links.keyProbing = WindowOnDemand<QWidget>(
-        [this] { return made(formKeyTbls, std::make_unique<TFormKeyTbls>(keyHost)); });
+        [this] { return made(formKeyTbls, std::make_unique<TFormKeyTbls>(*keyHost)); });
     links.pins = WindowOnDemand<QWidget>([this] {
         return made(formPins, std::make_unique<TFormPins>(state.editor, state.protocol));
     });
@@ -81,13 +94,13 @@ void AppWindows::linkEditorWindows(MainWindowLinks& links) {
         [this] { return made(formSerialExplorer, std::make_unique<TFormSerialExplorer>()); });
     links.backups = WindowOnDemand<QWidget>([this] {
         return made(formBackups,
-                    std::make_unique<TFormBackups>(state.editor, state.backups, &mainfrm));
+                    std::make_unique<TFormBackups>(state.editor, state.backups, mainfrm.get()));
     });
     links.changes = WindowOnDemand<TFormChanges>([this] {
-        return made(formChanges, std::make_unique<TFormChanges>(state.editor, &mainfrm));
+        return made(formChanges, std::make_unique<TFormChanges>(state.editor, mainfrm.get()));
     });
     links.manual = WindowOnDemand<QWidget>(
-        [this] { return made(manual, std::make_unique<ManualWindow>(&mainfrm)); });
+        [this] { return made(manual, std::make_unique<ManualWindow>(mainfrm.get())); });
 }
 
 void AppWindows::searchAgain() {
@@ -100,11 +113,12 @@ void AppWindows::searchAgain() {
 void AppWindows::deviceAccepted() {
     // Its work is done; left open it would also keep the program alive after the main window.
     formConnect.putAway();
-    mainfrm.show();
-    mainfrm.raise();
-    mainfrm.activateWindow();
-    mainfrm.setFocus();
-    const bool read = mainfrm.FirstTimeUpdate();
+    Tmainfrm& window = mainWindow();
+    window.show();
+    window.raise();
+    window.activateWindow();
+    window.setFocus();
+    const bool read = window.FirstTimeUpdate();
     effects.setDrawDuringPauses(false);
     if (mainWindowFilled) {
         mainWindowFilled(read);

@@ -22,15 +22,17 @@
 #include "keycodes/qt/key_probing_window.h"
 
 // The program's state and its windows, wired to each other. The state is made first and each
-// window is handed what it shows of it; the main and connect windows are made at start, the
-// others when they are first opened. All go in the reverse order of the members, the windows
-// before the state they show. Every window is made here.
+// window is handed what it shows of it; the connect window is made at start, the main window
+// while the first search waits for the device, the others when they are first opened. All go in the
+// reverse order of the members, the windows before the state they show. Every window is made here.
 struct AppWindows {
     AppWindows(const std::string& exeDir, const std::vector<std::string>& args);
     // Opens the connect window; the main window is shown once a device has been accepted.
     void start();
     // Told after each device accepted whether the main window shows what was read from it.
     std::function<void(bool read)> mainWindowFilled;
+    // Made when first asked for.
+    Tmainfrm& mainWindow();
 
     MainWindowEffects effects;
     ProgramState state;
@@ -38,9 +40,9 @@ struct AppWindows {
     // Switches the device's list as the window in front changes; its Follow check (the
     // followAction) belongs in the Device menu too.
     FollowController follow;
-    Tmainfrm mainfrm;
     TFormConnect formConnect;
-    MainWindowKeyHost keyHost;
+    std::unique_ptr<Tmainfrm> mainfrm;
+    std::unique_ptr<MainWindowKeyHost> keyHost;
     std::unique_ptr<TFormSerial> formSerial;
     std::unique_ptr<TFormKeyTbls> formKeyTbls;
     std::unique_ptr<TFormPins> formPins;
@@ -52,6 +54,7 @@ struct AppWindows {
     std::unique_ptr<ManualWindow> manual;
 
   private:
+    std::string exeDir_;
     MainWindowLinks mainWindowLinks();
     // The windows of the device and of the keys, and those over the editor.
     void linkToolWindows(MainWindowLinks& links);

@@ -7,11 +7,19 @@
 #include "logging/exception_routing.h"
 #include "logging/program_version.h"
 
+namespace {
+QString appId() {
+    return QString::fromUtf8(APP_ID.data(), static_cast<qsizetype>(APP_ID.size()));
+}
+}  // namespace
+
 // The desktop matches the windows to the installed desktop entry and its icon by this id.
 TapperApplication::TapperApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    const QString appId = QString::fromUtf8(APP_ID.data(), static_cast<qsizetype>(APP_ID.size()));
-    setDesktopFileName(appId);
-    setWindowIcon(QIcon::fromTheme(appId));
+    setDesktopFileName(appId());
+}
+
+void setProgramIcon() {
+    QApplication::setWindowIcon(QIcon::fromTheme(appId()));
 }
 
 bool TapperApplication::notify(QObject* receiver, QEvent* event) {

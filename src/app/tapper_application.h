@@ -11,3 +11,7 @@ class TapperApplication : public QApplication {
 
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// The windows' icon, the installed desktop entry's. Finding it in the icon theme takes a while,
+// so the connect window shows before it is looked up.
+void setProgramIcon();

@@ -22,7 +22,9 @@ namespace {
 
 class AppWindowsTest : public testing::Test {
   protected:
-    void click(const char* button) { findControl<QPushButton>(windows.mainfrm, button)->click(); }
+    void click(const char* button) {
+        findControl<QPushButton>(windows.mainWindow(), button)->click();
+    }
 
     void setInterval(int interval, ConfigUpdate update) {
         windows.state.editor.edit("interval", update, [interval](ButtonConfig& c) {
@@ -75,11 +77,11 @@ TEST(AppWindowsFont, EveryWindowSaysWhatItIsAndShowsItsTextsWholeAtItsSmallestSi
         AppWindows windows{".", {"-demo"}};
         std::vector<QWidget*> shown{&windows.formConnect};
         for (const OnDemandCase& entry : onDemandCases) {
-            findControl<QPushButton>(windows.mainfrm, entry.button)->click();
+            findControl<QPushButton>(windows.mainWindow(), entry.button)->click();
             shown.push_back(entry.window(windows));
         }
-        findControl<QPushButton>(windows.mainfrm, "ButtonBackups")->click();
-        shown.push_back(windows.mainfrm.findChild<QWidget*>("FormBackups"));
+        findControl<QPushButton>(windows.mainWindow(), "ButtonBackups")->click();
+        shown.push_back(windows.mainWindow().findChild<QWidget*>("FormBackups"));
         for (QWidget* window : shown) {
             ASSERT_NE(window, nullptr);
             SCOPED_TRACE(window->objectName().toStdString() + " at " + std::to_string(scale));
@@ -127,9 +129,9 @@ TEST_F(AppWindowsTest, TheConnectWindowIsPutAwayOnceADeviceIsAcceptedAndComesBac
     windows.start();
     ASSERT_TRUE(QTest::qWaitFor([&reads] { return reads == 1; }));
     EXPECT_FALSE(windows.formConnect.isVisible());
-    EXPECT_TRUE(windows.mainfrm.isVisible());
-    EXPECT_TRUE(
-        windows.mainfrm.windowTitle().endsWith(QStringLiteral(" - virtual device, firmware 2.3.0")))
+    EXPECT_TRUE(windows.mainWindow().isVisible());
+    EXPECT_TRUE(windows.mainWindow().windowTitle().endsWith(
+        QStringLiteral(" - virtual device, firmware 2.3.0")))
         << "the title says the window works on the virtual device";
 
     click("ButtonReconnect");
@@ -174,7 +176,7 @@ TEST_F(AppWindowsTest, AtStartTheMainWindowIsPaintedWhileTheDeviceIsReadAndLater
     LogCapture log;
     // For each paint of the main window, how many log lines had been written before it.
     std::vector<std::size_t> paints;
-    const EventWatch watch(windows.mainfrm, QEvent::Paint,
+    const EventWatch watch(windows.mainWindow(), QEvent::Paint,
                            [&] { paints.push_back(log.lines.size()); });
     bool accepted = false;
     QObject::connect(&windows.formConnect, &TFormConnect::deviceAccepted,
@@ -191,20 +193,40 @@ TEST_F(AppWindowsTest, AtStartTheMainWindowIsPaintedWhileTheDeviceIsReadAndLater
 
     QCoreApplication::processEvents();
     paints.clear();
-    windows.mainfrm.update();
+    windows.mainWindow().update();
     windows.effects.wait(std::chrono::milliseconds{10});
     EXPECT_TRUE(paints.empty());
+}
+
+// Start-up does not wait for the main window: it is made while the device is asked who it is.
+TEST_F(AppWindowsTest, TheMainWindowIsMadeWhileTheSearchWaitsForTheDevicesAnswer) {
+    LogCapture log;
+    // The new window takes the editor over; how many log lines had been written by then.
+    std::size_t madeAfter = 0;
+    const auto made = windows.state.editor.subscribe([&](ConfigUpdate) {
+        if (madeAfter == 0) {
+            madeAfter = log.lines.size();
+        }
+    });
+    EXPECT_EQ(windows.mainfrm, nullptr);
+    windows.start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return windows.state.session.connected(); }));
+    ASSERT_NE(windows.mainfrm, nullptr);
+    const std::size_t answered = lineIndex(log, "Search: ");
+    ASSERT_LT(answered, log.lines.size()) << log.dump();
+    EXPECT_GT(madeAfter, 0U) << log.dump();
+    EXPECT_LE(madeAfter, answered) << log.dump();
 }
 
 TEST_F(AppWindowsTest, StartOpensTheConnectWindowAloneAndTheMainWindowOnceADeviceIsAccepted) {
     windows.effects.setWaiter([](std::chrono::milliseconds) {});
     int shownConnected = 0;
     int shownBefore = 0;
-    const EventWatch watch(windows.mainfrm, QEvent::Show, [&] {
+    const EventWatch watch(windows.mainWindow(), QEvent::Show, [&] {
         ++(windows.state.session.connected() ? shownConnected : shownBefore);
     });
     windows.start();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return windows.mainfrm.isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return windows.mainWindow().isVisible(); }));
     EXPECT_EQ(shownBefore, 0);
     EXPECT_EQ(shownConnected, 1);
     EXPECT_FALSE(windows.formConnect.isVisible());
@@ -214,7 +236,7 @@ TEST_F(AppWindowsTest, StartOpensTheConnectWindowAloneAndTheMainWindowOnceADevic
 TEST_F(AppWindowsTest, TheTerminalTypesThroughTheLayoutOfTheConfigurationEdited) {
     windows.effects.setWaiter([](std::chrono::milliseconds) {});
     windows.start();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return windows.mainfrm.isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return windows.mainWindow().isVisible(); }));
     const auto setLayout = [this](std::uint8_t layout) {
         windows.state.editor.edit("layout", ConfigUpdate::Whole,
                                   [layout](ButtonConfig& c) { c.keyboardLayout = layout; });

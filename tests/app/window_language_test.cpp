@@ -40,7 +40,7 @@ struct TranslatedWindows {
 
     void connect() {
         windows.start();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return windows.mainfrm.isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return windows.mainWindow().isVisible(); }));
     }
 
     WindowTranslation translation;
@@ -58,7 +58,7 @@ struct WindowCase {
 };
 
 const WindowCase windowCases[] = {
-    {"main", [](AppWindows& w) { return static_cast<QWidget*>(&w.mainfrm); }},
+    {"main", [](AppWindows& w) { return static_cast<QWidget*>(&w.mainWindow()); }},
     {"connect",
      [](AppWindows& w) {
          w.formConnect.show();
@@ -66,33 +66,33 @@ const WindowCase windowCases[] = {
      }},
     {"pins",
      [](AppWindows& w) {
-         click(w.mainfrm, "ButtonPins");
+         click(w.mainWindow(), "ButtonPins");
          return static_cast<QWidget*>(w.formPins.get());
      }},
     {"key probing",
      [](AppWindows& w) {
-         click(w.mainfrm, "ButtonKeyProbTables");
+         click(w.mainWindow(), "ButtonKeyProbTables");
          return static_cast<QWidget*>(w.formKeyTbls.get());
      }},
     {"terminal",
      [](AppWindows& w) {
-         click(w.mainfrm, "ButtonShowSerTerm");
+         click(w.mainWindow(), "ButtonShowSerTerm");
          return static_cast<QWidget*>(w.formSerial.get());
      }},
     {"listing",
      [](AppWindows& w) {
-         click(w.mainfrm, "ButtonShowSerialCMDs");
+         click(w.mainWindow(), "ButtonShowSerialCMDs");
          return static_cast<QWidget*>(w.formSerialExplorer.get());
      }},
     {"backups",
      [](AppWindows& w) {
-         click(w.mainfrm, "ButtonBackups");
-         return static_cast<QWidget*>(w.mainfrm.findChild<TFormBackups*>());
+         click(w.mainWindow(), "ButtonBackups");
+         return static_cast<QWidget*>(w.mainWindow().findChild<TFormBackups*>());
      }},
     {"changes",
      [](AppWindows& w) {
-         w.mainfrm.findChild<QAction*>(QStringLiteral("ActionShowChanges"))->trigger();
-         return static_cast<QWidget*>(w.mainfrm.findChild<TFormChanges*>());
+         w.mainWindow().findChild<QAction*>(QStringLiteral("ActionShowChanges"))->trigger();
+         return static_cast<QWidget*>(w.mainWindow().findChild<TFormChanges*>());
      }},
 };
 
@@ -172,7 +172,7 @@ TEST(WindowLanguage, EveryAltLetterAndShortcutIsUniqueInEnglishAndGerman) {
     for (const char* language : {"en", "de"}) {
         SCOPED_TRACE(language);
         TranslatedWindows app(language);
-        const Tmainfrm& main = app.windows.mainfrm;
+        const Tmainfrm& main = app.windows.mainWindow();
         for (const QMenu* menu : main.findChild<QMenuBar*>()->findChildren<QMenu*>()) {
             if (menu->parent() == main.findChild<QMenuBar*>()) {
                 expectMenuLettersUnique(*menu);
@@ -209,7 +209,7 @@ TEST(WindowLanguage, GermanWindowsShowGermanTextsAndTheLogStaysEnglish) {
     TranslatedWindows app("de");
     ASSERT_TRUE(app.translation.loaded());
     app.connect();
-    Tmainfrm& main = app.windows.mainfrm;
+    Tmainfrm& main = app.windows.mainWindow();
     EXPECT_EQ(findControl<QPushButton>(main, "ButtonLoadfromfile")->text(),
               QStringLiteral("&QTB-Datei laden"));
     const QStringList letters = mnemonicsOf(main);
@@ -232,7 +232,7 @@ TEST(WindowLanguage, GermanWindowsShowGermanTextsAndTheLogStaysEnglish) {
 TEST(WindowLanguage, EnglishInstallsNoCatalogueAndKeepsTheSourceTexts) {
     TranslatedWindows app("en");
     EXPECT_FALSE(app.translation.loaded());
-    EXPECT_EQ(findControl<QPushButton>(app.windows.mainfrm, "ButtonLoadfromfile")->text(),
+    EXPECT_EQ(findControl<QPushButton>(app.windows.mainWindow(), "ButtonLoadfromfile")->text(),
               QStringLiteral("&Load QTB file"));
 }
 
@@ -266,7 +266,7 @@ TEST(WindowLanguage, TheSwitchGoesBeforeTheStoredChoiceWhichGoesBeforeTheSystem)
 TEST(WindowLanguage, HelpLanguageStoresTheChoiceForTheNextStart) {
     TranslatedWindows app("en");
     QAction* german = nullptr;
-    for (QAction* action : app.windows.mainfrm.findChildren<QAction*>()) {
+    for (QAction* action : app.windows.mainWindow().findChildren<QAction*>()) {
         if (action->data().toString() == QLatin1String("de")) {
             german = action;
         }

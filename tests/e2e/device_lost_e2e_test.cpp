@@ -25,10 +25,10 @@ class DeviceLostE2E : public ::testing::Test {
         windows->formConnect.SearchDevice();
     }
     QPushButton* mainButton(const char* name) const {
-        return findControl<QPushButton>(windows->mainfrm, name);
+        return findControl<QPushButton>(windows->mainWindow(), name);
     }
     QString mainStatus() const {
-        return findControl<QLabel>(windows->mainfrm, "LabelStatus")->text();
+        return findControl<QLabel>(windows->mainWindow(), "LabelStatus")->text();
     }
     // Lets the reconnect's queued search run until it has ended.
     void processUntilSearched(int acceptedBefore) {
@@ -52,7 +52,7 @@ TEST_F(DeviceLostE2E, AVanishedDeviceIsNamedAndReconnectFindsItOnItsNewPort) {
     ASSERT_FALSE(first.path().empty());
     startProgram();
     ASSERT_EQ(accepted, 1);
-    EXPECT_TRUE(windows->mainfrm.windowTitle().contains(QString::fromStdString(first.path())));
+    EXPECT_TRUE(windows->mainWindow().windowTitle().contains(QString::fromStdString(first.path())));
 
     // Started first, so that it cannot get the path the first one leaves.
     VdevProcess second;
@@ -64,8 +64,8 @@ TEST_F(DeviceLostE2E, AVanishedDeviceIsNamedAndReconnectFindsItOnItsNewPort) {
         EXPECT_FALSE(mainButton(name)->isEnabled()) << name;
     }
     EXPECT_TRUE(mainButton("ButtonReconnect")->isEnabled());
-    EXPECT_EQ(windows->mainfrm.focusWidget(), mainButton("ButtonReconnect"));
-    EXPECT_TRUE(windows->mainfrm.windowTitle().endsWith(
+    EXPECT_EQ(windows->mainWindow().focusWidget(), mainButton("ButtonReconnect"));
+    EXPECT_TRUE(windows->mainWindow().windowTitle().endsWith(
         QString::fromStdString(first.path() + " (disconnected)")));
 
     mainButton("ButtonReconnect")->click();
@@ -80,7 +80,7 @@ TEST_F(DeviceLostE2E, AVanishedDeviceIsNamedAndReconnectFindsItOnItsNewPort) {
     for (const char* name : DEVICE_BUTTONS) {
         EXPECT_TRUE(mainButton(name)->isEnabled()) << name;
     }
-    EXPECT_TRUE(windows->mainfrm.windowTitle().contains(
+    EXPECT_TRUE(windows->mainWindow().windowTitle().contains(
         QString::fromStdString(second.path() + ", firmware 2.3.0")));
 }
 }  // namespace

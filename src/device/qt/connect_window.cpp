@@ -305,6 +305,7 @@ void TFormConnect::search(SearchRequest request, const SearchPlan& plan) {
     closeOnClick_ = false;
     ButtonDemo_->hide();
     request.loggedArguments = args_;
+    Q_EMIT searchStarted();
     const SearchResult result = ::SearchDevice(session_, *effects_, request, plan.memory());
     ports_.showResults(result.probes, skipVersionCheck_);
     showPorts();

@@ -53,6 +53,8 @@ class TFormConnect : public QDialog {
     bool buttonEndsProgram() const { return closeOnClick_; }
 
   Q_SIGNALS:
+    // A search begins; it asks the ports after this returns.
+    void searchStarted();
     // A device was accepted: show the main window, raise it, focus it, call FirstTimeUpdate.
     void deviceAccepted();
     // The button ends the program (firmware too old, or before any search).
