@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -290,6 +291,8 @@ void TFormConnect::showWholeStatus() {
 void TFormConnect::putAway() {
     hide();
     destroy();
+    // The style's drawings of its controls, kept for the next paint, would outlive them.
+    QPixmapCache::clear();
 }
 
 void TFormConnect::SearchDevice() {
