@@ -25,6 +25,7 @@ AppWindows::AppWindows(const std::string& exeDir, const std::vector<std::string>
           [this](const QString& text) { effects.showStatus(toStdString(text)); }, followRulesFile(),
           makeActiveWindowSource()),
       formConnect(state.session, effects, searchPlanFor(args), args),
+      strayClicks(formConnect),
       exeDir_(exeDir) {
     // Until the first device is read nothing else can use the link, and the windows being shown
     // meanwhile draw through the protocol's pauses instead of after them.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/stray_click_filter.h"
 #include "device/qt/connect_window.h"
 #include "device/qt/serial_terminal_window.h"
 #include "editor/program_state.h"
@@ -41,6 +42,7 @@ struct AppWindows {
     // followAction) belongs in the Device menu too.
     FollowController follow;
     TFormConnect formConnect;
+    StrayClickFilter strayClicks;
     std::unique_ptr<Tmainfrm> mainfrm;
     std::unique_ptr<MainWindowKeyHost> keyHost;
     std::unique_ptr<TFormSerial> formSerial;

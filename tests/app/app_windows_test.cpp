@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "cut_texts.h"
@@ -173,10 +175,12 @@ std::size_t lineIndex(const LogCapture& log, std::string_view part) {
 }  // namespace
 
 TEST_F(AppWindowsTest, AtStartTheMainWindowIsPaintedWhileTheDeviceIsReadAndLaterPausesBlock) {
+    // Made first: the log below is the start's alone.
+    Tmainfrm& main = windows.mainWindow();
     LogCapture log;
     // For each paint of the main window, how many log lines had been written before it.
     std::vector<std::size_t> paints;
-    const EventWatch watch(windows.mainWindow(), QEvent::Paint,
+    const EventWatch watch(main, QEvent::Paint,
                            [&] { paints.push_back(log.lines.size()); });
     bool accepted = false;
     QObject::connect(&windows.formConnect, &TFormConnect::deviceAccepted,
@@ -216,6 +220,46 @@ TEST_F(AppWindowsTest, TheMainWindowIsMadeWhileTheSearchWaitsForTheDevicesAnswer
     ASSERT_LT(answered, log.lines.size()) << log.dump();
     EXPECT_GT(madeAfter, 0U) << log.dump();
     EXPECT_LE(madeAfter, answered) << log.dump();
+}
+
+namespace {
+// Presses and releases the left button in the middle of `widget` at the window system's `time`.
+void clickAt(QWidget& widget, std::uint64_t time) {
+    const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
+    for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+        QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        event.setTimestamp(time);
+        QApplication::sendEvent(&widget, &event);
+    }
+}
+}  // namespace
+
+// The connect window goes once a device is accepted, and a button of the main window may lie
+// where its Connect was: the second click of a double click on Connect is not the main window's.
+TEST_F(AppWindowsTest, TheRestOfADoubleClickOnConnectDoesNotOperateTheMainWindow) {
+    windows.effects.setWaiter([](std::chrono::milliseconds) {});
+    windows.start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return windows.state.session.connected(); }));
+    auto* connect = findControl<QPushButton>(windows.formConnect, "ButtonConnect");
+    auto* save = findControl<QPushButton>(windows.mainWindow(), "ButtonSaveToDevMem");
+    int saves = 0;
+    QObject::connect(save, &QPushButton::clicked, [&saves] { ++saves; });
+    const auto interval = static_cast<std::uint64_t>(QApplication::doubleClickInterval());
+    const struct {
+        std::uint64_t after;
+        bool operates;
+    } cases[] = {{1, false}, {interval, false}, {interval + 1, true}};
+    std::uint64_t time = 100000;
+    for (const auto& [after, operates] : cases) {
+        SCOPED_TRACE(after);
+        time += 10000;
+        clickAt(*connect, time);
+        const int before = saves;
+        clickAt(*save, time + after);
+        EXPECT_EQ(saves - before, operates ? 1 : 0);
+    }
 }
 
 TEST_F(AppWindowsTest, StartOpensTheConnectWindowAloneAndTheMainWindowOnceADeviceIsAccepted) {
