@@ -130,6 +130,33 @@ TEST_F(FollowWindowTest, WhileFollowingTheDeviceTakesTheListOfTheApplicationInFr
     EXPECT_EQ(listsSent(), (std::vector<int>{2, 5, 7}));
 }
 
+// The editor's list number and the terminal switch the device too; following goes on from the
+// list the device is on.
+TEST_F(FollowWindowTest, AListSwitchedByHandIsSwitchedBackWhenTheApplicationComesToTheFront) {
+    writeRules({{{"firefox", "", 2}, {"code", "", 3}}, 0, true});
+    const auto controller = makeController();
+    source->report(code);
+    ASSERT_EQ(device->currentListIdx(), 3);
+    source->report(ownWindow);
+    ASSERT_TRUE(protocol.SendCLI_CMD(6).ok());
+    status = "CurrentListIdx=6 set";
+    source->report(code);
+    EXPECT_TRUE(processUntil([&] { return device->currentListIdx() == 3; }));
+    EXPECT_EQ(status, QString::fromUtf8("List 3 \u2014 following code"));
+
+    // A reconnect: the device is on the list the editor sent it.
+    source->report(ownWindow);
+    auto link = std::make_unique<TracingLink>(std::make_unique<VirtualDeviceLink>(device), trace);
+    tracing = link.get();
+    ASSERT_TRUE(link->Open("virtual").ok());
+    session.accept(std::move(link), {});
+    ASSERT_TRUE(protocol.SendCLI_CMD(3).ok());
+    source->report(code);
+    source->report(firefox);
+    EXPECT_TRUE(processUntil([&] { return device->currentListIdx() == 2; }));
+    EXPECT_EQ(listsSent(), (std::vector<int>{3, 2})) << "the list the device is on goes not again";
+}
+
 TEST_F(FollowWindowTest, TheWindowEditsTheRulesAndItsFileAndTakesTheWindowInFront) {
     const auto controller = makeController();
     TFormFollow window(*controller);
