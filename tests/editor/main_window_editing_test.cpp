@@ -269,6 +269,28 @@ TEST_F(MainWindowEditingTest, ATypedListNumberIsSentOnce) {
     EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"cli=3;", "cli=4;"}));
 }
 
+// Until it is taken, a typed number shows that it is pending; leaving the box takes it too.
+TEST_F(MainWindowEditingTest, ATypedListNumberShowsItIsPendingUntilItIsTaken) {
+    auto* lists = control<QSpinBox>("SpinEditCMDLstNo");
+    const auto pending = [lists] { return lists->property("pendingNumber").toBool(); };
+    lists->setFocus();
+    lists->selectAll();
+    link->sentBytes.clear();
+    type("4");
+    EXPECT_TRUE(pending());
+    EXPECT_TRUE(link->sentBytes.empty());
+    grid()->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pending());
+    EXPECT_EQ(link->sentBytes, std::vector<std::string>{"cli=4;"});
+    EXPECT_EQ(lists->value(), 4);
+
+    lists->setFocus();
+    lists->selectAll();
+    type("4");
+    EXPECT_FALSE(pending()) << "the number shown is no change";
+}
+
 TEST_F(MainWindowEditingTest, AnAcceptedEditEndsWhatARefusedOneSaid) {
     auto* status = control<QLabel>("LabelStatus");
     select(0, CommandTableModel::Data2Column);

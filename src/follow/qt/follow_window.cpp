@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "follow/qt/follow_rules_model.h"
+#include "logging/qt/pending_number.h"
 #include "logging/qt/qt_text.h"
 #include "logging/qt/spreadsheet_view.h"
 
@@ -110,7 +111,9 @@ QLayout* TFormFollow::buildFollowRow() {
     SpinDefaultList_->setObjectName(QStringLiteral("SpinDefaultList"));
     SpinDefaultList_->setRange(FOLLOW_LIST_MIN, FOLLOW_LIST_MAX);
     SpinDefaultList_->setValue(controller_.rules().defaultList);
-    SpinDefaultList_->setKeyboardTracking(false);
+    showPendingNumber(SpinDefaultList_,
+                      tr("A typed list number takes effect on Enter or when you leave the box; "
+                         "until then the box is marked."));
     auto* defaultLabel = new QLabel(tr("&Default list:"), this);
     defaultLabel->setBuddy(SpinDefaultList_);
     CheckFollow_ = new QCheckBox(tr("&Follow the application in front"), this);
