@@ -64,6 +64,8 @@ TEST_F(DeviceLostE2E, AVanishedDeviceIsNamedAndReconnectFindsItOnItsNewPort) {
         EXPECT_FALSE(mainButton(name)->isEnabled()) << name;
     }
     EXPECT_TRUE(mainButton("ButtonReconnect")->isEnabled());
+    // Given once the click is handled.
+    QCoreApplication::processEvents();
     EXPECT_EQ(windows->mainfrm.focusWidget(), mainButton("ButtonReconnect"));
     EXPECT_TRUE(windows->mainfrm.windowTitle().endsWith(
         QString::fromStdString(first.path() + " (disconnected)")));

@@ -36,6 +36,8 @@ TEST_F(MainWindowDeviceLostTest, TheLossIsTheLastWordAndTheDeviceButtonsWaitForA
     for (const char* name : DEVICE_BUTTONS) {
         EXPECT_FALSE(control<QPushButton>(name)->isEnabled()) << name;
     }
+    // Given once the click is handled.
+    QCoreApplication::processEvents();
     EXPECT_EQ(mainWindow->focusWidget(), control<QPushButton>("ButtonReconnect"));
     EXPECT_TRUE(mainWindow->windowTitle().endsWith(" - /dev/ttyACM2 (disconnected)"))
         << mainWindow->windowTitle().toStdString();
