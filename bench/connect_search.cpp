@@ -21,6 +21,7 @@ class SleepingEffects : public DeviceEffects {
     void showStatus(std::string_view) override {}
     void showConnectStatus(std::string_view) override {}
     void showInformation(std::string_view, std::string_view) override {}
+    void showWarning(std::string_view) override {}
     QuestionAnswer ask(const Question&) override { return QuestionAnswer::No; }
     void processEvents() override {}
     void wait(std::chrono::milliseconds time) override { std::this_thread::sleep_for(time); }

@@ -25,6 +25,7 @@ class AnswersFromInput : public FileFlowEffects {
         return yes ? QuestionAnswer::Yes : QuestionAnswer::No;
     }
     void showInformation(std::string_view, std::string_view) override {}
+    void showWarning(std::string_view) override {}
     void showStatus(std::string_view) override {}
 
   private:

@@ -77,6 +77,10 @@
         <source>This file contains %1 strings- do you want to import them?</source>
         <translation>Diese Datei enthält %1 Zeichenketten – möchten Sie sie importieren?</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
@@ -217,10 +221,6 @@
         <translation>%1 erfolgreich verbunden über %2</translation>
     </message>
     <message>
-        <source>%1: no USB tapperdoon or clunkel found. Please plug in your USB tapperdoon or clunkel and click on connect.</source>
-        <translation>%1: kein USB-Tapperdoon oder -Clunkel gefunden. Bitte stecken Sie Ihren USB-Tapperdoon oder -Clunkel ein und klicken Sie auf „Verbinden“.</translation>
-    </message>
-    <message>
         <source>No permission to open %1. %2</source>
         <translation>Keine Berechtigung, %1 zu öffnen. %2</translation>
     </message>
@@ -355,6 +355,10 @@ Ohne Sicherung fortfahren? Was das Gerät jetzt enthält, lässt sich dann nicht
     <message>
         <source>Not flashed: the configuration could not be written: %1</source>
         <translation>Nicht in den Flash-Speicher geschrieben: die Konfiguration konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1: no USB Tapperdoon or Clunkel found. Please plug in your USB Tapperdoon or Clunkel and click on connect.</source>
+        <translation>%1: kein USB-Tapperdoon oder -Clunkel gefunden. Bitte stecken Sie Ihren USB-Tapperdoon oder -Clunkel ein und klicken Sie auf „Verbinden“.</translation>
     </message>
 </context>
 <context>
@@ -618,6 +622,17 @@ Ohne Sicherung fortfahren? Was das Gerät jetzt enthält, lässt sich dann nicht
     <message>
         <source>%1: \ starts an escape: write \\ for a backslash or \xNN for a byte (NN: two hex digits).</source>
         <translation>%1: \ leitet eine Escape-Folge ein: Schreiben Sie \\ für einen Backslash oder \xNN für ein Byte (NN: zwei Hex-Ziffern).</translation>
+    </message>
+</context>
+<context>
+    <name>Follow</name>
+    <message>
+        <source>A rule needs the name of an application.</source>
+        <translation>Eine Regel braucht den Namen einer Anwendung.</translation>
+    </message>
+    <message>
+        <source>A list is a number from 0 to 15.</source>
+        <translation>Eine Liste ist eine Zahl von 0 bis 15.</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1040,10 @@ Ohne Sicherung fortfahren? Was das Gerät jetzt enthält, lässt sich dann nicht
     <message>
         <source>The rules that choose the device&apos;s command list by the application in front</source>
         <translation>Die Regeln, die die Befehlsliste des Geräts nach der Anwendung im Vordergrund wählen</translation>
+    </message>
+    <message>
+        <source>A typed list number takes effect on Enter or when you leave the box; until then the box is marked.</source>
+        <translation>Eine eingetippte Listennummer gilt mit Enter oder sobald Sie das Feld verlassen; bis dahin ist das Feld markiert.</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1624,10 @@ Schwelle eines digitalen Pins: muss immer 0 sein</translation>
     <message>
         <source>Added %1 with its title. Shorten the title to a pattern such as *word*, or clear it to take every window of %1; then choose the list.</source>
         <translation>%1 mit seinem Titel hinzugefügt. Kürzen Sie den Titel zu einem Muster wie *Wort* oder leeren Sie ihn, um jedes Fenster von %1 zu nehmen; wählen Sie dann die Liste.</translation>
+    </message>
+    <message>
+        <source>A typed list number takes effect on Enter or when you leave the box; until then the box is marked.</source>
+        <translation>Eine eingetippte Listennummer gilt mit Enter oder sobald Sie das Feld verlassen; bis dahin ist das Feld markiert.</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@ void reportFailure(FileFlowEffects& effects, const std::filesystem::path& fileNa
                                         utf8Of(fileName), reason);
     effects.showStatus(text);
     logger().logFmt(LogLevel::ERROR, "loadConfigFromFileFlow: %s", text);
-    effects.showInformation(INFORMATION_TITLE, text);
+    effects.showWarning(text);
 }
 
 bool ensureFolder(const std::filesystem::path& folder) {

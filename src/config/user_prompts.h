@@ -7,6 +7,7 @@ enum class QuestionAnswer { Yes, No, Cancel, Details };
 
 inline constexpr std::string_view INFORMATION_TITLE = TAPPER_TR("Config", "Information");
 inline constexpr std::string_view CONFIRMATION_TITLE = TAPPER_TR("Config", "Confirmation");
+inline constexpr std::string_view WARNING_TITLE = TAPPER_TR("Config", "Warning");
 
 struct Question {
     std::string_view title = CONFIRMATION_TITLE;
@@ -29,5 +30,7 @@ class UserPrompts {
     virtual void showStatus(std::string_view text) = 0;
     // A box with an OK button.
     virtual void showInformation(std::string_view title, std::string_view text) = 0;
+    // A box with an OK button that tells of a failure, titled WARNING_TITLE.
+    virtual void showWarning(std::string_view text) = 0;
     virtual QuestionAnswer ask(const Question& question) = 0;
 };

@@ -243,6 +243,8 @@ ProtocolOutcome DeviceProtocol::SendFactoryCMD() {
     static constexpr ShortCommand cmd{"SendFactoryCMD: error!",
                                       TAPPER_TR("Device", "Error sending factory command"),
                                       milliseconds{100}, milliseconds{300}};
+    // Whatever came of it, the device may have started again on another list.
+    session_.forgetList();
     return sendShortCommand(cmd, "factory;", std::string(FACTORY_SETTINGS_TEXT));
 }
 
@@ -250,8 +252,15 @@ ProtocolOutcome DeviceProtocol::SendCLI_CMD(std::uint8_t listIdx) {
     static constexpr ShortCommand cmd{"SendCLI_CMD: error!",
                                       TAPPER_TR("Device", "Error sending CLI command"),
                                       milliseconds{50}, milliseconds{0}};
-    return sendShortCommand(cmd, printfText("cli=%d;", int{listIdx}),
-                            printfText("CurrentListIdx=%d set", int{listIdx}));
+    ProtocolOutcome sent = sendShortCommand(cmd, printfText("cli=%d;", int{listIdx}),
+                                            printfText("CurrentListIdx=%d set", int{listIdx}));
+    // A send that failed part of the way may or may not have switched the device.
+    if (sent.ok()) {
+        session_.noteList(listIdx);
+    } else {
+        session_.forgetList();
+    }
+    return sent;
 }
 
 ProtocolOutcome DeviceProtocol::SendBSP_CMD(std::uint16_t intervalMs) {

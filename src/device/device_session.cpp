@@ -13,6 +13,7 @@ void DeviceSession::disconnect() {
     link_.reset();
     identity_ = {};
     lastConfigStr_.clear();
+    list_.reset();
     lost_ = false;
 }
 
@@ -27,5 +28,11 @@ bool DeviceSession::markLost() {
 void DeviceSession::keepConfigStr(std::string configStr) {
     if (connected()) {
         lastConfigStr_ = std::move(configStr);
+    }
+}
+
+void DeviceSession::noteList(int list) {
+    if (connected()) {
+        list_ = list;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "device/serial_link.h"
@@ -32,6 +33,10 @@ class DeviceSession {
     // While a protocol operation awaits the device's answer, what arrives is the operation's: the
     // terminal leaves it on the line.
     void setAwaitingAnswer(bool awaiting) { awaitingAnswer_ = awaiting; }
+    // The device took "cli=`list`;", whoever sent it.
+    void noteList(int list);
+    // The device's list may have changed in a way the program cannot tell.
+    void forgetList() { list_.reset(); }
 
     bool connected() const { return link_ != nullptr; }
     // Null unless connected.
@@ -42,11 +47,14 @@ class DeviceSession {
     const std::string& versionText() const { return identity_.versionText; }
     const std::string& serialNumber() const { return identity_.serialNumber; }
     const std::string& lastConfigStr() const { return lastConfigStr_; }
+    // The command list the device was last switched to; nothing when unknown (a new device).
+    std::optional<int> currentList() const { return list_; }
 
   private:
     std::unique_ptr<SerialLink> link_;
     DeviceIdentity identity_;
     std::string lastConfigStr_;
+    std::optional<int> list_;
     bool lost_ = false;
     bool awaitingAnswer_ = false;
 };

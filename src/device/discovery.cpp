@@ -62,11 +62,12 @@ bool reportConnected(const DeviceIdentity& device, DeviceEffects& effects,
 }
 
 // The ports in the order the search tries them: the last port, then the remembered one, then
-// the rest.
+// the rest; the first two also where the system does not list them but they are there.
 std::vector<std::string> searchOrder(const SearchRequest& request,
                                      const std::optional<std::string>& remembered) {
     std::vector<std::string> order =
-        rememberedFirst(rememberedFirst(request.ports, remembered), request.lastPort);
+        rememberedFirst(rememberedFirst(request.ports, remembered, request.portExists),
+                        request.lastPort, request.portExists);
     order.resize(std::min(order.size(), MAX_SEARCHED_PORTS));
     return order;
 }

@@ -70,9 +70,11 @@ struct SearchRequest {
     LinkFactory makeLink = {};
     // Accepts firmware older than MIN_FIRMWARE_VERSION.
     bool skipVersionCheck = false;
-    // Asked before every other port, the remembered one too, when it is among `ports`: the port
-    // the program last worked with.
+    // Asked before every other port, the remembered one too, when it is among `ports` or
+    // `portExists` finds it: the port the program last worked with.
     std::optional<std::string> lastPort = std::nullopt;
+    // Whether a last or remembered port the system does not list is there to be asked.
+    PortCheck portExists = portFileExists;
     // Asks every port at once, each on a link of its own (askTogether); the first port in order
     // whose device answers within the identification wait is taken, and ports silent until then
     // are not waited for. The last or remembered port is asked alone before the others. Otherwise

@@ -61,14 +61,23 @@ void PortMemory::remember(const std::string& port) const {
     logMemory(LogLevel::DEBUG, port + " kept in", file_);
 }
 
+bool portFileExists(const std::string& port) {
+    std::error_code ec;
+    // Only a device file: a remembered name must not open some other kind of file.
+    return std::filesystem::is_character_file(pathFromUtf8(port), ec);
+}
+
 std::vector<std::string> rememberedFirst(std::vector<std::string> ports,
-                                         const std::optional<std::string>& remembered) {
+                                         const std::optional<std::string>& remembered,
+                                         const PortCheck& exists) {
     if (!remembered) {
         return ports;
     }
     const auto found = std::find(ports.begin(), ports.end(), *remembered);
     if (found != ports.end()) {
         std::rotate(ports.begin(), found, found + 1);
+    } else if (exists && exists(*remembered)) {
+        ports.insert(ports.begin(), *remembered);
     }
     return ports;
 }

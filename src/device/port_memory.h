@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,13 @@ class PortMemory {
     std::filesystem::path file_;
 };
 
-// `ports` with `remembered` moved to the front when it is among them; otherwise unchanged.
+// Whether `port` is there although the system may not list it: a device file such as a
+// pseudo-terminal.
+using PortCheck = std::function<bool(const std::string& port)>;
+bool portFileExists(const std::string& port);
+
+// `ports` with `remembered` moved to the front when it is among them, or put there when it is
+// not but `exists` finds it; otherwise unchanged.
 std::vector<std::string> rememberedFirst(std::vector<std::string> ports,
-                                         const std::optional<std::string>& remembered);
+                                         const std::optional<std::string>& remembered,
+                                         const PortCheck& exists);

@@ -8,7 +8,7 @@
 
 namespace {
 constexpr std::string_view NO_DEVICE_TEXT =
-    ": no USB tapperdoon or clunkel found. Please plug in your USB tapperdoon or clunkel and "
+    ": no USB Tapperdoon or Clunkel found. Please plug in your USB Tapperdoon or Clunkel and "
     "click on connect.";
 
 constexpr std::string_view NO_DEVICE_ON_PORT_TEXT = TAPPER_TR("Device", "no Tapperdoon or Clunkel");
@@ -65,25 +65,39 @@ std::string refusedText(const std::vector<PortOpenFailure>& failures) {
     return "\r\nNo permission to open " + names + ". " + std::string(PERMISSION_HINT);
 }
 
-// Why the one port searched could not be opened, where the lack of permission does not say it.
+// Why the one port searched could not be opened, as a sentence of its own; empty when it could
+// be, or when several ports were searched.
 std::string onePortText(const std::vector<std::string>& ports,
                         const std::vector<PortOpenFailure>& failures) {
-    if (ports.size() != 1 || failures.size() != 1 ||
-        failures.front().code == LinkError::PermissionDenied) {
+    if (ports.size() != 1 || failures.size() != 1) {
         return {};
     }
     std::string reason = openFailureText(failures.front());
     if (reason.front() >= 'a' && reason.front() <= 'z') {
         reason.front() = static_cast<char>(reason.front() - 'a' + 'A');
     }
-    return "\r\n" + reason;
+    return reason;
 }
 
+// The kind of port ModemManager holds for a while after it appears.
+bool isAcmPort(const std::string& port) {
+    return port.find("ttyACM") != std::string::npos;
+}
+
+// Only where a ttyACM port was searched.
+bool newPortHintApplies(const std::vector<std::string>& ports) {
+    return !NEW_PORT_HINT.empty() && std::any_of(ports.begin(), ports.end(), isAcmPort);
+}
+
+// A port that could not be opened is no missing device: the reason says what to do.
 std::string windowText(const std::vector<std::string>& ports,
                        const std::vector<PortOpenFailure>& failures) {
+    const std::string onePort = onePortText(ports, failures);
+    if (!onePort.empty()) {
+        return onePort;
+    }
     return portRangeText(ports) + std::string(NO_DEVICE_TEXT) + refusedText(failures) +
-           onePortText(ports, failures) +
-           (NEW_PORT_HINT.empty() ? std::string() : "\r\n" + std::string(NEW_PORT_HINT));
+           (newPortHintApplies(ports) ? "\r\n" + std::string(NEW_PORT_HINT) : std::string());
 }
 
 std::string commandLineText(const std::vector<std::string>& ports,
@@ -113,7 +127,7 @@ std::string openFailureText(const PortOpenFailure& failure) {
             return "there is no port " + port;
         case LinkError::PortBusy:
             return port + " is in use by another program: close it and try again." +
-                   std::string(BUSY_HINT);
+                   (isAcmPort(port) ? std::string(BUSY_HINT) : std::string());
         case LinkError::PermissionDenied:
             return "no permission to open " + port + ". " + std::string(PERMISSION_HINT);
         default:

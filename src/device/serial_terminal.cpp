@@ -127,6 +127,9 @@ TerminalSend SerialTerminal::sendBytes(const std::string& bytes) {
     if (!link.WaitWritable(TERMINAL_WRITABLE_TIMEOUT).ok()) {
         return TerminalSend::NotSent;
     }
+    // What the user types may switch the device's list ("cli=N;", "factory;"): it is no longer
+    // known.
+    session_.forgetList();
     const LinkResult sent = link.Send(bytes, TERMINAL_SEND_DEADLINE);
     switch (sent.code) {
         case LinkError::Ok:

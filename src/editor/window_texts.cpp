@@ -8,8 +8,8 @@
 #include "keycodes/key_probing_texts.h"
 
 namespace {
-constexpr std::array<std::string_view, 7> contexts = {"Config",     "Device",    "Editor", "Pins",
-                                                      "KeyProbing", "Recording", "LogPane"};
+constexpr std::array<std::string_view, 8> contexts = {
+    "Config", "Device", "Editor", "Pins", "Follow", "KeyProbing", "Recording", "LogPane"};
 
 constexpr std::array templates = {
     PIN_ROW_TITLE,
@@ -27,8 +27,8 @@ constexpr std::array templates = {
     // Its first line when the firmware is too old.
     TAPPER_TEMPLATE("Device", "%1 successfully connected on %2."),
     TAPPER_TEMPLATE("Device",
-                    "%1: no USB tapperdoon or clunkel found. Please plug in your USB tapperdoon "
-                    "or clunkel and click on connect."),
+                    "%1: no USB Tapperdoon or Clunkel found. Please plug in your USB Tapperdoon "
+                    "or Clunkel and click on connect."),
     TAPPER_TEMPLATE("Device", "No permission to open %1. %2"),
     TAPPER_TEMPLATE("Device", "no permission to open %1. %2"),
     TAPPER_TEMPLATE("Device", "there is no port %1"),

@@ -1,12 +1,13 @@
 #include "follow/list_switcher.h"
 
-ListSwitcher::Step ListSwitcher::want(int list, Clock::time_point now) {
+ListSwitcher::Step ListSwitcher::want(int list, std::optional<int> deviceList,
+                                      Clock::time_point now) {
     wanted_ = list;
-    return due(now);
+    return due(deviceList, now);
 }
 
-ListSwitcher::Step ListSwitcher::due(Clock::time_point now) {
-    if (!wanted_ || wanted_ == deviceList_) {
+ListSwitcher::Step ListSwitcher::due(std::optional<int> deviceList, Clock::time_point now) {
+    if (!wanted_ || wanted_ == deviceList) {
         return {};
     }
     if (lastSent_ && now < *lastSent_ + MIN_GAP) {
@@ -15,11 +16,6 @@ ListSwitcher::Step ListSwitcher::due(Clock::time_point now) {
     return {Step::Kind::Send, *wanted_};
 }
 
-void ListSwitcher::sent(int list, Clock::time_point now) {
-    deviceList_ = list;
+void ListSwitcher::sent(Clock::time_point now) {
     lastSent_ = now;
-}
-
-void ListSwitcher::forgetDevice() {
-    deviceList_.reset();
 }

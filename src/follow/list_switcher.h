@@ -3,9 +3,10 @@
 #include <chrono>
 #include <optional>
 
-// Decides when "cli=N;" goes to the device: never for the list it was last sent, and never
-// sooner than MIN_GAP after the last one. The time is handed in, so that the decision is tested
-// without waiting.
+// Decides when "cli=N;" goes to the device: never for the list the device is on (as far as the
+// program knows, whoever switched it), and never sooner than MIN_GAP after the last one sent
+// here. The time and the device's list are handed in, so that the decision is tested without
+// waiting.
 class ListSwitcher {
   public:
     using Clock = std::chrono::steady_clock;
@@ -20,19 +21,14 @@ class ListSwitcher {
         bool operator==(const Step&) const = default;
     };
 
-    // The list the window in front wants now.
-    Step want(int list, Clock::time_point now);
+    // The list the window in front wants now; `deviceList` is the device's, nothing when unknown.
+    Step want(int list, std::optional<int> deviceList, Clock::time_point now);
     // Asked again once a Later step's time has come; the latest wish counts.
-    Step due(Clock::time_point now);
-    // The device took "cli=`list`;".
-    void sent(int list, Clock::time_point now);
-    // A new connection: the device's list is unknown, so the next wish is sent whatever it is.
-    void forgetDevice();
-
-    std::optional<int> deviceList() const { return deviceList_; }
+    Step due(std::optional<int> deviceList, Clock::time_point now);
+    // The device took the list of a Send step.
+    void sent(Clock::time_point now);
 
   private:
     std::optional<int> wanted_;
-    std::optional<int> deviceList_;
     std::optional<Clock::time_point> lastSent_;
 };

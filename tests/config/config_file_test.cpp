@@ -300,7 +300,7 @@ TEST_F(ConfigFileTest, LargestConfigurationLoadsAndOneByteMoreIsRefused) {
     const std::string refusal = "The file " + file("over.qtb").string() +
                                 " could not be loaded: it is larger than 6001 bytes, the largest "
                                 "configuration file. Nothing was changed.";
-    EXPECT_EQ(effects.information, (std::vector<ScriptedEffects::Shown>{{"Information", refusal}}));
+    EXPECT_EQ(effects.information, (std::vector<ScriptedEffects::Shown>{{"Warning", refusal}}));
     EXPECT_EQ(applied, 0) << "nothing was changed";
     EXPECT_TRUE(untouched == ButtonConfig{});
 }
@@ -321,7 +321,7 @@ TEST_F(ConfigFileTest, MissingEndSignatureChangesNothingAndAsksNothing) {
                                 " could not be loaded: its end mark ($EF) is missing. Nothing was "
                                 "changed.";
     EXPECT_EQ(effects.statuses, std::vector<std::string>{refusal});
-    EXPECT_EQ(effects.information, (std::vector<ScriptedEffects::Shown>{{"Information", refusal}}));
+    EXPECT_EQ(effects.information, (std::vector<ScriptedEffects::Shown>{{"Warning", refusal}}));
     EXPECT_EQ(applied, 0) << "nothing was changed";
 }
 

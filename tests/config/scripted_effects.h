@@ -37,6 +37,9 @@ class ScriptedEffects : public FileFlowEffects {
     void showInformation(std::string_view title, std::string_view text) override {
         information.push_back({std::string(title), std::string(text)});
     }
+    void showWarning(std::string_view text) override {
+        information.push_back({std::string(WARNING_TITLE), std::string(text)});
+    }
     void showStatus(std::string_view text) override { statuses.emplace_back(text); }
 
     std::optional<std::filesystem::path> fileToChoose;

@@ -17,6 +17,7 @@ class ScriptedPrompts : public UserPrompts {
   public:
     void showStatus(std::string_view) override {}
     void showInformation(std::string_view, std::string_view) override {}
+    void showWarning(std::string_view) override {}
     QuestionAnswer ask(const Question& question) override {
         asked.push_back({std::string(question.text), question.defaultAnswer});
         const QuestionAnswer answer = answers.empty() ? QuestionAnswer::No : answers.front();

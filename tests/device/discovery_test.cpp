@@ -10,7 +10,7 @@
 
 namespace {
 const std::string NOT_FOUND_TEXT =
-    "COM1..63: no USB tapperdoon or clunkel found. Please plug in your USB tapperdoon or clunkel "
+    "COM1..63: no USB Tapperdoon or Clunkel found. Please plug in your USB Tapperdoon or Clunkel "
     "and click on connect.";
 #if defined(__linux__)
 const std::string NEW_PORT_HINT =
@@ -22,7 +22,8 @@ const std::string NEW_PORT_HINT =
 #else
 const std::string NEW_PORT_HINT;
 #endif
-const std::string NO_DEVICE_TEXT = NOT_FOUND_TEXT + NEW_PORT_HINT;
+// COM ports are no ttyACM ports: ModemManager does not come into it.
+const std::string NO_DEVICE_TEXT = NOT_FOUND_TEXT;
 const std::string VIRTUAL_VERSION_TEXT = " firmware version 2.3.0 (virtual device)";
 
 SearchRequest requestFor(const std::vector<std::string>& ports, const LinkFactory& makeLink,
@@ -134,10 +135,47 @@ TEST_F(SearchTest, RefusedPortsAreNamedWithTheFix) {
     const auto& text = effects.connectStatus;
     EXPECT_TRUE(text.starts_with(NOT_FOUND_TEXT + "\r\nNo permission to open COM2, COM7. "))
         << text;
-    EXPECT_TRUE(text.ends_with(NEW_PORT_HINT)) << text;
 #if defined(__linux__)
     EXPECT_NE(text.find("\"dialout\""), std::string::npos);
 #endif
+}
+
+// What a search of the connect window says when no device answered: a port that could not be
+// opened is said as such, and ModemManager only where it may hold the device's port (a ttyACM
+// port), once.
+TEST_F(SearchTest, TheNoDeviceTextSaysWhatHappenedAndTheHintsThatApply) {
+    board.busy = {"/dev/ttyACM1", "/dev/pts/3"};
+    plugIn("/dev/ttyACM3")->faults.silent = true;
+    const bool onLinux = !NEW_PORT_HINT.empty();
+    struct Case {
+        std::vector<std::string> ports;
+        std::string begins;
+        bool newPortHint;
+        bool busyHint;
+    };
+    const Case cases[] = {
+        {{"/dev/ttyACM0", "/dev/ttyS0"},
+         "/dev/ttyACM0../dev/ttyS0: no USB Tapperdoon",
+         onLinux,
+         false},
+        {{"/dev/ttyS0", "/dev/ttyS1"}, "/dev/ttyS0..1: no USB Tapperdoon", false, false},
+        {{"/dev/ttyACM0", "/dev/ttyACM1"}, "/dev/ttyACM0..1: no USB Tapperdoon", onLinux, false},
+        {{"/dev/ttyACM3"}, "/dev/ttyACM3: no USB Tapperdoon or Clunkel found.", onLinux, false},
+        {{"/dev/ttyACM2"}, "There is no port /dev/ttyACM2", false, false},
+        {{"/dev/ttyACM1"}, "/dev/ttyACM1 is in use by another program", false, onLinux},
+        {{"/dev/pts/3"}, "/dev/pts/3 is in use by another program", false, false},
+    };
+    for (const Case& c : cases) {
+        ports = c.ports;
+        EXPECT_EQ(search(), SearchOutcome::NoDevice);
+        const std::string& text = effects.connectStatus;
+        EXPECT_TRUE(text.starts_with(c.begins)) << text;
+        EXPECT_EQ(text.find("Just plugged in?") != std::string::npos, c.newPortHint) << text;
+        EXPECT_EQ(text.find("often holds") != std::string::npos, c.busyHint) << text;
+        if (c.ports.size() == 1 && c.ports.front() != "/dev/ttyACM3") {
+            EXPECT_EQ(text.find("Please plug in"), std::string::npos) << text;
+        }
+    }
 }
 
 TEST_F(SearchTest, PortsThatCannotBeOpenedAreReportedWithTheLinksCode) {
@@ -176,17 +214,17 @@ TEST_F(SearchTest, OnePortThatCannotBeOpenedSaysWhy) {
     board.denied = {"COM2"};
     board.busy = {"COM3"};
     const std::pair<std::string, std::string> cases[] = {
-        {"COM1", "\r\nThere is no port COM1"},
-        {"COM3", "\r\nCOM3 is in use by another program: close it and try again."},
-        {"COM2", "\r\nNo permission to open COM2. "},
+        {"COM1", "There is no port COM1"},
+        {"COM3", "COM3 is in use by another program: close it and try again."},
+        {"COM2", "No permission to open COM2. "},
     };
     for (const auto& [port, reason] : cases) {
         ports = {port};
         EXPECT_EQ(search(), SearchOutcome::NoDevice);
         const std::string& text = effects.connectStatus;
-        EXPECT_TRUE(text.starts_with(port + ": no USB tapperdoon or clunkel found.")) << text;
-        EXPECT_NE(text.find(reason), std::string::npos) << text;
-        EXPECT_EQ(text.find("\r\nThere is no port", text.find(reason) + 1), std::string::npos);
+        EXPECT_TRUE(text.starts_with(reason)) << text;
+        EXPECT_EQ(text.find("no USB Tapperdoon"), std::string::npos) << text;
+        EXPECT_EQ(text.find("There is no port", 1), std::string::npos) << text;
     }
 #if defined(__linux__)
     EXPECT_NE(openFailureText({"/dev/ttyACM0", LinkError::PermissionDenied, ""})
@@ -278,7 +316,7 @@ TEST_F(SearchTest, SystemPortNamesAppearInEveryText) {
     ports = {"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2"};
     EXPECT_EQ(search(), SearchOutcome::NoDevice);
     EXPECT_EQ(traced("connect: checking /dev/ttyS1"), 1u);
-    EXPECT_TRUE(effects.connectStatus.starts_with("/dev/ttyS0..2: no USB tapperdoon"));
+    EXPECT_TRUE(effects.connectStatus.starts_with("/dev/ttyS0..2: no USB Tapperdoon"));
 }
 
 // Identification and the version check on the device's own answer to "h;".

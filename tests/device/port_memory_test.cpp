@@ -35,7 +35,9 @@ class PortMemoryTest : public ::testing::Test {
   protected:
     SearchOutcome search(const PortMemory& with) {
         trace.clear();
-        return SearchDevice(session, effects, {.ports = ports, .makeLink = makeLink}, &with)
+        return SearchDevice(session, effects,
+                            {.ports = ports, .makeLink = makeLink, .portExists = unlistedThere},
+                            &with)
             .outcome;
     }
     SearchOutcome search() { return search(memory); }
@@ -60,6 +62,11 @@ class PortMemoryTest : public ::testing::Test {
     RecordingEffects effects{trace};
     DeviceSession session;
     std::vector<std::string> ports = portsUpTo(62);
+    // The ports there besides the listed ones.
+    std::vector<std::string> unlisted;
+    PortCheck unlistedThere = [this](const std::string& port) {
+        return std::find(unlisted.begin(), unlisted.end(), port) != unlisted.end();
+    };
     LinkFactory makeLink = [this]() -> std::unique_ptr<SerialLink> {
         ++board.linksMade;
         return std::make_unique<TracingLink>(std::make_unique<BoardLink>(board), trace);
@@ -110,6 +117,32 @@ TEST_F(PortMemoryTest, NoDeviceKeepsWhatWasRemembered) {
     EXPECT_EQ(opened().front(), "open ttyS40");
     EXPECT_EQ(opened().size(), 63u);
     EXPECT_EQ(memory.recall(), "ttyS40");
+}
+
+// A pseudo-terminal is a port the system does not list; the memory names it all the same.
+TEST_F(PortMemoryTest, ARememberedPortTheSystemDoesNotListIsAskedFirstWhileItIsThere) {
+    plugIn("pts/4");
+    unlisted = {"pts/4"};
+    memory.remember("pts/4");
+    ASSERT_EQ(search(), SearchOutcome::DeviceAccepted);
+    EXPECT_EQ(opened(), opens({"pts/4"}));
+    EXPECT_EQ(session.portName(), "pts/4");
+
+    unlisted.clear();
+    ASSERT_EQ(search(), SearchOutcome::NoDevice);
+    EXPECT_EQ(opened(), opens(ports)) << "a port that is gone is not asked";
+    EXPECT_EQ(memory.recall(), "pts/4");
+}
+
+TEST(PortFileTest, OnlyADeviceFileThatIsThereCountsAsAPort) {
+    TempFolder dir;
+    writeBytes(dir.path() / "plain", "x");
+    EXPECT_FALSE(portFileExists(dir.file("plain")));
+    EXPECT_FALSE(portFileExists(dir.file("missing")));
+    EXPECT_FALSE(portFileExists(utf8Of(dir.path())));
+#if !defined(_WIN32)
+    EXPECT_TRUE(portFileExists("/dev/null"));
+#endif
 }
 
 // What the file may hold when it is not one line naming a port of the list: the search keeps

@@ -305,7 +305,7 @@ TEST_F(SearchTogetherTest, SilentPortsAreLookedAtUntilTheirReceiveTimeIsOver) {
     EXPECT_EQ(traced("wait 10"), 10);
     EXPECT_EQ(traced("close"), 3);
     EXPECT_FALSE(session.connected());
-    EXPECT_TRUE(effects.connectStatus.starts_with("COM1..3: no USB tapperdoon or clunkel found."));
+    EXPECT_TRUE(effects.connectStatus.starts_with("COM1..3: no USB Tapperdoon or Clunkel found."));
 }
 
 TEST_F(SearchTogetherTest, ADeviceThatAnswersLateIsFoundWhenNoneAnsweredEarlier) {

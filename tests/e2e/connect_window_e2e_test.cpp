@@ -180,8 +180,8 @@ TEST_F(ConnectFormTest, NoDeviceLetsTheButtonSearchAgain) {
     EXPECT_EQ(accepted, 0);
     EXPECT_TRUE(button(*form)->isEnabled());
     EXPECT_EQ(button(*form)->text(), "Connect");
-    EXPECT_TRUE(status(*form)->text().startsWith(
-        "/dev/tapper-no-such-port: no USB tapperdoon or clunkel found."));
+    EXPECT_FALSE(status(*form)->text().contains("Please plug in"))
+        << status(*form)->text().toStdString();
     button(*form)->click();
     EXPECT_EQ(terminate, 0);
     EXPECT_TRUE(button(*form)->isEnabled());
@@ -242,9 +242,8 @@ TEST_F(ConnectFormTest, TheListOffersEveryPortAndShowsWhatEachAnswered) {
     EXPECT_EQ(ports(*form)->currentIndex().row(), names.size() - 1) << "-port chooses its port";
     form->SearchDevice();
     EXPECT_EQ(result(*form, missing), QString::fromStdString("there is no port " + missing));
-    EXPECT_TRUE(
-        status(*form)->text().contains(QString::fromStdString("\nThere is no port " + missing)))
-        << status(*form)->text().toStdString();
+    EXPECT_EQ(status(*form)->text(), QString::fromStdString("There is no port " + missing))
+        << "the port, not the device, is missing";
     EXPECT_TRUE(log.has(LogLevel::INFO, "Search: " + missing + ": there is no port " + missing));
     findControl<QPushButton>(*form, "ButtonRefresh")->click();
     EXPECT_EQ(column(*form, PortColumn::Port), names) << "the system lists the same ports";
@@ -264,6 +263,11 @@ TEST_F(ConnectFormTest, APortHeldByAnotherProgramIsNamedAsInUse) {
         result(*form, vdev.path())
             .startsWith(QString::fromStdString(vdev.path() + " is in use by another program")))
         << result(*form, vdev.path()).toStdString();
+    const QString said = status(*form)->text();
+    EXPECT_TRUE(said.startsWith(QString::fromStdString(vdev.path() + " is in use")))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains("Please plug in")) << said.toStdString();
+    EXPECT_FALSE(said.contains("ModemManager")) << "no ttyACM port: " << said.toStdString();
     holder.Close();
     button(*form)->click();
     EXPECT_EQ(accepted, 1);
@@ -299,5 +303,18 @@ TEST_F(ConnectFormTest, ATypedPortIsChosenAndSearchAllAsksTheLastPortFirst) {
     ASSERT_GE(asked.size(), 2u) << log.dump();
     EXPECT_EQ(asked.front(), first.path()) << "the last device's port is asked first";
     EXPECT_EQ(asked.back(), second.path());
+}
+// Connect takes a path typed into the box as Add would.
+TEST_F(ConnectFormTest, ATypedPathIsSearchedByConnectWithoutAdd) {
+    VdevProcess vdev;
+    ASSERT_FALSE(vdev.path().empty());
+    const auto form = makeForm({"-port", "/dev/tapper-no-such-port"});
+    form->SearchDevice();
+    ASSERT_EQ(accepted, 0);
+    findControl<QLineEdit>(*form, "EditPort")->setText(QString::fromStdString(vdev.path()));
+    button(*form)->click();
+    EXPECT_EQ(accepted, 1) << status(*form)->text().toStdString();
+    EXPECT_EQ(session.portName(), vdev.path());
+    EXPECT_TRUE(findControl<QLineEdit>(*form, "EditPort")->text().isEmpty());
 }
 }  // namespace

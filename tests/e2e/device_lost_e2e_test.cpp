@@ -64,6 +64,8 @@ TEST_F(DeviceLostE2E, AVanishedDeviceIsNamedAndReconnectFindsItOnItsNewPort) {
         EXPECT_FALSE(mainButton(name)->isEnabled()) << name;
     }
     EXPECT_TRUE(mainButton("ButtonReconnect")->isEnabled());
+    // Given once the click is handled.
+    QCoreApplication::processEvents();
     EXPECT_EQ(windows->mainWindow().focusWidget(), mainButton("ButtonReconnect"));
     EXPECT_TRUE(windows->mainWindow().windowTitle().endsWith(
         QString::fromStdString(first.path() + " (disconnected)")));

@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,8 @@ TEST_F(MainWindowDeviceLostTest, TheLossIsTheLastWordAndTheDeviceButtonsWaitForA
     for (const char* name : DEVICE_BUTTONS) {
         EXPECT_FALSE(control<QPushButton>(name)->isEnabled()) << name;
     }
+    // Given once the click is handled.
+    QCoreApplication::processEvents();
     EXPECT_EQ(mainWindow->focusWidget(), control<QPushButton>("ButtonReconnect"));
     EXPECT_TRUE(mainWindow->windowTitle().endsWith(" - /dev/ttyACM2 (disconnected)"))
         << mainWindow->windowTitle().toStdString();
@@ -50,6 +54,21 @@ TEST_F(MainWindowDeviceLostTest, AListChangeMeetsTheLossAsWell) {
     control<QSpinBox>("SpinEditCMDLstNo")->setValue(2);
     EXPECT_EQ(status(), "Device disconnected from /dev/ttyACM2");
     EXPECT_FALSE(deviceButtonsEnabled());
+}
+
+// The list number typed and taken with Enter meets the loss: Reconnect has the focus then.
+TEST_F(MainWindowDeviceLostTest, ALossMetFromTheListBoxLeavesTheFocusOnReconnect) {
+    mainWindow->show();
+    QApplication::setActiveWindow(mainWindow.get());
+    auto* lists = control<QSpinBox>("SpinEditCMDLstNo");
+    lists->setFocus();
+    lists->selectAll();
+    link->failedSends = {{0, LinkError::DeviceGone}};
+    QTest::keyClick(QApplication::focusWidget(), '2');
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(status(), "Device disconnected from /dev/ttyACM2");
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>("ButtonReconnect"));
 }
 
 // A slow device is no vanished one.

@@ -31,28 +31,10 @@
 #include "keycodes/interpretation.h"
 #include "main_window_fixture.h"
 #include "message_boxes.h"
+#include "qt_warnings.h"
 #include "temp_folder.h"
 
 namespace {
-
-// Counts the warnings Qt prints when a model reset destroys an editor that is still committing.
-class StaleEditorWarnings {
-  public:
-    StaleEditorWarnings() { previous_ = qInstallMessageHandler(&StaleEditorWarnings::handle); }
-    ~StaleEditorWarnings() { qInstallMessageHandler(previous_); }
-    StaleEditorWarnings(const StaleEditorWarnings&) = delete;
-    StaleEditorWarnings& operator=(const StaleEditorWarnings&) = delete;
-    static int count() { return count_; }
-
-  private:
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& text) {
-        if (text.contains(QStringLiteral("commitData"))) {
-            ++count_;
-        }
-    }
-    static inline int count_ = 0;
-    QtMessageHandler previous_ = nullptr;
-};
 
 // Answers every modal dialog that opens until it is destroyed, as a user clicking through them
 // would: a file dialog with `file`, a question with Yes, any other box with its default button.
@@ -134,7 +116,7 @@ class MainWindowEditingTest : public MainWindowFixture {
 };
 
 TEST_F(MainWindowEditingTest, TheGridIsEditedLikeASpreadsheetWithoutLosingInput) {
-    const StaleEditorWarnings warnings;
+    const QtWarnings warnings;
     select(0, CommandTableModel::Data1Column);
     type("11");
     press(Qt::Key_Tab);
@@ -149,7 +131,7 @@ TEST_F(MainWindowEditingTest, TheGridIsEditedLikeASpreadsheetWithoutLosingInput)
     EXPECT_EQ(command(2).data[1], 33);
     EXPECT_EQ(grid()->currentIndex().row(), 3);
     EXPECT_EQ(grid()->currentIndex().column(), CommandTableModel::Data2Column);
-    EXPECT_EQ(warnings.count(), 0);
+    EXPECT_EQ(warnings.text(), "");
 }
 
 TEST_F(MainWindowEditingTest, AWindowClosedWithAnOpenCellEditorGoesCleanly) {
@@ -285,6 +267,28 @@ TEST_F(MainWindowEditingTest, ATypedListNumberIsSentOnce) {
     EXPECT_EQ(link->sentBytes, std::vector<std::string>{"cli=3;"});
     press(Qt::Key_Up);
     EXPECT_EQ(link->sentBytes, (std::vector<std::string>{"cli=3;", "cli=4;"}));
+}
+
+// Until it is taken, a typed number shows that it is pending; leaving the box takes it too.
+TEST_F(MainWindowEditingTest, ATypedListNumberShowsItIsPendingUntilItIsTaken) {
+    auto* lists = control<QSpinBox>("SpinEditCMDLstNo");
+    const auto pending = [lists] { return lists->property("pendingNumber").toBool(); };
+    lists->setFocus();
+    lists->selectAll();
+    link->sentBytes.clear();
+    type("4");
+    EXPECT_TRUE(pending());
+    EXPECT_TRUE(link->sentBytes.empty());
+    grid()->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pending());
+    EXPECT_EQ(link->sentBytes, std::vector<std::string>{"cli=4;"});
+    EXPECT_EQ(lists->value(), 4);
+
+    lists->setFocus();
+    lists->selectAll();
+    type("4");
+    EXPECT_FALSE(pending()) << "the number shown is no change";
 }
 
 TEST_F(MainWindowEditingTest, AnAcceptedEditEndsWhatARefusedOneSaid) {

@@ -156,7 +156,8 @@ TEST_F(MainWindowFilesTest, AFailedImportSaysWhyAndThatNothingChanged) {
     loadFile();
     ASSERT_EQ(boxes.shown.size(), 1u) << "no question about a file that cannot be imported";
     const MessageBoxAnswerer::Shown& failure = boxes.shown.back();
-    EXPECT_EQ(failure.title, QStringLiteral("Information"));
+    EXPECT_EQ(failure.title, QStringLiteral("Warning"));
+    EXPECT_EQ(failure.icon, QMessageBox::Warning) << "a failure, not a piece of information";
     EXPECT_EQ(failure.text, QStringLiteral("The file %1 could not be loaded: its end mark ($EF) is "
                                            "missing. Nothing was changed.")
                                 .arg(folderText(userFolder() / "broken.qtf")));

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,8 @@ TEST_F(MainWindowMenusTest, TheManualIsTheReadmesPartForUsers) {
     EXPECT_TRUE(text.contains("Recording keys into a command list"));
     EXPECT_TRUE(text.contains("Troubleshooting"));
     EXPECT_FALSE(text.contains("Source layout")) << "the developers' sections stay out";
-    manual->close();
+    QApplication::setActiveWindow(manual);
+    QTest::keyClick(manual->page(), Qt::Key_Escape);
+    EXPECT_FALSE(manual->isVisible()) << "Escape puts it away";
 }
 }  // namespace

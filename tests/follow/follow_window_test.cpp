@@ -1,12 +1,15 @@
 // The Follow application window and its controller, on a scripted window source and a virtual
 // device.
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -17,7 +20,10 @@
 #include "find_control.h"
 #include "follow/follow_rules_file.h"
 #include "follow/qt/follow_controller.h"
+#include "follow/qt/follow_rules_model.h"
 #include "follow/qt/follow_window.h"
+#include "follow/rule_cells.h"
+#include "qt_warnings.h"
 #include "tab_order.h"
 #include "temp_folder.h"
 
@@ -130,6 +136,33 @@ TEST_F(FollowWindowTest, WhileFollowingTheDeviceTakesTheListOfTheApplicationInFr
     EXPECT_EQ(listsSent(), (std::vector<int>{2, 5, 7}));
 }
 
+// The editor's list number and the terminal switch the device too; following goes on from the
+// list the device is on.
+TEST_F(FollowWindowTest, AListSwitchedByHandIsSwitchedBackWhenTheApplicationComesToTheFront) {
+    writeRules({{{"firefox", "", 2}, {"code", "", 3}}, 0, true});
+    const auto controller = makeController();
+    source->report(code);
+    ASSERT_EQ(device->currentListIdx(), 3);
+    source->report(ownWindow);
+    ASSERT_TRUE(protocol.SendCLI_CMD(6).ok());
+    status = "CurrentListIdx=6 set";
+    source->report(code);
+    EXPECT_TRUE(processUntil([&] { return device->currentListIdx() == 3; }));
+    EXPECT_EQ(status, QString::fromUtf8("List 3 \u2014 following code"));
+
+    // A reconnect: the device is on the list the editor sent it.
+    source->report(ownWindow);
+    auto link = std::make_unique<TracingLink>(std::make_unique<VirtualDeviceLink>(device), trace);
+    tracing = link.get();
+    ASSERT_TRUE(link->Open("virtual").ok());
+    session.accept(std::move(link), {});
+    ASSERT_TRUE(protocol.SendCLI_CMD(3).ok());
+    source->report(code);
+    source->report(firefox);
+    EXPECT_TRUE(processUntil([&] { return device->currentListIdx() == 2; }));
+    EXPECT_EQ(listsSent(), (std::vector<int>{3, 2})) << "the list the device is on goes not again";
+}
+
 TEST_F(FollowWindowTest, TheWindowEditsTheRulesAndItsFileAndTakesTheWindowInFront) {
     const auto controller = makeController();
     TFormFollow window(*controller);
@@ -158,6 +191,54 @@ TEST_F(FollowWindowTest, TheWindowEditsTheRulesAndItsFileAndTakesTheWindowInFron
     EXPECT_TRUE(controller->followAction()->isChecked());
     EXPECT_TRUE(processUntil([&] { return device->currentListIdx() == 9; }));
     EXPECT_TRUE(loadFollowRules(rulesFile).rules.following);
+}
+
+// Keys go to whatever has the focus, and the event loop runs between them as for a user.
+void typeKeys(const QString& text) {
+    for (const QChar c : text) {
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QCoreApplication::processEvents();
+    }
+}
+
+void pressKey(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(FollowWindowTest, TheRulesGridIsEditedLikeTheCommandGrid) {
+    const QtWarnings warnings;
+    const auto controller = makeController();
+    TFormFollow window(*controller);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    auto* table = findControl<QTableView>(window, "TableRules");
+    for (const auto& [app, list] : {std::pair{"appA", "2"}, std::pair{"appB", "3"}}) {
+        findControl<QPushButton>(window, "ButtonAddRule")->click();
+        QCoreApplication::processEvents();
+        typeKeys(QString::fromLatin1(app));
+        pressKey(Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
+        typeKeys(QString::fromLatin1(list));
+        pressKey(Qt::Key_Return);
+    }
+    const std::vector<FollowRule> typed{{"appA", "", 2}, {"appB", "", 3}};
+    EXPECT_EQ(controller->rules().rules, typed);
+    EXPECT_EQ(loadFollowRules(rulesFile).rules.rules, typed);
+
+    // A word the cell cannot take stays in it with the reason, until Escape drops it.
+    auto* state = findControl<QLabel>(window, "LabelFollowStatus");
+    table->setCurrentIndex(table->model()->index(0, FollowRulesModel::List));
+    typeKeys(QStringLiteral("16"));
+    pressKey(Qt::Key_Return);
+    const auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "the cell's editor stays open";
+    EXPECT_EQ(editor->text(), QStringLiteral("16"));
+    EXPECT_EQ(state->text(), QString::fromUtf8(RULE_LIST_WRONG.data()));
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(state->text(), QString());
+    EXPECT_EQ(controller->rules().rules, typed);
+    EXPECT_EQ(warnings.text(), "");
 }
 
 TEST_F(FollowWindowTest, TabReachesTheControlsInTheirOrder) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <filesystem>
 #include <regex>
 
@@ -115,7 +116,9 @@ TEST_F(FollowX11E2E, TheDeviceFollowsTheWindowInFrontAndIsFoundAgainAfterItsPlug
     plugIn(*device);
     expectSwitches("second.bytes", {5}, 5);
 
+    const auto interrupted = std::chrono::steady_clock::now();
     EXPECT_EQ(follow->endWith(SIGINT, 10s), 0) << follow->err();
+    EXPECT_LT(std::chrono::steady_clock::now() - interrupted, 1s) << "Ctrl+C ends it promptly";
     EXPECT_NE(follow->err().find("following ended"), std::string::npos) << follow->err();
     EXPECT_EQ(listsSent(recorded("first.bytes")), (std::vector<int>{2, 5, 7, 2}));
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace {
 using namespace std::chrono_literals;
 using Kind = ListSwitcher::Step::Kind;
@@ -9,18 +12,21 @@ using Step = ListSwitcher::Step;
 
 const ListSwitcher::Clock::time_point T0{1000s};
 
-// Sends what the switcher says to send, as a front end does, and records it.
+// Sends what the switcher says to send, as a front end does, and records it; `device` is the
+// device's list as the session knows it.
 struct Driver {
     ListSwitcher switcher;
+    std::optional<int> device;
     std::vector<int> sent;
 
     Step want(int list, std::chrono::milliseconds at) {
-        return apply(switcher.want(list, T0 + at), at);
+        return apply(switcher.want(list, device, T0 + at), at);
     }
-    Step due(std::chrono::milliseconds at) { return apply(switcher.due(T0 + at), at); }
+    Step due(std::chrono::milliseconds at) { return apply(switcher.due(device, T0 + at), at); }
     Step apply(Step step, std::chrono::milliseconds at) {
         if (step.kind == Kind::Send) {
-            switcher.sent(step.list, T0 + at);
+            switcher.sent(T0 + at);
+            device = step.list;
             sent.push_back(step.list);
         }
         return step;
@@ -61,17 +67,37 @@ TEST(ListSwitcher, AFailedSendIsTriedAgainAndANewDeviceGetsTheListOnceMore) {
     Driver d;
     d.want(2, 0ms);
     // The front end could not send: nothing is recorded, so the same wish is still due.
-    EXPECT_EQ(d.switcher.want(6, T0 + 200ms), (Step{Kind::Send, 6}));
+    EXPECT_EQ(d.switcher.want(6, d.device, T0 + 200ms), (Step{Kind::Send, 6}));
     EXPECT_EQ(d.due(300ms), (Step{Kind::Send, 6}));
-    d.switcher.forgetDevice();
+    d.device.reset();
     EXPECT_EQ(d.due(400ms), (Step{Kind::Send, 6}));
     EXPECT_EQ(d.sent, (std::vector<int>{2, 6, 6}));
-    EXPECT_EQ(d.switcher.deviceList(), 6);
+}
+
+// The list was switched by hand (the editor's list number, the terminal) in between.
+TEST(ListSwitcher, AListSwitchedByAnyoneElseCountsAsTheDevicesList) {
+    struct Case {
+        const char* what;
+        std::optional<int> switchedTo;
+        int wish;
+        Step expected;
+    };
+    const Case cases[] = {
+        {"away from the wish: the wish goes again", 6, 3, {Kind::Send, 3}},
+        {"to the wish: nothing to send", 5, 5, {}},
+        {"to an unknown list: the wish goes again", std::nullopt, 3, {Kind::Send, 3}},
+    };
+    for (const Case& c : cases) {
+        Driver d;
+        d.want(3, 0ms);
+        d.device = c.switchedTo;
+        EXPECT_EQ(d.want(c.wish, 1000ms), c.expected) << c.what;
+    }
 }
 
 TEST(ListSwitcher, NothingIsDueBeforeAnyWish) {
     ListSwitcher switcher;
-    EXPECT_EQ(switcher.due(T0), Step{});
+    EXPECT_EQ(switcher.due(std::nullopt, T0), Step{});
 }
 
 }  // namespace

@@ -26,6 +26,10 @@ void RecordingEffects::showInformation(std::string_view, std::string_view text) 
     trace_.push_back("info: " + std::string(text));
 }
 
+void RecordingEffects::showWarning(std::string_view text) {
+    trace_.push_back("warning: " + std::string(text));
+}
+
 QuestionAnswer RecordingEffects::ask(const Question& question) {
     trace_.push_back("ask: " + std::string(question.text));
     return QuestionAnswer::Yes;

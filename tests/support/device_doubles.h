@@ -25,6 +25,7 @@ class RecordingEffects : public DeviceEffects {
     void showStatus(std::string_view text) override;
     void showConnectStatus(std::string_view text) override;
     void showInformation(std::string_view title, std::string_view text) override;
+    void showWarning(std::string_view text) override;
     QuestionAnswer ask(const Question& question) override;
     void processEvents() override;
     void wait(std::chrono::milliseconds time) override;

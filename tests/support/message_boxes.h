@@ -19,6 +19,7 @@ class MessageBoxAnswerer : public DialogAnswerer<QMessageBox> {
         QString title;
         QString text;
         QMessageBox::StandardButton defaultButton;
+        QMessageBox::Icon icon;
     };
 
     std::deque<QMessageBox::StandardButton> buttons;
@@ -29,7 +30,8 @@ class MessageBoxAnswerer : public DialogAnswerer<QMessageBox> {
   private:
     void answer(QMessageBox& box) override {
         auto* defaultButton = qobject_cast<QAbstractButton*>(box.defaultButton());
-        shown.push_back({box.windowTitle(), box.text(), box.standardButton(defaultButton)});
+        shown.push_back(
+            {box.windowTitle(), box.text(), box.standardButton(defaultButton), box.icon()});
         if (buttons.empty()) {
             if (answerBy) {
                 answerBy(box);

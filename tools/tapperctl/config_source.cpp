@@ -33,6 +33,7 @@ class ImportEverything : public FileFlowEffects {
     }
     QuestionAnswer ask(const Question&) override { return QuestionAnswer::Yes; }
     void showInformation(std::string_view, std::string_view) override {}
+    void showWarning(std::string_view) override {}
     void showStatus(std::string_view) override {}
 };
 

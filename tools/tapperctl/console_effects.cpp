@@ -32,6 +32,10 @@ void ConsoleEffects::showInformation(std::string_view, std::string_view text) {
     }
 }
 
+void ConsoleEffects::showWarning(std::string_view text) {
+    showInformation(WARNING_TITLE, text);
+}
+
 QuestionAnswer ConsoleEffects::ask(const Question& question) {
     if (answers_.yes) {
         return QuestionAnswer::Yes;

@@ -32,6 +32,7 @@ class ConsoleEffects : public DeviceEffects {
     // Not shown: a search tries many ports, and the command line words its own outcome.
     void showConnectStatus(std::string_view) override {}
     void showInformation(std::string_view title, std::string_view text) override;
+    void showWarning(std::string_view text) override;
     QuestionAnswer ask(const Question& question) override;
     void processEvents() override {}
     void wait(std::chrono::milliseconds time) override { wait_(time); }

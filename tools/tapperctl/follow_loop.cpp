@@ -45,7 +45,6 @@ bool FollowLoop::connect() {
         err_ << "tapperctl: following on " << session_->portName() << '\n' << std::flush;
         backoff_ = FIRST_BACKOFF;
         lastFailure_.clear();
-        switcher_.forgetDevice();
         return true;
     } catch (const std::exception& e) {
         // Said once, not at every try.
@@ -55,6 +54,10 @@ bool FollowLoop::connect() {
         }
         return false;
     }
+}
+
+std::optional<int> FollowLoop::deviceList() const {
+    return session_ ? session_->currentList() : std::nullopt;
 }
 
 void FollowLoop::carryOut(ListSwitcher::Step step) {
@@ -76,7 +79,7 @@ void FollowLoop::carryOut(ListSwitcher::Step step) {
         return;
     }
     effects_.showStatus(sent.status);
-    switcher_.sent(step.list, Clock::now());
+    switcher_.sent(Clock::now());
     if (shown_) {
         out_ << followStatusText(rules_, followTarget(rules_, *shown_), *shown_) << '\n'
              << std::flush;
@@ -103,10 +106,10 @@ void FollowLoop::run() {
         if (window) {
             if (const auto target = switchTarget(rules_, *window)) {
                 shown_ = *window;
-                carryOut(switcher_.want(target->list, Clock::now()));
+                carryOut(switcher_.want(target->list, deviceList(), Clock::now()));
             }
         } else {
-            carryOut(switcher_.due(Clock::now()));
+            carryOut(switcher_.due(deviceList(), Clock::now()));
         }
         if (session_ && !waitForWork(laterAt_, true)) {
             return;

@@ -37,6 +37,8 @@ class FollowLoop {
     bool waitForWork(std::optional<Clock::time_point> until, bool forWindow);
     bool connect();
     void carryOut(ListSwitcher::Step step);
+    // The list the device is on, as far as this program knows; nothing without a device.
+    std::optional<int> deviceList() const;
 
     FollowRules rules_;
     Connect connect_;

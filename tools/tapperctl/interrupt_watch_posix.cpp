@@ -1,3 +1,4 @@
+#include <errno.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -37,8 +38,14 @@ InterruptWatch::InterruptWatch(std::function<void()> onInterrupt)
     platform_->thread =
         std::thread([read = platform_->pipe[0], onInterrupt = std::move(onInterrupt)] {
             char byte = 0;
+            // The signal may come to this very thread and break off its read: that Ctrl+C must
+            // not be lost.
+            ssize_t got = 0;
+            do {
+                got = ::read(read, &byte, 1);
+            } while (got < 0 && errno == EINTR);
             // 1 is a signal, 0 the watch ending.
-            if (::read(read, &byte, 1) == 1 && byte == 1) {
+            if (got == 1 && byte == 1) {
                 onInterrupt();
             }
         });

@@ -78,6 +78,7 @@ class TFormConnect::Effects : public DeviceEffects {
     void showInformation(std::string_view title, std::string_view text) override {
         outer_.showInformation(title, text);
     }
+    void showWarning(std::string_view text) override { outer_.showWarning(text); }
     QuestionAnswer ask(const Question& question) override { return outer_.ask(question); }
     void processEvents() override { outer_.processEvents(); }
     void wait(std::chrono::milliseconds time) override { outer_.wait(time); }
@@ -296,6 +297,10 @@ void TFormConnect::putAway() {
 }
 
 void TFormConnect::SearchDevice() {
+    // A port typed and not yet added is the one the user means.
+    if (!EditPort_->text().trimmed().isEmpty()) {
+        addTypedPort();
+    }
     refreshPorts();
     SearchRequest request = plan_.request(skipVersionCheck_);
     request.ports = ports_.portsToSearch();

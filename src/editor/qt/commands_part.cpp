@@ -23,6 +23,7 @@
 #include "editor/qt/wait_cursor.h"
 #include "logging/logger.h"
 #include "logging/printf_text.h"
+#include "logging/qt/pending_number.h"
 #include "logging/qt/qt_text.h"
 
 namespace {
@@ -62,8 +63,10 @@ QLayout* CommandsPart::buildListRow(const CommandActions& actions) {
     list_->setObjectName(QStringLiteral("SpinEditCMDLstNo"));
     list_->setRange(0, ACTLIST_COUNT_MAX - 1);
     list_->setValue(1);
-    // A typed number is taken on Enter or when the box is left, not digit by digit.
-    list_->setKeyboardTracking(false);
+    showPendingNumber(list_, translated(QT_TRANSLATE_NOOP(
+                                 "MainWindow",
+                                 "A typed list number takes effect on Enter or when you leave the "
+                                 "box; until then the box is marked.")));
     label->setBuddy(list_);
     connect(list_, &QSpinBox::valueChanged, this, &CommandsPart::listChosen);
     auto* row = new QHBoxLayout;

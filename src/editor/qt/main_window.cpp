@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 
 #include "config/file_flows.h"
 #include "config/path_text.h"
@@ -229,8 +230,10 @@ void Tmainfrm::showDeviceLost() {
     effects_.showStatus(deviceLostText(state_.session.portName()));
     refreshCommands();
     setWindowTitle(mainWindowTitle(connectionText(state_.session)));
+    // Once the event that met the loss is done: the list box, say, takes the focus back while
+    // it finishes handling its Enter.
     if (auto* button = findChild<QWidget*>(QStringLiteral("ButtonReconnect"))) {
-        button->setFocus();
+        QTimer::singleShot(0, button, [button] { button->setFocus(Qt::OtherFocusReason); });
     }
 }
 

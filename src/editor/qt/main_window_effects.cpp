@@ -26,6 +26,10 @@ void MainWindowEffects::showInformation(std::string_view title, std::string_view
     QMessageBox::information(window_, shownText(title), shownText(text), QMessageBox::Ok);
 }
 
+void MainWindowEffects::showWarning(std::string_view text) {
+    QMessageBox::warning(window_, shownText(WARNING_TITLE), shownText(text), QMessageBox::Ok);
+}
+
 QuestionAnswer MainWindowEffects::ask(const Question& question) {
     QMessageBox box(QMessageBox::Question, shownText(question.title), shownText(question.text),
                     QMessageBox::Yes | QMessageBox::No, window_);

@@ -1,5 +1,6 @@
 #include "editor/qt/manual_window.h"
 
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -20,5 +21,8 @@ ManualWindow::ManualWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                      QTextDocument::MarkdownResource);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page_);
+    // Read and put away, as a help window is.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
     resize(openingWidth, openingHeight);
 }

@@ -3,10 +3,10 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
-#include "editor/qt/command_grid_view.h"
 #include "editor/qt/grid_rows.h"
 #include "editor/qt/string_info_bar.h"
 #include "editor/qt/string_table_model.h"
+#include "logging/qt/spreadsheet_view.h"
 
 namespace {
 constexpr int stringColumnWidth = 800;

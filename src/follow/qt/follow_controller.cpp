@@ -24,7 +24,7 @@ FollowController::FollowController(DeviceSession& session, DeviceProtocol& proto
     }
     later_.setSingleShot(true);
     connect(&later_, &QTimer::timeout, this,
-            [this] { decide(switcher_.due(ListSwitcher::Clock::now())); });
+            [this] { decide(switcher_.due(session_.currentList(), ListSwitcher::Clock::now())); });
     followAction_ = new QAction(tr("Follo&w the application in front"), this);
     followAction_->setObjectName(QStringLiteral("ActionFollow"));
     followAction_->setCheckable(true);
@@ -110,7 +110,7 @@ void FollowController::onWindow(const ActiveWindow& window) {
         return;
     }
     switchedFor_ = window;
-    decide(switcher_.want(target->list, ListSwitcher::Clock::now()));
+    decide(switcher_.want(target->list, session_.currentList(), ListSwitcher::Clock::now()));
 }
 
 void FollowController::decide(ListSwitcher::Step step) {
@@ -124,14 +124,6 @@ void FollowController::decide(ListSwitcher::Step step) {
         !followAction_->isChecked()) {
         return;
     }
-    // A new connection (a reconnect) holds the list the editor sent, not the one sent here.
-    if (session_.link() != linkSentTo_) {
-        switcher_.forgetDevice();
-        step = switcher_.due(ListSwitcher::Clock::now());
-        if (step.kind != ListSwitcher::Step::Kind::Send) {
-            return decide(step);
-        }
-    }
     const ProtocolOutcome sent = protocol_.SendCLI_CMD(static_cast<std::uint8_t>(step.list));
     if (!sent.ok()) {
         if (showsStatus(sent)) {
@@ -139,8 +131,7 @@ void FollowController::decide(ListSwitcher::Step step) {
         }
         return;
     }
-    switcher_.sent(step.list, ListSwitcher::Clock::now());
-    linkSentTo_ = session_.link();
+    switcher_.sent(ListSwitcher::Clock::now());
     if (switchedFor_) {
         showSwitch(followTarget(rules_, *switchedFor_), *switchedFor_);
     } else {

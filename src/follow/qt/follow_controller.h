@@ -70,7 +70,6 @@ class FollowController : public QObject {
     std::unique_ptr<ActiveWindowSource> source_;
     FollowUnavailable unavailable_ = FollowUnavailable::Available;
     ListSwitcher switcher_;
-    const SerialLink* linkSentTo_ = nullptr;
     std::optional<ActiveWindow> front_;
     std::optional<ActiveWindow> switchedFor_;
     bool watching_ = false;

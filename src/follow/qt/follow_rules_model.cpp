@@ -1,13 +1,35 @@
 #include "follow/qt/follow_rules_model.h"
 
+#include <algorithm>
+
+#include "follow/rule_cells.h"
 #include "logging/qt/qt_text.h"
 
 FollowRulesModel::FollowRulesModel(FollowController& controller, QObject* parent)
-    : QAbstractTableModel(parent), controller_(controller) {
-    connect(&controller_, &FollowController::rulesChanged, this, [this] {
+    : QAbstractTableModel(parent), controller_(controller), shownRows_(rowCount()) {
+    connect(&controller_, &FollowController::rulesChanged, this, &FollowRulesModel::follow);
+}
+
+// A reset would close the cell editor the user is in; a change of the cells alone is told as
+// such.
+void FollowRulesModel::follow() {
+    if (changing_) {
+        return;
+    }
+    if (rowCount() != shownRows_) {
         beginResetModel();
+        shownRows_ = rowCount();
         endResetModel();
-    });
+    } else if (shownRows_ > 0) {
+        Q_EMIT dataChanged(index(0, 0), index(shownRows_ - 1, ColumnCount - 1));
+    }
+}
+
+void FollowRulesModel::change(const FollowRules& rules) {
+    changing_ = true;
+    controller_.setRules(rules);
+    changing_ = false;
+    shownRows_ = rowCount();
 }
 
 int FollowRulesModel::rowCount(const QModelIndex& parent) const {
@@ -29,7 +51,8 @@ QVariant FollowRulesModel::data(const QModelIndex& index, int role) const {
         case Title:
             return toQString(rule.titlePattern);
         case List:
-            return rule.list;
+            // Edited as text, as the command grid's words are.
+            return role == Qt::EditRole ? QVariant(QString::number(rule.list)) : rule.list;
     }
     return {};
 }
@@ -62,37 +85,27 @@ bool FollowRulesModel::setData(const QModelIndex& index, const QVariant& value, 
     }
     FollowRules rules = controller_.rules();
     FollowRule& rule = rules.rules.at(static_cast<std::size_t>(index.row()));
-    switch (index.column()) {
-        case App:
-            if (value.toString().trimmed().isEmpty()) {
-                return false;
-            }
-            rule.app = toStdString(value.toString().trimmed());
-            break;
-        case Title:
-            rule.titlePattern = toStdString(value.toString());
-            break;
-        case List: {
-            bool number = false;
-            const int list = value.toInt(&number);
-            if (!number || !isFollowList(list)) {
-                return false;
-            }
-            rule.list = list;
-            break;
-        }
-        default:
-            return false;
+    if (setRuleField(rule, static_cast<RuleField>(index.column()), toStdString(value.toString()))) {
+        return false;
     }
-    controller_.setRules(rules);
+    change(rules);
+    Q_EMIT dataChanged(index, index);
     return true;
+}
+
+std::optional<std::string> FollowRulesModel::cellError(int column, const QString& text) {
+    FollowRule scratch;
+    return setRuleField(scratch, static_cast<RuleField>(column), toStdString(text));
 }
 
 int FollowRulesModel::addRule(const FollowRule& rule) {
     FollowRules rules = controller_.rules();
     rules.rules.push_back(rule);
-    controller_.setRules(rules);
-    return rowCount() - 1;
+    const int row = rowCount();
+    beginInsertRows({}, row, row);
+    change(rules);
+    endInsertRows();
+    return row;
 }
 
 void FollowRulesModel::removeRule(int row) {
@@ -101,7 +114,9 @@ void FollowRulesModel::removeRule(int row) {
         return;
     }
     rules.rules.erase(rules.rules.begin() + row);
-    controller_.setRules(rules);
+    beginRemoveRows({}, row, row);
+    change(rules);
+    endRemoveRows();
 }
 
 void FollowRulesModel::moveRule(int row, int step) {
@@ -112,5 +127,7 @@ void FollowRulesModel::moveRule(int row, int step) {
     FollowRules rules = controller_.rules();
     std::swap(rules.rules[static_cast<std::size_t>(row)],
               rules.rules[static_cast<std::size_t>(other)]);
-    controller_.setRules(rules);
+    change(rules);
+    Q_EMIT dataChanged(index(std::min(row, other), 0),
+                       index(std::max(row, other), ColumnCount - 1));
 }

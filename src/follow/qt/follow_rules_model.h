@@ -2,10 +2,13 @@
 
 #include <QAbstractTableModel>
 
+#include <optional>
+#include <string>
+
 #include "follow/qt/follow_controller.h"
 
-// The rules of the controller as a grid: application, title pattern, list. Each edit goes to the
-// controller, which writes the rules file.
+// The rules of the controller as a grid: application, title pattern, list (the columns in the
+// order of RuleField). Each edit goes to the controller, which writes the rules file.
 class FollowRulesModel : public QAbstractTableModel {
     Q_OBJECT
   public:
@@ -26,6 +29,15 @@ class FollowRulesModel : public QAbstractTableModel {
     // Moves a rule one up (-1) or down (+1): the first match wins, so the order matters.
     void moveRule(int row, int step);
 
+    // Why the text cannot go into a cell of `column`; nothing when it can.
+    static std::optional<std::string> cellError(int column, const QString& text);
+
   private:
+    void follow();
+    // Hands the controller rules this model has told its views of itself.
+    void change(const FollowRules& rules);
+
     FollowController& controller_;
+    int shownRows_ = 0;
+    bool changing_ = false;
 };

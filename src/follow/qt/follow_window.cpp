@@ -7,11 +7,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include "follow/qt/follow_rules_model.h"
+#include "logging/qt/pending_number.h"
 #include "logging/qt/qt_text.h"
+#include "logging/qt/spreadsheet_view.h"
 
 namespace {
 constexpr int CAPTURE_TICK_MS = 1000;
@@ -41,13 +42,13 @@ void TFormFollow::buildControls() {
            "application gets the default list. The list shown in the editor stays as it is."),
         this);
     intro->setWordWrap(true);
+    LabelFollowStatus_ = new QLabel(this);
+    LabelFollowStatus_->setObjectName(QStringLiteral("LabelFollowStatus"));
+    LabelFollowStatus_->setWordWrap(true);
     QLayout* rules = buildRules();
     QLayout* following = buildFollowRow();
     LabelFront_ = new QLabel(this);
     LabelFront_->setObjectName(QStringLiteral("LabelFront"));
-    LabelFollowStatus_ = new QLabel(this);
-    LabelFollowStatus_->setObjectName(QStringLiteral("LabelFollowStatus"));
-    LabelFollowStatus_->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
     layout->addLayout(rules, 1);
@@ -60,9 +61,10 @@ void TFormFollow::buildControls() {
 // The rules' table with the buttons that edit it beside it.
 QLayout* TFormFollow::buildRules() {
     model_ = new FollowRulesModel(controller_, this);
-    TableRules_ = new QTableView(this);
+    TableRules_ = new SpreadsheetView(this);
     TableRules_->setObjectName(QStringLiteral("TableRules"));
     TableRules_->setModel(model_);
+    showRefusals(new DataCellDelegate(&FollowRulesModel::cellError, TableRules_));
     TableRules_->setSelectionBehavior(QAbstractItemView::SelectRows);
     TableRules_->setSelectionMode(QAbstractItemView::SingleSelection);
     TableRules_->horizontalHeader()->setSectionResizeMode(FollowRulesModel::Title,
@@ -88,13 +90,30 @@ QLayout* TFormFollow::buildRules() {
     return rules;
 }
 
+// A word a cell refuses stays in its editor; the reason shows until the editor closes.
+void TFormFollow::showRefusals(DataCellDelegate* cells) {
+    TableRules_->setItemDelegate(cells);
+    connect(cells, &DataCellDelegate::refused, this, [this](const QString& reason) {
+        refusal_ = reason;
+        LabelFollowStatus_->setText(reason);
+    });
+    connect(cells, &QAbstractItemDelegate::closeEditor, this, [this] {
+        if (!refusal_.isEmpty() && LabelFollowStatus_->text() == refusal_) {
+            LabelFollowStatus_->clear();
+        }
+        refusal_.clear();
+    });
+}
+
 // The default list, and the check that turns following on.
 QLayout* TFormFollow::buildFollowRow() {
     SpinDefaultList_ = new QSpinBox(this);
     SpinDefaultList_->setObjectName(QStringLiteral("SpinDefaultList"));
     SpinDefaultList_->setRange(FOLLOW_LIST_MIN, FOLLOW_LIST_MAX);
     SpinDefaultList_->setValue(controller_.rules().defaultList);
-    SpinDefaultList_->setKeyboardTracking(false);
+    showPendingNumber(SpinDefaultList_,
+                      tr("A typed list number takes effect on Enter or when you leave the box; "
+                         "until then the box is marked."));
     auto* defaultLabel = new QLabel(tr("&Default list:"), this);
     defaultLabel->setBuddy(SpinDefaultList_);
     CheckFollow_ = new QCheckBox(tr("&Follow the application in front"), this);

@@ -5,13 +5,14 @@
 
 #include "follow/qt/follow_controller.h"
 
+class DataCellDelegate;
 class FollowRulesModel;
 class QCheckBox;
 class QLabel;
 class QLayout;
 class QPushButton;
 class QSpinBox;
-class QTableView;
+class SpreadsheetView;
 
 // The "Follow application" window (FormFollow): the rules (TableRules), the default list
 // (SpinDefaultList), the Follow check (CheckFollow, the controller's action), and
@@ -28,6 +29,7 @@ class TFormFollow : public QWidget {
   private:
     void buildControls();
     QLayout* buildRules();
+    void showRefusals(DataCellDelegate* cells);
     QLayout* buildFollowRow();
     void connectControls();
     void showFront();
@@ -39,7 +41,7 @@ class TFormFollow : public QWidget {
 
     FollowController& controller_;
     FollowRulesModel* model_ = nullptr;
-    QTableView* TableRules_ = nullptr;
+    SpreadsheetView* TableRules_ = nullptr;
     QPushButton* ButtonAddRule_ = nullptr;
     QPushButton* ButtonRemoveRule_ = nullptr;
     QPushButton* ButtonRuleUp_ = nullptr;
@@ -51,4 +53,5 @@ class TFormFollow : public QWidget {
     QLabel* LabelFollowStatus_ = nullptr;
     QTimer captureTimer_;
     int captureLeft_ = 0;
+    QString refusal_;  // shown on LabelFollowStatus while a cell keeps the refused word
 };
